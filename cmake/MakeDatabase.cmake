@@ -1,0 +1,20 @@
+# cmake -DDB=<file> -DSCHEMA=<sql> -DREFDATA=<sql> -P MakeDatabase.cmake
+# Builds the database file when it does not exist yet; an existing file is left alone.
+if(EXISTS "${DB}")
+  return()
+endif()
+find_program(SQLITE3 sqlite3 REQUIRED)
+get_filename_component(dir "${DB}" DIRECTORY)
+file(MAKE_DIRECTORY "${dir}")
+set(tmp "${DB}.new")
+file(REMOVE "${tmp}")
+foreach(sql IN ITEMS "${SCHEMA}" "${REFDATA}")
+  execute_process(COMMAND ${SQLITE3} -bail "${tmp}" ".read ${sql}"
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    file(REMOVE "${tmp}")
+    message(FATAL_ERROR "Could not build ${DB} from ${sql}: ${err}")
+  endif()
+endforeach()
+file(RENAME "${tmp}" "${DB}")
+message(STATUS "Made ${DB}")

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/RefData.h"
+
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+namespace SQLite {
+class Database;
+}
+struct SharedState;
+
+// A database file that cannot be used: the message names the file and what is wrong.
+class DatabaseError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The program's database file, brannix.db, beside the executable: reference tables (tax
+// brackets, exemptions, maximums, rates, pay dates) and the working tables the program writes.
+class Database : public RefData
+{
+public:
+    explicit Database(QString path = default_path());
+    ~Database() override;
+
+    // brannix.db in the program folder.
+    static QString default_path();
+
+    // Opens the file and reads the start values into the shared state (the maximums, the tax
+    // year, the commuter limit, maxlimit = maxamt, the pension question, the tolerance).
+    // Throws DatabaseError when the file is missing, unreadable, corrupt or lacks a table,
+    // field or row the program needs; opening never creates a file.
+    void open_db(SharedState &state);
+    void close();
+    bool isOpen() const;
+    const QString &path() const { return m_path; }
+
+    // Empties the underutilized contributions of earlier years.
+    void clean_zorunder();
+
+    // RefData
+    std::optional<ExemptAmounts> exempt(const QString &id, const QString &filestatus) override;
+    std::optional<TaxBracket> bracket(const QString &id, const QString &filestatus,
+                                      double amount) override;
+    std::optional<QDate> paydate(int paycycle) override;
+    QList<RateRow> rates() override;
+    void update_report(const QList<QPair<QString, QVariant>> &fields) override;
+
+    // The open connection, for the working tables of later pages. Throws when closed.
+    SQLite::Database &sql();
+
+private:
+    QString m_path;
+    std::unique_ptr<SQLite::Database> m_db;
+};

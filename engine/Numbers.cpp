@@ -1,0 +1,328 @@
+#include "engine/Numbers.h"
+
+#include "engine/Messages.h"
+#include "engine/SharedState.h"
+
+#include <QRegularExpression>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
+}
+
+// The text without the blanks, tabs and line feeds that reading a number skips.
+QString withoutBlanks(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text)
+        if (!isBlank(c))
+            out += c;
+    return out;
+}
+
+bool isDigit(const QString &s, qsizetype i)
+{
+    return i < s.size() && s[i] >= u'0' && s[i] <= u'9';
+}
+
+// Reads the leading number of s (no blanks in it) into ascii, as far as it goes; returns the
+// number of characters used (0 when there is no number).
+qsizetype scanNumber(const QString &s, std::string &ascii)
+{
+    qsizetype i = 0;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
+        if (s[i] == u'-')
+            ascii += '-';
+        ++i;
+    }
+    bool digits = false;
+    while (i < s.size()) {
+        if (isDigit(s, i)) {
+            ascii += char(s[i].unicode());
+            digits = true;
+            ++i;
+        } else if (s[i] == u',' && digits && isDigit(s, i + 1) && isDigit(s, i + 2) &&
+                   isDigit(s, i + 3) && !isDigit(s, i + 4)) {
+            ++i; // a thousands separator between digit groups
+        } else {
+            break;
+        }
+    }
+    if (i < s.size() && s[i] == u'.') {
+        ascii += '.';
+        ++i;
+        while (isDigit(s, i)) {
+            ascii += char(s[i].unicode());
+            digits = true;
+            ++i;
+        }
+    }
+    if (!digits)
+        return 0;
+    if (i < s.size() && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
+        qsizetype j = i + 1;
+        std::string exp = "e";
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) {
+            exp += char(s[j].unicode());
+            ++j;
+        }
+        if (isDigit(s, j)) {
+            while (isDigit(s, j)) {
+                exp += char(s[j].unicode());
+                ++j;
+            }
+            ascii += exp;
+            i = j;
+        }
+    }
+    return i;
+}
+
+double toDouble(const std::string &ascii)
+{
+    double v = 0;
+    const char *first = ascii.data();
+    if (!ascii.empty() && ascii[0] == '+')
+        ++first;
+    const auto r = std::from_chars(first, ascii.data() + ascii.size(), v);
+    if (r.ec != std::errc() || !std::isfinite(v))
+        return 0;
+    return v;
+}
+
+// The absolute value rounded to `decimals` places, half away from zero on its
+// 15-significant-digit form, as a digit string with a decimal point (when decimals > 0).
+QString fixedAbs(double value, int decimals)
+{
+    value = std::fabs(value);
+    if (!std::isfinite(value) || value == 0) {
+        QString z = QStringLiteral("0");
+        if (decimals > 0)
+            z += u'.' + QString(decimals, u'0');
+        return z;
+    }
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.14e", value); // d.dddddddddddddde±XX
+    std::string mant;
+    mant += buf[0];
+    mant.append(buf + 2, 14);
+    const int exp = std::atoi(buf + 17);
+    // value = 0.mant × 10^(exp+1); keep exp+1+decimals digits of mant.
+    int keep = exp + 1 + decimals;
+    std::string digits; // the value × 10^decimals as an integer digit string
+    if (keep < 0) {
+        digits = "0";
+    } else if (keep >= int(mant.size())) {
+        digits = mant + std::string(keep - mant.size(), '0');
+    } else {
+        digits = mant.substr(0, keep);
+        if (mant[keep] >= '5') {
+            int k = int(digits.size()) - 1;
+            while (k >= 0 && digits[k] == '9') {
+                digits[k] = '0';
+                --k;
+            }
+            if (k < 0)
+                digits.insert(digits.begin(), '1');
+            else
+                ++digits[k];
+        }
+        if (digits.empty())
+            digits = "0";
+    }
+    if (int(digits.size()) <= decimals)
+        digits = std::string(decimals + 1 - digits.size(), '0') + digits;
+    QString out = QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+    if (decimals > 0)
+        out.insert(out.size() - decimals, u'.');
+    return out;
+}
+
+QString groupThousands(const QString &intPart)
+{
+    QString out;
+    const qsizetype n = intPart.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += u',';
+        out += intPart[i];
+    }
+    return out;
+}
+
+} // namespace
+
+namespace num {
+
+double val(const QString &text)
+{
+    std::string ascii;
+    if (scanNumber(withoutBlanks(text), ascii) == 0)
+        return 0;
+    return toDouble(ascii);
+}
+
+bool is_numeric(const QString &text)
+{
+    const QString s = text.trimmed();
+    if (s.isEmpty())
+        return false;
+    std::string ascii;
+    const qsizetype used = scanNumber(s, ascii);
+    return used > 0 && used == s.size();
+}
+
+double round_to(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const QString s = fixedAbs(value, decimals);
+    const double r = toDouble(s.toStdString());
+    return value < 0 ? -r : r;
+}
+
+QString format(double value, const QString &picture)
+{
+    if (!std::isfinite(value))
+        value = 0;
+    QString pic = picture;
+    QString prefix;
+    bool percent = false;
+    if (pic.startsWith(u'$')) {
+        prefix = QStringLiteral("$");
+        pic.remove(0, 1);
+    }
+    if (pic.endsWith(u'%')) {
+        percent = true;
+        pic.chop(1);
+        value *= 100;
+    }
+    const qsizetype point = pic.indexOf(u'.');
+    const QString intPic = point < 0 ? pic : pic.left(point);
+    const QString decPic = point < 0 ? QString() : pic.mid(point + 1);
+    const bool grouped = intPic.contains(u',');
+    const int minInt = int(intPic.count(u'0'));
+    const int decimals = int(decPic.size());
+    const int required = int(decPic.count(u'0'));
+
+    QString fixed = fixedAbs(value, decimals);
+    QString intPart = decimals > 0 ? fixed.left(fixed.indexOf(u'.')) : fixed;
+    QString decPart = decimals > 0 ? fixed.mid(fixed.indexOf(u'.') + 1) : QString();
+    const bool zero = !fixed.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    // Optional decimal places ("#") drop their trailing zeros; the point stays.
+    while (decPart.size() > required && decPart.endsWith(u'0'))
+        decPart.chop(1);
+    // Leading zeros beyond the required integer digits go.
+    while (intPart.size() > 1 && intPart.startsWith(u'0'))
+        intPart.remove(0, 1);
+    if (intPart == u"0" && minInt == 0)
+        intPart.clear();
+    while (intPart.size() < minInt)
+        intPart.prepend(u'0');
+    if (grouped)
+        intPart = groupThousands(intPart);
+    QString out = prefix + intPart;
+    if (point >= 0)
+        out += u'.' + decPart;
+    if (percent)
+        out += u'%';
+    if (value < 0 && !zero)
+        out.prepend(u'-');
+    return out;
+}
+
+QString general(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    QString s = QString::number(value, 'g', 15);
+    if (s == u"-0")
+        s = QStringLiteral("0");
+    return s;
+}
+
+QString format_date(const QDate &date, const QString &picture)
+{
+    if (picture == u"m/d/yyyy")
+        return date.toString(QStringLiteral("M/d/yyyy"));
+    return date.toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+std::optional<QDate> parse_mdy(const QString &text)
+{
+    const QStringList parts = text.trimmed().split(u'/');
+    if (parts.size() != 3)
+        return std::nullopt;
+    bool okm = false, okd = false, oky = false;
+    const int m = parts[0].trimmed().toInt(&okm);
+    const int d = parts[1].trimmed().toInt(&okd);
+    const int y = parts[2].trimmed().toInt(&oky);
+    if (!okm || !okd || !oky || parts[2].trimmed().size() != 4)
+        return std::nullopt;
+    const QDate date(y, m, d);
+    if (!date.isValid())
+        return std::nullopt;
+    return date;
+}
+
+double fv(double rate, double nper, double pmt, double pv)
+{
+    if (rate == 0)
+        return -(pv + pmt * nper);
+    const double g = std::pow(1 + rate, nper);
+    return -(pv * g + pmt * (g - 1) / rate);
+}
+
+} // namespace num
+
+double val_amt(const QString &text)
+{
+    return num::val(num::format(num::val(text), QStringLiteral("0.00")));
+}
+
+float val_rate(const QString &text)
+{
+    const double v = num::val(text);
+    const double t = std::nearbyint(v * 10); // halves to the even neighbour
+    if (std::fmod(t, 5.0) == 0 && v != 0.5)
+        return float(v);
+    return float(std::floor(v));
+}
+
+QString zero_amt()
+{
+    return num::format(0, QStringLiteral("0.00"));
+}
+
+QString fmt_amt(double value)
+{
+    return num::format(value, QStringLiteral("#,##0.00"));
+}
+
+QString fix_negative(const QString &text)
+{
+    const double v = num::val(text);
+    if (v < 0)
+        return num::general(-v);
+    return text;
+}
+
+int chk_income(const SharedState &state, Messages &messages, double amount)
+{
+    if (state.annsalary == 0 || state.nperiods == 0)
+        return 0;
+    const double perPeriod = state.annsalary / state.nperiods;
+    if (perPeriod < amount) {
+        messages.show_error(
+            QStringLiteral("The deduction amount exceeds income. The data is invalid."));
+        return 1;
+    }
+    return 0;
+}

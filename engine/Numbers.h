@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+struct SharedState;
+class Messages;
+
+// Reading numbers from the text of boxes and lists, and writing them back in the program's
+// pictures. The period is the decimal point in every locale.
+namespace num {
+
+// The leading number of a text: optional sign, digits, one period, optional exponent; blanks,
+// tabs and line feeds are skipped wherever they stand; the first other character ends it.
+// A comma between groups of three digits is a thousands separator ("1,500.00" is 1500).
+// A text with no leading number, or whose number is not finite, reads as 0.
+double val(const QString &text);
+
+// True when the whole text (blanks around it aside) is one number; an empty text is not.
+bool is_numeric(const QString &text);
+
+// Rounds half away from zero on the value's 15-significant-digit decimal form.
+double round_to(double value, int decimals);
+
+// The value in one of the program's pictures: "0.00", "#0", "#0.0", "#0.00", "##0.00",
+// "##0.0", "0.0", "0.0%", "#,##0.00", "$#,##0.00", "$#,###.##", "$##,##0.00".
+QString format(double value, const QString &picture);
+
+// The general number form: up to 15 significant digits, no trailing zeros (12.5, 5, 0.1).
+QString general(double value);
+
+// Dates in "mm/dd/yyyy" or "m/d/yyyy".
+QString format_date(const QDate &date, const QString &picture);
+
+// A month/day/year text as a date; nothing for a text that is no valid date.
+std::optional<QDate> parse_mdy(const QString &text);
+
+// The future value of a series of payments at the end of each period, with the usual sign
+// convention (money paid out is negative).
+double fv(double rate, double nper, double pmt, double pv);
+
+} // namespace num
+
+// The text's number rounded to cents through the "0.00" picture.
+double val_amt(const QString &text);
+// The text's number as a deferral percentage: whole and half percents pass, other values drop
+// to the whole percent below, 0.5 becomes 0.
+float val_rate(const QString &text);
+// "0.00".
+QString zero_amt();
+// The value in the "#,##0.00" picture.
+QString fmt_amt(double value);
+// The text unchanged, or, when its number is below 0, that number's absolute value in the
+// general number form.
+QString fix_negative(const QString &text);
+// 1 (and the message) when an amount per pay period exceeds the gross pay per pay period.
+int chk_income(const SharedState &state, Messages &messages, double amount);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+// Pages and dialogs are laid out from a table of their controls, as designed: name (and index
+// within a control array), kind, place in twips, caption, font and colours. One function builds
+// the widgets from it, so a page's code only wires behaviour.
+
+enum class ControlKind {
+    Label,      // QLabel
+    TextBox,    // QLineEdit (MultiLine: QPlainTextEdit is not used; long texts are labels)
+    Button,     // QPushButton (autoDefault off)
+    CheckBox,   // QCheckBox
+    ComboBox,   // QComboBox, editable unless `dropdownList`
+    ListBox,    // QListWidget
+    Frame,      // QGroupBox with the caption as its title; children are placed inside it
+    Picture,    // PictureBox: a picture button or icon (Qt::NoFocus), may hold children
+    Line,       // a drawn line from (left, top) to (left+width, top+height)
+    Shape,      // a drawn rectangle
+    MaskedEdit, // QLineEdit with an input mask (caption = mask, e.g. "99/99/9999")
+};
+
+struct FontSpec {
+    QString family = QStringLiteral("Arial"); // mapped to the Liberation fonts
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+struct ControlSpec {
+    QString name;          // objectName; an array element becomes name_index
+    int index = -1;        // index within a control array, -1 for none
+    ControlKind kind = ControlKind::Label;
+    int left = 0, top = 0, width = 0, height = 0; // twips, relative to the parent
+    QString caption;       // text, caption, title, or input mask for MaskedEdit
+    QString parent;        // name (with _index) of the containing Frame/Picture; empty = page
+    FontSpec font;
+    QColor fore;           // invalid = platform default
+    QColor back;           // invalid = transparent / default
+    bool visible = true;
+    bool enabled = true;
+    int tabIndex = -1;     // order of the focus chain; -1 = not a tab stop decided here
+    int alignment = 0;     // Qt::Alignment for labels and boxes; 0 = default (left)
+    bool readOnly = false; // TextBox: locked
+    bool wordWrap = true;  // Label
+    bool dropdownList = false; // ComboBox: not editable
+    QString picture;       // Picture: resource path of the image (":/art/…"), may be empty
+    int maxLength = 0;     // TextBox: 0 = no limit
+};
+
+// Builds every control of `table` onto `page`, in table order, and orders the tab chain by
+// tabIndex. Geometry is twips / 15 (1 px at 96 dpi). Returns nothing: find controls by name.
+void build_controls(QWidget *page, const QList<ControlSpec> &table);
+
+// The objectName for a control, or an element of a control array (name_index).
+QString control_name(const QString &name, int index = -1);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+class QMdiArea;
+class QMdiSubWindow;
+class Page;
+
+// The frame's pages, one instance per name. show() creates a page on first use (through the
+// factory registered for its name), places it at (0, 0) and puts it on top; unload() destroys
+// it. Only the top page takes input: the ones below stay loaded with their state but disabled.
+class PageStack : public QObject
+{
+    Q_OBJECT
+public:
+    using Factory = std::function<Page *()>;
+
+    explicit PageStack(QMdiArea *area, QObject *parent = nullptr);
+
+    void registerPage(const QString &name, Factory factory);
+
+    // Shows the page (loading it first when needed) on top of the others. Names ignore case.
+    Page *show(const QString &name);
+    // Destroys the page when loaded; the page below becomes the top one again.
+    void unload(const QString &name);
+    // Unloads every page.
+    void unloadAll();
+
+    bool isLoaded(const QString &name) const;
+    Page *page(const QString &name) const;  // nullptr when not loaded
+    Page *top() const;                      // nullptr when none
+    QStringList loadedNames() const;        // bottom to top
+
+    QMdiArea *area() const { return m_area; }
+
+signals:
+    void pageShown(const QString &name);
+    void pageUnloaded(const QString &name);
+
+private:
+    void restack();
+
+    QMdiArea *m_area;
+    QHash<QString, Factory> m_factories;          // lower-case name
+    QList<QPointer<QMdiSubWindow>> m_order;       // bottom to top
+};
