@@ -1,0 +1,196 @@
+#include "engine/Numbers.h"
+#include "engine/SharedState.h"
+#include "testsupport/RecordingMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct ValCase {
+    const char *text;
+    double expected;
+};
+
+class TextToNumber : public ::testing::TestWithParam<ValCase>
+{
+};
+
+TEST_P(TextToNumber, ReadsTheLeadingNumber)
+{
+    const ValCase c = GetParam();
+    EXPECT_DOUBLE_EQ(num::val(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, TextToNumber,
+    ::testing::Values(ValCase{"12", 12}, ValCase{"12abc", 12}, ValCase{"$5", 0}, ValCase{"", 0},
+                      ValCase{"abc", 0}, ValCase{"-12.50", -12.5}, ValCase{"+3", 3},
+                      ValCase{" 12.345", 12.345}, ValCase{"1 2", 12}, ValCase{"1\t2\n3", 123},
+                      ValCase{".5", 0.5}, ValCase{"5.", 5}, ValCase{"1.2.3", 1.2},
+                      ValCase{"1e3", 1000}, ValCase{"2.5E-1", 0.25}, ValCase{"1e", 1},
+                      ValCase{"-", 0}, ValCase{"-3abc", -3}, ValCase{"-0", 0},
+                      // Thousands separators between digit groups are read through.
+                      ValCase{"1,500.00", 1500}, ValCase{"52,000", 52000},
+                      ValCase{"1,234,567.5", 1234567.5}, ValCase{"-1,000", -1000},
+                      // A comma that is not a thousands separator ends the number.
+                      ValCase{"1,2", 1}, ValCase{"1,23", 1}, ValCase{"1,2345", 1},
+                      ValCase{",500", 0}, ValCase{"12.5,000", 12.5},
+                      // Numbers that are not finite count as no number.
+                      ValCase{"1e400", 0}, ValCase{"-1e400", 0}));
+
+TEST(TextToNumber, PeriodIsTheDecimalPointInEveryLocale)
+{
+    const char *old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is missing";
+    ASSERT_EQ(*std::localeconv()->decimal_point, ',');
+    EXPECT_DOUBLE_EQ(num::val(QStringLiteral("1312.825")), 1312.825);
+    EXPECT_EQ(num::format(1312.825, QStringLiteral("#,##0.00")), QStringLiteral("1,312.83"));
+    EXPECT_EQ(num::general(12.5), QStringLiteral("12.5"));
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+struct PictureCase {
+    double value;
+    const char *picture;
+    const char *expected;
+};
+
+class Pictures : public ::testing::TestWithParam<PictureCase>
+{
+};
+
+TEST_P(Pictures, FormatAsThePictureSays)
+{
+    const PictureCase c = GetParam();
+    EXPECT_EQ(num::format(c.value, QString::fromLatin1(c.picture)), QString::fromUtf8(c.expected))
+        << c.value << " in " << c.picture;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, Pictures,
+    ::testing::Values(
+        // Halves round away from zero on the 15-significant-digit form.
+        PictureCase{2.675, "0.00", "2.68"}, PictureCase{0.125, "0.00", "0.13"},
+        PictureCase{1312.825, "#,##0.00", "1,312.83"}, PictureCase{12.345, "0.00", "12.35"},
+        PictureCase{-2.675, "0.00", "-2.68"}, PictureCase{0, "0.00", "0.00"},
+        PictureCase{-0.001, "0.00", "0.00"}, PictureCase{0.005, "0.00", "0.01"},
+        PictureCase{1.005, "0.00", "1.01"}, PictureCase{99.995, "0.00", "100.00"},
+        PictureCase{12345.6, "#,##0.00", "12,345.60"}, PictureCase{1234.5, "#,##0.00", "1,234.50"},
+        PictureCase{0, "#,##0.00", "0.00"}, PictureCase{-1234.5, "#,##0.00", "-1,234.50"},
+        PictureCase{1234567.891, "#,##0.00", "1,234,567.89"},
+        PictureCase{999.999, "#,##0.00", "1,000.00"},
+        PictureCase{1312.825, "$#,##0.00", "$1,312.83"}, PictureCase{4.55, "$#,##0.00", "$4.55"},
+        PictureCase{-4.55, "$#,##0.00", "-$4.55"}, PictureCase{0, "$#,##0.00", "$0.00"},
+        PictureCase{1234.5, "$#,###.##", "$1,234.5"}, PictureCase{1234, "$#,###.##", "$1,234."},
+        PictureCase{0.25, "$#,###.##", "$.25"}, PictureCase{12345.6, "$##,##0.00", "$12,345.60"},
+        PictureCase{7.5, "0.0", "7.5"}, PictureCase{7.45, "0.0", "7.5"}, PictureCase{3, "0.0", "3.0"},
+        PictureCase{0.05, "0.0%", "5.0%"}, PictureCase{0.1234, "0.0%", "12.3%"},
+        PictureCase{5.5, "#0", "6"}, PictureCase{0, "#0", "0"}, PictureCase{4.25, "#0.0", "4.3"},
+        PictureCase{0.5, "#0.00", "0.50"}, PictureCase{12.5, "##0.00", "12.50"},
+        PictureCase{1234.5, "##0.00", "1234.50"}, PictureCase{0.04, "##0.0", "0.0"},
+        PictureCase{std::numeric_limits<double>::quiet_NaN(), "0.00", "0.00"},
+        PictureCase{std::numeric_limits<double>::infinity(), "#,##0.00", "0.00"}));
+
+TEST(Dates, PicturesAndParsing)
+{
+    EXPECT_EQ(num::format_date(QDate(1961, 3, 7), QStringLiteral("mm/dd/yyyy")),
+              QStringLiteral("03/07/1961"));
+    EXPECT_EQ(num::format_date(QDate(1961, 3, 7), QStringLiteral("m/d/yyyy")),
+              QStringLiteral("3/7/1961"));
+    EXPECT_EQ(num::parse_mdy(QStringLiteral("03/07/1961")), QDate(1961, 3, 7));
+    EXPECT_EQ(num::parse_mdy(QStringLiteral("2/29/2004")), QDate(2004, 2, 29));
+    for (const char *bad : {"02/30/1961", "13/01/1961", "__/__/____", "", "03/07/61", "3-7-1961"})
+        EXPECT_FALSE(num::parse_mdy(QString::fromLatin1(bad)).has_value()) << bad;
+}
+
+TEST(NumberText, IsNumericNeedsOneWholeNumber)
+{
+    for (const char *yes : {"12", " 12.5 ", "-3", "1,500.00", "1e3"})
+        EXPECT_TRUE(num::is_numeric(QString::fromLatin1(yes))) << yes;
+    for (const char *no : {"", "  ", "12abc", "$5", "abc", "1,2"})
+        EXPECT_FALSE(num::is_numeric(QString::fromLatin1(no))) << no;
+}
+
+TEST(Amounts, ValAmtRoundsToCents)
+{
+    EXPECT_DOUBLE_EQ(val_amt(QStringLiteral(" 12.345")), 12.35);
+    EXPECT_DOUBLE_EQ(val_amt(QStringLiteral("")), 0);
+    EXPECT_DOUBLE_EQ(val_amt(QStringLiteral("2.675")), 2.68);
+    // An amount written back as "#,##0.00" reads back whole.
+    EXPECT_DOUBLE_EQ(val_amt(fmt_amt(1500)), 1500);
+    EXPECT_DOUBLE_EQ(val_amt(QStringLiteral("1,234.56")), 1234.56);
+    EXPECT_EQ(zero_amt(), QStringLiteral("0.00"));
+    EXPECT_EQ(fmt_amt(1234.5), QStringLiteral("1,234.50"));
+    EXPECT_EQ(fmt_amt(0), QStringLiteral("0.00"));
+}
+
+struct RateCase {
+    const char *text;
+    float expected;
+};
+
+class HalfPercentRule : public ::testing::TestWithParam<RateCase>
+{
+};
+
+TEST_P(HalfPercentRule, WholeAndHalfPercentsPass)
+{
+    const RateCase c = GetParam();
+    EXPECT_EQ(val_rate(QString::fromLatin1(c.text)), c.expected) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, HalfPercentRule,
+    ::testing::Values(RateCase{"0.5", 0}, RateCase{"1.5", 1.5f}, RateCase{"1", 1},
+                      RateCase{"2.25", 2}, RateCase{"2.47", 2.47f}, RateCase{"2.52", 2.52f},
+                      RateCase{"3.05", 3.05f}, RateCase{"7.45", 7}, RateCase{"0.25", 0},
+                      RateCase{"0.3", 0}, RateCase{"2.3", 2}, RateCase{"-2.3", -3},
+                      RateCase{"2.55", 2}, RateCase{"10.26", 10}, RateCase{"7.5", 7.5f},
+                      RateCase{"50", 50}, RateCase{"50.5", 50.5f}, RateCase{"", 0}));
+
+TEST(FixNegative, OnlyNegativeNumbersChange)
+{
+    EXPECT_EQ(fix_negative(QStringLiteral("-5")), QStringLiteral("5"));
+    EXPECT_EQ(fix_negative(QStringLiteral("-12.50")), QStringLiteral("12.5"));
+    EXPECT_EQ(fix_negative(QStringLiteral("-1,000")), QStringLiteral("1000"));
+    EXPECT_EQ(fix_negative(QStringLiteral("-3abc")), QStringLiteral("3"));
+    EXPECT_EQ(fix_negative(QStringLiteral("-0")), QStringLiteral("-0"));
+    EXPECT_EQ(fix_negative(QStringLiteral("")), QStringLiteral(""));
+    EXPECT_EQ(fix_negative(QStringLiteral("abc")), QStringLiteral("abc"));
+    EXPECT_EQ(fix_negative(QStringLiteral("12.50")), QStringLiteral("12.50"));
+}
+
+TEST(ChkIncome, RefusesADeductionAboveTheGrossPay)
+{
+    SharedState s;
+    RecordingMessages m;
+    EXPECT_EQ(chk_income(s, m, 1e9), 0); // no salary known: anything goes, silently
+    EXPECT_TRUE(m.all.isEmpty());
+
+    s.annsalary = 52000;
+    s.nperiods = 26;
+    EXPECT_EQ(chk_income(s, m, 2000.00), 0);
+    EXPECT_TRUE(m.errors.isEmpty());
+    EXPECT_EQ(chk_income(s, m, 2000.01), 1);
+    ASSERT_EQ(m.errors.size(), 1);
+    EXPECT_EQ(m.errors[0], QStringLiteral("The deduction amount exceeds income. The data is invalid."));
+
+    s.nperiods = 0; // a salary without pay periods divides nothing
+    m.clear();
+    EXPECT_EQ(chk_income(s, m, 5000), 0);
+    EXPECT_TRUE(m.all.isEmpty());
+}
+
+TEST(FutureValue, EndOfPeriodPayments)
+{
+    EXPECT_NEAR(num::fv(0.05, 10, -100, 0), 1257.789254, 1e-6);
+    EXPECT_NEAR(num::fv(0.05, 10, 0, -1000), 1628.894627, 1e-6);
+    EXPECT_DOUBLE_EQ(num::fv(0, 12, -100, -50), 1250);
+}
+
+} // namespace
