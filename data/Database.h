@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ReportRecord.h"
 #include "engine/RefData.h"
 
 #include <QString>
@@ -51,6 +52,20 @@ public:
 
     // The open connection, for the working tables of later pages. Throws when closed.
     SQLite::Database &sql();
+
+    // A second connection to the file that can only read (for the reports). Throws
+    // DatabaseError when the file is missing or is no database; never creates a file.
+    static SQLite::Database open_readonly(const QString &path);
+
+    // The first record of a table or the one row of a query (ORDER BY rowid for tables), fields
+    // by name. Throws DatabaseError when there is no row. `source` is a fixed name of the
+    // program ("brannix", "zorschrpt", "dFuture"), never user text; other names are refused
+    // with std::logic_error.
+    static ReportRecord read_record(SQLite::Database &db, const QString &source);
+    ReportRecord read_record(const QString &source);
+
+    // The fields of the report row that the program writes, in table order.
+    static const QStringList &report_fields();
 
 private:
     QString m_path;
