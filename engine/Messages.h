@@ -13,4 +13,7 @@ public:
     virtual void show_error(const QString &text) = 0;
     // Asks a question in the yes/no form: 1 for yes, 0 for no.
     virtual int ask_yesno(const QString &text) = 0;
+    // Shows the disclaimer note (the comparison worksheet shows it when it opens) and waits
+    // for OK.
+    virtual void show_note() {}
 };

@@ -17,11 +17,13 @@ public:
         all << text;
         return answers.isEmpty() ? 0 : answers.dequeue();
     }
+    void show_note() override { ++notes; }
     void answer(int yesno) { answers.enqueue(yesno); }
-    void clear() { errors.clear(); questions.clear(); all.clear(); answers.clear(); }
+    void clear() { errors.clear(); questions.clear(); all.clear(); answers.clear(); notes = 0; }
 
     QStringList errors;     // texts shown in the message form
     QStringList questions;  // texts asked in the yes/no form
     QStringList all;        // both, in order
     QQueue<int> answers;    // scripted answers, 1 yes / 0 no
+    int notes = 0;          // times the disclaimer note was shown
 };
