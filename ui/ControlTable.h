@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QString>
 
@@ -59,3 +60,8 @@ void build_controls(QWidget *page, const QList<ControlSpec> &table);
 
 // The objectName for a control, or an element of a control array (name_index).
 QString control_name(const QString &name, int index = -1);
+
+// The installed font that stands for a designed one: Arial and MS Sans Serif are Liberation
+// Sans, Times New Roman Liberation Serif, Courier New Liberation Mono, Arial Black the heaviest
+// Liberation Sans; the point size, bold, italic and underline as given.
+QFont map_font(const FontSpec &spec);

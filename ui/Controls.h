@@ -52,3 +52,12 @@ void set_enabled(QWidget *page, const QString &name, bool enabled, int index = -
 // The designed Top of a control in twips, and moving it; nothing when absent.
 double top_of(QWidget *page, const QString &name, int index = -1);
 void set_top(QWidget *page, const QString &name, double topTwips, int index = -1);
+// The designed Left of a control in twips, and moving it; nothing when absent.
+double left_of(QWidget *page, const QString &name, int index = -1);
+void set_left(QWidget *page, const QString &name, double leftTwips, int index = -1);
+// The same for a widget in hand (0 / nothing for nullptr). A place set in twips reads back
+// exactly while the widget has not been moved otherwise.
+double top_twips(QWidget *w);
+double left_twips(QWidget *w);
+void set_top_twips(QWidget *w, double topTwips);
+void set_left_twips(QWidget *w, double leftTwips);

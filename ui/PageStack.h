@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <functional>
 
@@ -42,9 +43,14 @@ signals:
     void pageUnloaded(const QString &name);
 
 private:
-    void restack();
+    void restack();                 // enables the top page only and raises the windows in order
+    void settle();                  // restack, then activate() the top page when it changed
+    void prune();                   // forgets windows destroyed from outside
+    QMdiSubWindow *windowOf(const QString &name) const;
 
     QMdiArea *m_area;
     QHash<QString, Factory> m_factories;          // lower-case name
     QList<QPointer<QMdiSubWindow>> m_order;       // bottom to top
+    QSet<QMdiSubWindow *> m_unloading;            // pages whose unload() is running
+    QPointer<Page> m_activeTop;                   // the top page last activated
 };
