@@ -1,0 +1,216 @@
+#include "engine/NetPay.h"
+
+#include "engine/Deductions.h"
+#include "engine/Messages.h"
+#include "engine/Numbers.h"
+#include "engine/PayFrequency.h"
+#include "engine/RefData.h"
+#include "engine/SharedState.h"
+#include "engine/TaxLookup.h"
+
+#include <QList>
+#include <QPair>
+#include <QVariant>
+
+namespace {
+
+using Fields = QList<QPair<QString, QVariant>>;
+
+const char *const kJurisdictions[3] = {"FED", "QV", "QVL"};
+
+// One column's income taxes per pay period (federal, state, city) from its annual federal and
+// state/city taxable pay.
+std::array<double, 3> columnTaxes(SharedState &s, Messages &m, RefData &ref, double federal,
+                                  double stateCity)
+{
+    const int n = s.nperiods;
+    const int exemptions[3] = {s.nfedexempt, s.nstexempt, s.ncityexempt};
+    std::array<double, 3> taxes{};
+    for (int j = 0; j < 3; ++j) {
+        const QString id = QLatin1String(kJurisdictions[j]);
+        const double taxable = j == 0 ? federal : stateCity;
+        const double exemption = get_exemption(s, m, ref, id, s.filestatus, exemptions[j]);
+        taxes[j] = get_taxamt(s, m, ref, id, s.filestatus, taxable - exemption) / n;
+    }
+    return taxes;
+}
+
+// Medicare alone for a column that reaches the 7.5 mark without a pension or pension-system
+// membership; FICA and Medicare otherwise.
+double ficaRate(const SharedState &s, float mark)
+{
+    return (s.pension == 0 && mark == 7.5f && s.pensys == 0) ? 1.45 : 5.65;
+}
+
+// The FICA wages keep the pension and the deferrals; only commuter and flexible spending go.
+double ficaPerPeriod(const SharedState &s, double rate)
+{
+    const double n = s.nperiods;
+    return (s.annsalary - n * s.commute - n * s.flexamt) * rate * 0.01 / n;
+}
+
+QString caption(int j, double tax)
+{
+    return QStringLiteral(" ") + get_taxlabel(j) + num::format(tax, QStringLiteral("$#,##0.00"));
+}
+
+void computeNets(SharedState &s)
+{
+    s.oldnet = get_net(s.adjgross, s.oldtax, s.other, s.fica_med, s.wkrothamt, s.wkroth457amt);
+    s.newnet = get_net(s.newgross, s.newtax, s.other, s.newfica, s.wkrothamt1, s.wkroth457amt1);
+}
+
+// Nothing per pay period can be known without the number of pay periods.
+void clearResults(SharedState &s)
+{
+    s.gross = s.adjgross = s.newgross = 0;
+    s.wkvelamt = s.wkvelamt1 = s.wkamt401k = s.wkamt401k1 = 0;
+    s.wkrothamt = s.wkrothamt1 = s.wkroth457amt = s.wkroth457amt1 = 0;
+    s.oldtax = s.newtax = s.fica_med = s.newfica = s.ficarate = 0;
+    s.oldnet = s.newnet = 0;
+}
+
+Fields plainRow(const SharedState &s, bool ficaNote)
+{
+    const QString star = ficaNote ? QStringLiteral("*") : QString();
+    return {
+        {QStringLiteral("gross"), s.gross},
+        {QStringLiteral("pension"), s.pension},
+        {QStringLiteral("commute"), s.commute},
+        {QStringLiteral("pensys"), int(s.pensys)},
+        {QStringLiteral("flexamt"), s.flexamt},
+        {QStringLiteral("selvel"), int(s.selvel)},
+        {QStringLiteral("sel401k"), int(s.sel401k)},
+        {QStringLiteral("sel403b"), int(s.sel403b)},
+        {QStringLiteral("selroth"), int(s.selroth)},
+        {QStringLiteral("selroth457"), int(s.selroth457)},
+        {QStringLiteral("velrate"), s.velrate},
+        {QStringLiteral("velrate1"), s.velrate1},
+        {QStringLiteral("velamt"), s.wkvelamt},
+        {QStringLiteral("velamt1"), s.wkvelamt1},
+        {QStringLiteral("401krate"), s.rate401k},
+        {QStringLiteral("401krate1"), s.rate401k1},
+        {QStringLiteral("401kamt"), s.wkamt401k},
+        {QStringLiteral("401kamt1"), s.wkamt401k1},
+        {QStringLiteral("rothrate"), s.rothrate},
+        {QStringLiteral("rothrate1"), s.rothrate1},
+        {QStringLiteral("rothamt"), s.wkrothamt},
+        {QStringLiteral("rothamt1"), s.wkrothamt1},
+        {QStringLiteral("roth457rate"), s.roth457rate},
+        {QStringLiteral("roth457rate1"), s.roth457rate1},
+        {QStringLiteral("roth457amt"), s.wkroth457amt},
+        {QStringLiteral("roth457amt1"), s.wkroth457amt1},
+        {QStringLiteral("403bamt"), s.wkamt403b},
+        {QStringLiteral("newgross"), s.newgross},
+        {QStringLiteral("taxyear"), int(s.taxyear)},
+        {QStringLiteral("adjgross"), s.adjgross},
+        {QStringLiteral("newtax"), s.newtax},
+        {QStringLiteral("oldtax"), s.oldtax},
+        {QStringLiteral("newfica"), s.newfica},
+        {QStringLiteral("fica_med"), s.fica_med},
+        {QStringLiteral("other"), s.other},
+        {QStringLiteral("newnet"), s.newnet},
+        {QStringLiteral("oldnet"), s.oldnet},
+        {QStringLiteral("paycycle"), get_payfreq(s)},
+        {QStringLiteral("note"), ficaNote ? s.ficamsg : QString()},
+        {QStringLiteral("ficanote"), star},
+        {QStringLiteral("ficadnote"), star},
+    };
+}
+
+Fields catchUpRow(const SharedState &s)
+{
+    return {
+        {QStringLiteral("zoramt"), s.zorperamt},   {QStringLiteral("oldtax1"), s.oldtax},
+        {QStringLiteral("newtax1"), s.newtax},     {QStringLiteral("oldnet1"), s.oldnet},
+        {QStringLiteral("newnet1"), s.newnet},     {QStringLiteral("newgross1"), s.newgross},
+    };
+}
+
+} // namespace
+
+double get_net(double taxable, double tax, double other, double fica, double roth,
+               double roth457)
+{
+    return taxable - tax - other - fica - roth - roth457;
+}
+
+int chk_netpos(const SharedState &s, Messages &messages)
+{
+    // In cents: a net pay capped at exactly what is left must not fail on a residue.
+    if (num::round_to(s.oldnet, 2) > 0 && num::round_to(s.newnet, 2) >= 0)
+        return 0;
+    messages.show_error(QStringLiteral(
+        "Your Velmont Plan contribution(s) along with your taxes exceeds your gross income. "
+        "Please re-enter your Velmont percentage."));
+    return 1;
+}
+
+PaycheckResult calc_paycheck(SharedState &s, Messages &messages, RefData &ref, bool catchUp)
+{
+    PaycheckResult result;
+    s.flexamt = s.dovra + s.health + s.hcfsa;
+    s.wkamt403b = s.amt403b;
+    const float mark0 = chk_fica75(s.velrate, s.rate401k, s.rothrate, s.roth457rate);
+    const float mark1 = chk_fica75(s.velrate1, s.rate401k1, s.rothrate1, s.roth457rate1);
+    const bool ficaNote = s.pension == 0 && s.pensys == 0 && (mark0 == 7.5f || mark1 == 7.5f);
+
+    if (s.nperiods <= 0) {
+        clearResults(s);
+        for (int j = 0; j < 3; ++j) {
+            result.lbltax0[j] = caption(j, 0);
+            result.lbltax1[j] = caption(j, 0);
+        }
+    } else {
+        const double n = s.nperiods;
+        s.gross = s.annsalary / n;
+        const double base = s.gross - s.pension - s.commute;
+        s.wkvelamt = s.velrate * base * 0.01;
+        s.wkvelamt1 = s.velrate1 * base * 0.01;
+        s.wkamt401k = s.rate401k * base * 0.01;
+        s.wkamt401k1 = s.rate401k1 * base * 0.01;
+        s.wkrothamt = s.rothrate * base * 0.01;
+        s.wkrothamt1 = s.rothrate1 * base * 0.01;
+        s.wkroth457amt = s.roth457rate * base * 0.01;
+        s.wkroth457amt1 = s.roth457rate1 * base * 0.01;
+
+        // Pre-tax deferrals; the Roth plans are taken after tax.
+        const double p0 = s.wkamt401k + s.wkvelamt + s.amt403b;
+        double p1 = s.wkamt401k1 + s.wkvelamt1 + s.wkamt403b;
+        if (catchUp)
+            p1 += s.zorperamt;
+
+        // Pension and flexible spending lower the federal taxable pay only.
+        const double f0 = s.annsalary - (s.pension + s.flexamt + s.commute + p0) * n;
+        const double f1 = s.annsalary - (s.pension + s.flexamt + s.commute + p1) * n;
+        s.adjgross = f0 / n;
+        s.newgross = f1 / n;
+        const double s0 = s.annsalary - (s.commute + p0) * n;
+        const double s1 = s.annsalary - (s.commute + p1) * n;
+
+        const std::array<double, 3> tax0 = columnTaxes(s, messages, ref, f0, s0);
+        const std::array<double, 3> tax1 = columnTaxes(s, messages, ref, f1, s1);
+        s.oldtax = tax0[0] + tax0[1] + tax0[2];
+        s.newtax = tax1[0] + tax1[1] + tax1[2];
+        for (int j = 0; j < 3; ++j)
+            result.lbltax0[j] = caption(j, tax0[j]);
+        for (int j = 0; j < 3; ++j)
+            result.lbltax1[j] = caption(j, tax1[j]);
+
+        s.fica_med = ficaPerPeriod(s, ficaRate(s, mark0));
+        s.ficarate = ficaRate(s, mark1);
+        s.newfica = ficaPerPeriod(s, s.ficarate);
+
+        computeNets(s);
+        if (chk_netpos(s, messages) != 0 && !catchUp) {
+            // The plain run drops the other deductions; the catch-up run keeps the user's
+            // figures and only warns, as its column is a what-if of the catch-up amount.
+            s.other = 0;
+            computeNets(s);
+            result.txtother = num::format(s.other, QStringLiteral("#0.00"));
+        }
+    }
+
+    ref.update_report(catchUp ? catchUpRow(s) : plainRow(s, ficaNote));
+    return result;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/PaycheckResult.h"
+
+struct SharedState;
+class Messages;
+class RefData;
+
+// The pay engine: one paystub's figures in the shared state turned into the current and the
+// desired paycheck per pay period — plan amounts, taxable pay, federal, state and city income
+// tax, FICA and Medicare, net pay.
+
+// Runs one comparison and writes its report row. `catchUp` is the worksheet with the catch-up
+// deduction (page "FRMDCURSHEET"): the desired column then also defers zorperamt before tax,
+// and only the catch-up fields of the report row are written. The worksheet's adapter sets
+// its labels lbltax0(j)/lbltax1(j) from the result and, when `txtother` is set, the paycheck
+// entry page's box txtother.
+// An overdrawn paycheck (current net pay not above 0.00, or desired below 0.00, in cents) shows
+// its message; the plain run then drops the other deductions and computes the net pays again.
+// With no pay periods known (nperiods 0) every computed value is 0.
+PaycheckResult calc_paycheck(SharedState &state, Messages &messages, RefData &ref, bool catchUp);
+
+// Taxable pay less income tax, other deductions, FICA and Medicare, Roth 401(k) and Roth 457,
+// subtracted in that order.
+double get_net(double taxable, double tax, double other, double fica, double roth,
+               double roth457);
+
+// 0 when the current net pay is above 0 and the desired one at least 0 (compared in cents);
+// otherwise shows the overdraw message and returns 1.
+int chk_netpos(const SharedState &state, Messages &messages);

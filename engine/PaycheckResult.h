@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// What the pay engine hands back to the comparison worksheet that ran it; the computed values
+// themselves are in the shared state and the report row.
+struct PaycheckResult {
+    // Captions of the worksheet's tax labels, index 0 federal, 1 state, 2 city:
+    // lbltax0 the current column, lbltax1 the desired (or catch-up) column.
+    std::array<QString, 3> lbltax0;
+    std::array<QString, 3> lbltax1;
+    // Set when the overdraw check dropped the other deductions: the new text of the paycheck
+    // entry page's box `txtother` ("0.00").
+    std::optional<QString> txtother;
+};
