@@ -9,7 +9,7 @@ file(MAKE_DIRECTORY "${dir}")
 set(tmp "${DB}.new")
 file(REMOVE "${tmp}")
 foreach(sql IN ITEMS "${SCHEMA}" "${REFDATA}")
-  execute_process(COMMAND ${SQLITE3} -bail "${tmp}" ".read ${sql}"
+  execute_process(COMMAND ${SQLITE3} -bail "${tmp}" ".read \"${sql}\""
                   RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
     file(REMOVE "${tmp}")

@@ -1,0 +1,229 @@
+#include "data/Database.h"
+#include "data/tests/TestDatabase.h"
+#include "engine/SharedState.h"
+
+#include <cmath>
+
+namespace {
+
+class Lookups : public ::testing::Test
+{
+protected:
+    explicit Lookups(const QString &extraSql = QString())
+        : file({QStringLiteral("testdata/tax_example.sql")}, extraSql), db(file.path())
+    {
+        db.open_db(state);
+    }
+
+    TestDatabase file;
+    Database db;
+    SharedState state;
+};
+
+// The annual tax of a bracket, to the cent, as the pay rules take it.
+double annualTax(const TaxBracket &b, double amount)
+{
+    return std::round((b.surtax + (amount - b.low) * b.percent) * 100.0) / 100.0;
+}
+
+} // namespace
+
+TEST_F(Lookups, ExemptionAmountsOfAJurisdictionAndStatus)
+{
+    const auto fed = db.exempt("FED", "S");
+    ASSERT_TRUE(fed.has_value());
+    EXPECT_DOUBLE_EQ(fed->deduction, 5000);
+    EXPECT_DOUBLE_EQ(fed->exemption, 3000);
+    const auto city = db.exempt("QVL", "S");
+    ASSERT_TRUE(city.has_value());
+    EXPECT_DOUBLE_EQ(city->deduction, 7000);
+    EXPECT_DOUBLE_EQ(city->exemption, 1000);
+
+    EXPECT_FALSE(db.exempt("FED", "M").has_value());
+    EXPECT_FALSE(db.exempt("XX", "S").has_value());
+    // A key that looks like a criterion is only a value that matches nothing.
+    EXPECT_FALSE(db.exempt("FED\" or \"1\"=\"1", "S").has_value());
+    EXPECT_FALSE(db.exempt("FED' OR '1'='1", "S").has_value());
+}
+
+struct BracketCase {
+    const char *id;
+    double amount;
+    bool found;
+    double low; // of the bracket expected
+    double surtax;
+};
+
+class BracketBounds : public Lookups, public ::testing::WithParamInterface<BracketCase>
+{
+};
+
+TEST_P(BracketBounds, BothBoundsBelongToTheBracketAndTheFirstRowWins)
+{
+    const BracketCase &c = GetParam();
+    const auto b = db.bracket(c.id, "S", c.amount);
+    ASSERT_EQ(b.has_value(), c.found) << c.amount;
+    if (c.found) {
+        EXPECT_DOUBLE_EQ(b->low, c.low);
+        EXPECT_DOUBLE_EQ(b->surtax, c.surtax);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedExampleTables, BracketBounds,
+    ::testing::Values(BracketCase{"FED", 0, true, 0, 0},               // equal to low
+                      BracketCase{"FED", 9999.99, true, 0, 0},
+                      BracketCase{"FED", 10000, true, 0, 0},           // shared bound: first row
+                      BracketCase{"FED", 10000.01, true, 10000, 1000},
+                      BracketCase{"FED", 37630.5, true, 10000, 1000},
+                      BracketCase{"FED", 100000, true, 10000, 1000},   // equal to high
+                      BracketCase{"FED", 100000.01, false, 0, 0},      // above every bracket
+                      BracketCase{"FED", -0.01, false, 0, 0},          // below every bracket
+                      BracketCase{"FED", -5000, false, 0, 0},
+                      BracketCase{"QV", 0, true, 0, 0},
+                      BracketCase{"QV", 1000000, true, 0, 0},
+                      BracketCase{"QVL", 38930, true, 0, 0},
+                      BracketCase{"ZZ", 100, false, 0, 0}));
+
+TEST_F(Lookups, BracketFieldsAreReadWhole)
+{
+    const auto b = db.bracket("FED", "S", 37630.333);
+    ASSERT_TRUE(b.has_value());
+    EXPECT_DOUBLE_EQ(b->low, 10000);
+    EXPECT_DOUBLE_EQ(b->high, 100000);
+    EXPECT_DOUBLE_EQ(b->surtax, 1000);
+    EXPECT_DOUBLE_EQ(b->percent, 0.15);
+}
+
+TEST_F(Lookups, OverlappingBracketsAreTakenInTableOrderNotByBound)
+{
+    // Inserted upper bracket first: table order, not the order of the bounds, decides.
+    db.sql().exec("INSERT INTO taxes VALUES ('T', 'S', 30000, 50000, 3000, 0.2);"
+                  "INSERT INTO taxes VALUES ('T', 'S', 0, 30000, 0, 0.15);");
+    const auto shared = db.bracket("T", "S", 30000);
+    ASSERT_TRUE(shared.has_value());
+    EXPECT_DOUBLE_EQ(shared->low, 30000);
+    EXPECT_DOUBLE_EQ(annualTax(*shared, 30000), 3000);
+    const auto below = db.bracket("T", "S", 29999.99);
+    ASSERT_TRUE(below.has_value());
+    EXPECT_DOUBLE_EQ(below->low, 0);
+    const auto example = db.bracket("T", "S", 37630.333);
+    ASSERT_TRUE(example.has_value());
+    EXPECT_DOUBLE_EQ(annualTax(*example, 37630.333), 4526.07);
+}
+
+TEST_F(Lookups, WorkedPaycheckExampleComesOutToTheCent)
+{
+    // Salary 52,000 in 26 periods, single, one exemption each: federal taxable pay 45,630
+    // current and 43,160 desired; state and city 46,930 and 44,460.
+    const double n = 26;
+    const auto column = [&](double federal, double local) {
+        double perPeriod = 0;
+        for (const auto &[id, taxable] :
+             {std::pair{"FED", federal}, std::pair{"QV", local}, std::pair{"QVL", local}}) {
+            const auto ex = db.exempt(id, "S");
+            EXPECT_TRUE(ex.has_value()) << id;
+            const double amount = taxable - (ex->deduction + ex->exemption * 1);
+            const auto b = db.bracket(id, "S", amount);
+            EXPECT_TRUE(b.has_value()) << id;
+            perPeriod += annualTax(*b, amount) / n;
+        }
+        return perPeriod;
+    };
+    EXPECT_NEAR(column(45630, 46930), 317.65, 1e-9);
+    EXPECT_NEAR(column(43160, 44460), 295.80, 1e-9);
+    // The catch-up column of the same example.
+    EXPECT_NEAR(column(40560, 41860), 272.80, 1e-9);
+}
+
+TEST_F(Lookups, PayDateOfEachCycle)
+{
+    EXPECT_EQ(db.paydate(24), QDate(2011, 1, 15));
+    EXPECT_EQ(db.paydate(26), QDate(2011, 1, 14));
+    EXPECT_EQ(db.paydate(27), QDate(2011, 1, 1));
+    EXPECT_EQ(db.paydate(52), QDate(2011, 1, 7));
+    EXPECT_EQ(db.paydate(53), QDate(2011, 1, 1));
+    EXPECT_FALSE(db.paydate(12).has_value());
+    EXPECT_FALSE(db.paydate(0).has_value());
+}
+
+TEST_F(Lookups, RatesInTableOrderWithTheirTextKept)
+{
+    db.sql().exec("DELETE FROM rate;"
+                  "INSERT INTO rate VALUES ('7', 4, 'd');"
+                  "INSERT INTO rate VALUES ('3', 1, 'a');"
+                  "INSERT INTO rate VALUES ('5.50', 3, NULL);"
+                  "INSERT INTO rate VALUES (' 4.5', 2, 'b');");
+    const QList<RateRow> rows = db.rates();
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].rate, "7");
+    EXPECT_EQ(rows[0].rateid, 4);
+    EXPECT_EQ(rows[0].ratemark, "d");
+    EXPECT_EQ(rows[1].rateid, 1);
+    EXPECT_EQ(rows[2].rate, "5.50");
+    EXPECT_EQ(rows[2].ratemark, "");
+    EXPECT_EQ(rows[3].rate, " 4.5");
+    EXPECT_EQ(rows[3].rateid, 2);
+}
+
+TEST_F(Lookups, ARowWithAnEmptyFieldIsADatabaseErrorNamingIt)
+{
+    db.sql().exec("UPDATE exempt SET exemption = NULL WHERE id = 'QV';"
+                  "UPDATE taxes SET \"Percent\" = 'ten' WHERE id = 'QVL';"
+                  "UPDATE paydate SET paydate = 'soon' WHERE paycycle = 26;");
+    try {
+        (void)db.exempt("QV", "S");
+        ADD_FAILURE() << "no error";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(std::string(e.what()), "The database file " + file.path().toStdString()
+                                             + " has no number in field exemption of table "
+                                               "exempt for QV S.");
+    }
+    EXPECT_THROW((void)db.bracket("QVL", "S", 100), DatabaseError);
+    EXPECT_THROW((void)db.paydate(26), DatabaseError);
+    // The rows that are whole still work.
+    EXPECT_TRUE(db.exempt("FED", "S").has_value());
+}
+
+TEST_F(Lookups, AClosedOrBrokenDatabaseFailsWithADatabaseError)
+{
+    db.sql().exec("DROP TABLE paydate;");
+    EXPECT_THROW((void)db.paydate(26), DatabaseError);
+    db.close();
+    try {
+        (void)db.exempt("FED", "S");
+        ADD_FAILURE() << "no error";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The database file " + file.path().toStdString() + " is not open.");
+    }
+    EXPECT_THROW((void)db.bracket("FED", "S", 1), DatabaseError);
+    EXPECT_THROW((void)db.rates(), DatabaseError);
+    EXPECT_THROW(db.clean_zorunder(), DatabaseError);
+}
+
+TEST_F(Lookups, CleanZorunderEmptiesOnlyThatTable)
+{
+    db.sql().exec("INSERT INTO zorunder VALUES ('2009', '50000', '16500', '1000', '15500');"
+                  "INSERT INTO zorunder VALUES ('2010', '52000', '16500', '0', '16500');"
+                  "INSERT INTO zorsheet (payorder, paydate, payamount, \"Year\") "
+                  "VALUES (1, '2011-01-14', 100, 2011);");
+    db.clean_zorunder();
+    SQLite::Statement count(db.sql(), "SELECT (SELECT count(*) FROM zorunder),"
+                                      " (SELECT count(*) FROM zorsheet)");
+    ASSERT_TRUE(count.executeStep());
+    EXPECT_EQ(count.getColumn(0).getInt(), 0);
+    EXPECT_EQ(count.getColumn(1).getInt(), 1);
+    // Emptying an empty table is no error.
+    EXPECT_NO_THROW(db.clean_zorunder());
+}
+
+TEST_F(Lookups, ZorsheetFlagDefaultsToZero)
+{
+    db.sql().exec("INSERT INTO zorsheet (payorder, paydate, payamount, \"Year\", yeartime, goal)"
+                  " VALUES (1, '2011-01-14', '100.00', 2011, 1, 5500);");
+    SQLite::Statement row(db.sql(), "SELECT \"Flag\", payamount FROM zorsheet");
+    ASSERT_TRUE(row.executeStep());
+    EXPECT_EQ(row.getColumn(0).getInt(), 0);
+    EXPECT_DOUBLE_EQ(row.getColumn(1).getDouble(), 100);
+}

@@ -1,0 +1,34 @@
+-- Small reference data for the database tests, read after data/schema.sql.
+-- The tax tables are those of the worked paycheck example (salary 52,000, 26 pay periods,
+-- single, one exemption in each jurisdiction): its taxes come to 317.65 current and 295.80
+-- desired per pay period. goalflag has exactly two rows, so the second is also the last.
+
+UPDATE brannix SET commutegoal = 3000;
+
+INSERT INTO goalflag (goalamount, "Year", over50, comment) VALUES
+    (16500, 2011, 22000, 'Up to X a year'),
+    (33000, 2011, 44000, 'Combined up to X');
+
+INSERT INTO rate ("Rate", rateid, ratemark) VALUES
+    ('3', 1, 'low'),
+    ('4.5', 2, 'middle'),
+    ('5.5', 3, 'high'),
+    ('7', 4, 'highest');
+
+INSERT INTO paydate (paycycle, paydate) VALUES
+    (24, '2011-01-15'),
+    (26, '2011-01-14'),
+    (27, '2011-01-01'),
+    (52, '2011-01-07'),
+    (53, '2011-01-01');
+
+INSERT INTO exempt (id, filestatus, deduction, exemption) VALUES
+    ('FED', 'S', 5000, 3000),
+    ('QV',  'S', 7000, 1000),
+    ('QVL', 'S', 7000, 1000);
+
+INSERT INTO taxes (id, filestatus, low, high, surtax, "Percent") VALUES
+    ('FED', 'S',     0,   10000,    0, 0.10),
+    ('FED', 'S', 10000,  100000, 1000, 0.15),
+    ('QV',  'S',     0, 1000000,    0, 0.05),
+    ('QVL', 'S',     0, 1000000,    0, 0.03);
