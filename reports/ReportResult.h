@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// How show_report went.
+enum class ReportOutcome {
+    Shown,        // the report was shown and closed; the database is open again
+    NoReport,     // the page prints no report; the database is open again
+    Failed,       // the report could not be shown (error); the database is open again
+    DatabaseLost, // the database could not be opened again (reopenError): the program cannot
+                  // go on and must end; error may hold a failure of the report as well
+};
+
+struct ReportResult {
+    ReportOutcome outcome = ReportOutcome::NoReport;
+    QString report;      // the report of the page; empty when the page prints none
+    QString error;       // why the report could not be shown; empty when it could
+    QString reopenError; // why the database could not be opened again; empty when it was
+
+    bool databaseOpen() const { return outcome != ReportOutcome::DatabaseLost; }
+};

@@ -1,0 +1,46 @@
+#include "reports/ShowReport.h"
+
+#include "data/Database.h"
+#include "reports/OrmellDE.h"
+#include "reports/ReportCatalog.h"
+#include "reports/ReportError.h"
+#include "reports/ReportPresenter.h"
+
+#include <QWidget>
+#include <exception>
+
+ReportResult show_report(QWidget *page, Database &db, SharedState &state,
+                         ReportPresenter &presenter)
+{
+    ReportResult result;
+    const QString name = page ? page->objectName().trimmed().toUpper() : QString();
+
+    db.close();
+    try {
+        const OrmellDE ormellDE(db.path());
+        if (const std::optional<QString> report = ReportCatalog::report_for_page(name)) {
+            result.report = *report;
+            const std::optional<ReportLayout> layout = ReportCatalog::layout(*report);
+            if (!layout)
+                throw ReportError(QStringLiteral("The report %1 is not available.")
+                                      .arg(*report)
+                                      .toStdString());
+            presenter.present(*layout, ormellDE.run(layout->command), page);
+            result.outcome = ReportOutcome::Shown;
+        }
+        // ormellDE unloads here, on every way out.
+    } catch (const std::exception &e) {
+        result.outcome = ReportOutcome::Failed;
+        result.error = QString::fromUtf8(e.what());
+        if (result.error.isEmpty())
+            result.error = QStringLiteral("The report could not be shown.");
+    }
+
+    try {
+        db.open_db(state);
+    } catch (const std::exception &e) {
+        result.outcome = ReportOutcome::DatabaseLost;
+        result.reopenError = QString::fromUtf8(e.what());
+    }
+    return result;
+}
