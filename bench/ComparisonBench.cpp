@@ -1,0 +1,89 @@
+// One whole paycheck comparison as a worksheet runs it: the plain run (current and desired
+// column, twelve tax lookups, the report row) followed by the catch-up run.
+//
+// BM_ComparisonSampleDatabase works on a copy of the sample brannix.db that the build makes,
+// so the timing includes the SQLite lookups and the report row updates; BM_ComparisonInMemory
+// works on in-memory tables and times the rules alone.
+
+#include "data/Database.h"
+#include "engine/Messages.h"
+#include "engine/NetPay.h"
+#include "engine/SharedState.h"
+#include "engine/tests/FakeRefData.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Counts what would be shown; a comparison that shows anything is not the one meant to be timed.
+class CountingMessages : public Messages
+{
+public:
+    void show_error(const QString &) override { ++shown; }
+    int ask_yesno(const QString &) override { ++shown; return 0; }
+    int shown = 0;
+};
+
+SharedState paystub()
+{
+    SharedState s;
+    s.annsalary = 52000;
+    s.nperiods = 26;
+    s.commute = 100;
+    s.health = 50;
+    s.other = 20;
+    s.velrate = 5;
+    s.velrate1 = 10;
+    s.rate401k = 3;
+    s.rothrate1 = 2;
+    s.filestatus = QStringLiteral("S");
+    s.nfedexempt = s.nstexempt = s.ncityexempt = 1;
+    s.selvel = s.sel401k = 1;
+    s.set_ficanote();
+    return s;
+}
+
+void runComparison(benchmark::State &st, SharedState &s, RefData &ref)
+{
+    CountingMessages msgs;
+    for (auto _ : st) {
+        s.other = 20;
+        calc_paycheck(s, msgs, ref, false);
+        s.zorperamt = 100;
+        calc_paycheck(s, msgs, ref, true);
+        benchmark::DoNotOptimize(s.newnet);
+    }
+    if (msgs.shown != 0)
+        st.SkipWithError("the comparison showed a message");
+    st.counters["newnet"] = s.newnet;
+}
+
+void BM_ComparisonSampleDatabase(benchmark::State &st)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("brannix.db"));
+    if (!dir.isValid() || !QFile::copy(QStringLiteral(ORMELL_BIN_DIR "/brannix.db"), copy)) {
+        st.SkipWithError("no sample database: build the target ormell_db first");
+        return;
+    }
+    SharedState s = paystub();
+    Database db(copy);
+    db.open_db(s);
+    runComparison(st, s, db);
+}
+BENCHMARK(BM_ComparisonSampleDatabase)->Unit(benchmark::kMicrosecond);
+
+void BM_ComparisonInMemory(benchmark::State &st)
+{
+    SharedState s = paystub();
+    FakeRefData ref = FakeRefData::workedExample();
+    runComparison(st, s, ref);
+    st.counters["reportWrites"] = double(ref.reportWrites.size());
+}
+BENCHMARK(BM_ComparisonInMemory)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
