@@ -42,7 +42,11 @@ public:
     // Empties the underutilized contributions of earlier years.
     void clean_zorunder();
 
-    // RefData
+    // RefData. Keys match without regard to case; no matching row gives nullopt. A found row
+    // with an empty or non-numeric field, or a file that fails, throws DatabaseError naming the
+    // file, table and field. update_report writes the first record in one statement; it throws
+    // std::logic_error for a name that is not a writable report field (commutegoal is reference
+    // data), a name given twice or a value that is no finite number, and writes nothing then.
     std::optional<ExemptAmounts> exempt(const QString &id, const QString &filestatus) override;
     std::optional<TaxBracket> bracket(const QString &id, const QString &filestatus,
                                       double amount) override;
@@ -59,8 +63,9 @@ public:
 
     // The first record of a table or the one row of a query (ORDER BY rowid for tables), fields
     // by name. Throws DatabaseError when there is no row. `source` is a fixed name of the
-    // program ("brannix", "zorschrpt", "dFuture"), never user text; other names are refused
-    // with std::logic_error.
+    // program: the table or query "brannix", "zorschrpt", "dFuture", or the report command that
+    // reads it, "CurrentReport", "zorReport", "zorFuture"; other names are refused with
+    // std::logic_error.
     static ReportRecord read_record(SQLite::Database &db, const QString &source);
     ReportRecord read_record(const QString &source);
 
