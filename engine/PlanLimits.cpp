@@ -197,8 +197,9 @@ PageUpdate chk_limit(SharedState &s, Messages &messages, const QDate &today,
 {
     PageUpdate update;
     if (txtbirth.trimmed().isEmpty()) {
-        // The maximum depends on the age: ask for the date of birth only when it matters.
-        if (chk_overmax(s, s.maxlimit, kind, desiredColumn).group.isEmpty())
+        // The maximum depends on the age: ask for the date of birth only when a plan would
+        // be cleared for it.
+        if (chk_overmax(s, s.maxlimit, kind, desiredColumn).key.isEmpty())
             return update;
         update = ask_birth(s, dialog, 0);
     }

@@ -17,6 +17,15 @@ class Messages;
 // asked and then moves the focus. `desiredColumn` is true for the paycheck entry page (page name
 // "FRMCUR"), which has the desired boxes; the projection pages have one column only, and there
 // the desired values are neither computed nor checked.
+//
+// An adapter is a few lines, for instance:
+//     const bool desired = page_name(page) == u"FRMCUR";
+//     BirthDialog dialog = [&] { BirthDateDialog(state, page).exec(); };
+//     PageUpdate u = chk_limit(state, messages, clock.today(), dialog,
+//                              text_of(page, "txtbirth"), kind, desired);
+//     for (const auto &t : u.texts) set_text(page, t.control, t.text);
+//     if (u.showBirthFrame) set_visible(page, "frambirth", true);
+//     if (!u.focus.isEmpty()) /* move the focus to u.focus, ignoring a failure */;
 
 // Shows the date-of-birth dialog modally and returns when it has closed; the dialog stores
 // what was typed in state.birthdate. An empty function shows nothing.
@@ -42,7 +51,8 @@ OverMax chk_overmax(const SharedState &state, double maximum, const QString &kin
 
 // Holds the plans to the maximum for the user's age after a plan entry of `kind` ("" after a
 // new date of birth). `txtbirth` is the page's date-of-birth box as it reads now: while it is
-// empty and a group is over, the date of birth is asked first (ask_birth, frame flag 0).
+// empty, nothing is checked unless a plan would be cleared, and then the date of birth is asked
+// first (ask_birth, frame flag 0).
 // Sets maxlimit. A plan that is over is cleared (its percentage and amount set to 0, boxes
 // "0.0"/"0.00", focus on its percentage box — on the 403(b) amount box for "403B") and the
 // message shown; a group over with no plan of it entered is only named (when a date of birth

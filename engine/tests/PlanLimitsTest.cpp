@@ -402,6 +402,17 @@ TEST_F(LimitCheck, FourOhOneKExcessNeverClearsAFourFiftySevenPlan)
                           "$16,500.00 Please re-enter your contributions."});
 }
 
+TEST_F(LimitCheck, WithoutDateOfBirthAnExcessOutsideTheEnteredGroupAsksNothing)
+{
+    s.velamt = 100;
+    s.amt401k = 700;
+    const PageUpdate u = chk_limit(s, msgs, kToday, dialog, "", "VEL", true);
+    EXPECT_EQ(dialogShown, 0);
+    EXPECT_TRUE(msgs.all.isEmpty());
+    EXPECT_TRUE(u.texts.isEmpty());
+    EXPECT_DOUBLE_EQ(s.amt401k, 700);
+}
+
 TEST_F(LimitCheck, ProjectionPageIgnoresStaleDesiredAmounts)
 {
     s.birthdate = QDate(1980, 5, 5);
