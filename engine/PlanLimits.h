@@ -20,7 +20,7 @@ class Messages;
 //
 // An adapter is a few lines, for instance:
 //     const bool desired = page_name(page) == u"FRMCUR";
-//     BirthDialog dialog = [&] { BirthDateDialog(state, page).exec(); };
+//     BirthDialog dialog = [&] { /* show frmbirthdate modally over the page */ };
 //     PageUpdate u = chk_limit(state, messages, clock.today(), dialog,
 //                              text_of(page, "txtbirth"), kind, desired);
 //     for (const auto &t : u.texts) set_text(page, t.control, t.text);
