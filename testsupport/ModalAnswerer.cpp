@@ -1,0 +1,192 @@
+#include "testsupport/ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QWidget *findNamed(QWidget *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    const auto children = root->findChildren<QWidget *>();
+    for (QWidget *w : children)
+        if (w->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return w;
+    return nullptr;
+}
+
+// Lets queued work (the focus handlers a click or key asked for) run before the next input.
+void letEventsRun()
+{
+    QTest::qWait(10);
+}
+
+} // namespace
+
+ModalAnswerer::ModalAnswerer(QObject *parent) : QObject(parent)
+{
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::tick);
+    m_timer.start();
+}
+
+ModalAnswerer::~ModalAnswerer()
+{
+    m_timer.stop();
+    for (int guard = 0; guard < 20; ++guard) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        if (auto *d = qobject_cast<QDialog *>(modal))
+            d->reject();
+        modal->close();
+        modal->hide();
+    }
+}
+
+ModalAnswerer &ModalAnswerer::expect(const QString &dialogName, Action action, int holdMs)
+{
+    m_queue.enqueue({dialogName, std::move(action), holdMs});
+    return *this;
+}
+
+void ModalAnswerer::problem(const QString &text)
+{
+    problems << text;
+    if (failOnProblems)
+        ADD_FAILURE() << "modal dialogs: " << text.toStdString();
+}
+
+void ModalAnswerer::tick()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) {
+        m_current = nullptr;
+        return;
+    }
+    if (modal != m_current) {
+        m_current = modal;
+        m_since.start();
+    }
+    const QString name = modal->objectName();
+    auto *dialog = qobject_cast<QDialog *>(modal);
+
+    if (m_since.elapsed() > watchdogMs) {
+        problem(QStringLiteral("left open %1").arg(name));
+        if (dialog)
+            dialog->reject();
+        modal->close();
+        m_current = nullptr;
+        return;
+    }
+    if (dialog && m_acting.contains(dialog))
+        return; // its action is still running
+    if (!dialog || m_queue.isEmpty()) {
+        problem(QStringLiteral("unexpected %1").arg(name));
+        if (dialog)
+            dialog->reject();
+        else
+            modal->close();
+        m_current = nullptr;
+        return;
+    }
+    if (m_since.elapsed() < m_queue.head().holdMs)
+        return;
+    const Expected next = m_queue.dequeue();
+    if (next.name.compare(name, Qt::CaseInsensitive) != 0) {
+        problem(QStringLiteral("expected %1, got %2").arg(next.name, name));
+        dialog->reject();
+        m_current = nullptr;
+        return;
+    }
+    seen << name;
+    m_acting << dialog;
+    // Not from inside the timer: a dialog the action opens needs this timer to be answered.
+    QMetaObject::invokeMethod(
+        this, [this, d = QPointer<QDialog>(dialog), action = next.action] { run(d, action); },
+        Qt::QueuedConnection);
+}
+
+void ModalAnswerer::run(QPointer<QDialog> dialog, Action action)
+{
+    if (dialog && dialog->isVisible()) {
+        if (!dialog->isActiveWindow()) {
+            dialog->activateWindow();
+            (void)QTest::qWaitForWindowActive(dialog, 1000); // typing works even when it stays inactive
+        }
+        if (action)
+            action(dialog);
+    }
+    m_acting.removeAll(dialog);
+    m_acting.removeAll(nullptr);
+    m_current = nullptr; // a dialog still open waits for the next expected answer
+}
+
+bool ModalAnswerer::typeInto(QWidget *dialog, const QString &control, const QString &text)
+{
+    QWidget *w = findNamed(dialog, control);
+    QWidget *edit = w;
+    if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
+        edit = combo->lineEdit();
+    if (!qobject_cast<QLineEdit *>(edit))
+        return false;
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
+    letEventsRun();
+    QWidget *target = QApplication::focusWidget();
+    if (target != w && target != edit)
+        target = edit; // the click did not give it the focus: type into it anyway
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(target, text);
+    letEventsRun();
+    return true;
+}
+
+bool ModalAnswerer::click(QWidget *dialog, const QString &control)
+{
+    QWidget *w = findNamed(dialog, control);
+    if (!w || !w->isVisible())
+        return false;
+    const QPoint at = qobject_cast<QCheckBox *>(w) ? QPoint(8, w->height() / 2) : w->rect().center();
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    letEventsRun();
+    return true;
+}
+
+ModalAnswerer::Action ModalAnswerer::accept()
+{
+    return [](QDialog *d) { d->accept(); };
+}
+
+ModalAnswerer::Action ModalAnswerer::reject()
+{
+    return [](QDialog *d) { d->reject(); };
+}
+
+ModalAnswerer::Action ModalAnswerer::clickOn(const QString &control)
+{
+    return [control](QDialog *d) {
+        if (!click(d, control))
+            ADD_FAILURE() << "no control to click: " << d->objectName().toStdString() << "."
+                          << control.toStdString();
+    };
+}
+
+ModalAnswerer::Action ModalAnswerer::typeAndClick(const QString &control, const QString &text,
+                                                  const QString &button)
+{
+    return [control, text, button](QDialog *d) {
+        if (!typeInto(d, control, text))
+            ADD_FAILURE() << "no box to type into: " << d->objectName().toStdString() << "."
+                          << control.toStdString();
+        if (d->isVisible() && !click(d, button))
+            ADD_FAILURE() << "no control to click: " << d->objectName().toStdString() << "."
+                          << button.toStdString();
+    };
+}

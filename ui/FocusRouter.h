@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QKeyEvent;
+class QWidget;
+
+// Turns Qt's focus, click and key events of one form (page or dialog) into the handlers the
+// forms are written against: GotFocus, LostFocus, Click, DblClick and KeyPress per control.
+//
+// The router keeps its own "logical" focus. A focus move, whether the user's (Tab, Backtab,
+// a mouse click) or the code's (requestFocus), is only recorded as pending; one queued drain()
+// carries it out later: LostFocus of the logical control, then GotFocus of the new one. So
+// handlers never run inside a Qt focus event and may open modal dialogs, and a move requested
+// by a handler takes effect after that handler has returned (the last request wins).
+//
+// While a handler runs, anything that happens to the Qt focus because of the dialogs it opens
+// (window activation, a dialog taking and giving back the focus) is ignored. A form waits
+// with its moves while a handler of any form is running at the current modal level, or while
+// a modal window other than its own is open; it is woken when that ends, without polling.
+//
+// Every focusable control of a form must be registered (add) or be Qt::NoFocus; a FocusIn on
+// an unregistered control is ignored.
+class FocusRouter : public QObject
+{
+    Q_OBJECT
+public:
+    struct Handlers {
+        std::function<void()> gotFocus = {};
+        std::function<void()> lostFocus = {};
+        // A user's click (QAbstractButton::clicked, or a `clicked()` signal such as
+        // PictureBox's), and a value change made by set_check on a check box.
+        std::function<void()> click = {};
+        std::function<void()> dblClick = {};
+        // Every key press delivered to the control (any key, as the old KeyDown; a character
+        // key has non-empty text()). Returns true when the key is eaten.
+        std::function<bool(QKeyEvent *)> keyPress = {};
+    };
+
+    // The router lives as long as the form (it is the form's child).
+    explicit FocusRouter(QWidget *form);
+    ~FocusRouter() override;
+
+    // Registers a control of this form with its handlers (again: replaces them). An editable
+    // combo box is watched through its line edit as well.
+    void add(QWidget *control, Handlers handlers);
+
+    // Starts the form's focus chain once: the first control takes the focus and its GotFocus
+    // runs. Call it after the form is shown; called earlier, it waits for the form's first
+    // show. Later calls do nothing. Before start, Qt focus events are not routed.
+    void start(QWidget *first);
+    bool started() const { return m_started; }
+
+    // The old SetFocus. Returns false at once (and reports refused) when the control cannot
+    // take the focus now: deleted, not on this form, disabled, hidden or Qt::NoFocus. Callers
+    // may ignore a failure. Otherwise the move is pending and runs after the current handler;
+    // the target is checked again then, and a move that has become impossible is dropped
+    // and reported.
+    bool requestFocus(QWidget *target);
+
+    // Runs a control's click handler now, nested in whatever is running: what the old
+    // platform did when code changed a check box's value. set_check uses it.
+    void clickFromCode(QWidget *control);
+
+    // Opens a dialog modally from a handler and re-activates the window that was active before
+    // (offscreen and X without a window manager re-activate nothing by themselves).
+    static int execModal(QDialog &dialog);
+
+    QWidget *form() const { return m_form; }
+    QWidget *logical() const { return m_logical; }
+    QWidget *pending() const { return m_pending; }
+    bool drainPosted() const { return m_posted; }
+    // The objectName of the control that has the focus in the program's sense (the logical
+    // one), empty when none. Shared procedures read the kind of entry from it.
+    QString focusedName() const;
+
+    // Nothing pending, no drain posted, and no handler of any form running.
+    bool idle() const;
+    static bool allIdle();
+    // Handlers of all forms running now (nested ones included).
+    static int depth();
+
+    // The router of `form` or of the nearest form holding it, and the router a control is
+    // registered with; nullptr when none.
+    static FocusRouter *forForm(const QWidget *widget);
+    static FocusRouter *forControl(const QWidget *control);
+
+signals:
+    // A focus move that could not be made: the control's name and why ("disabled", "hidden",
+    // "no focus", "deleted", "not on this form").
+    void refused(const QString &control, const QString &why);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void onClicked();
+
+private:
+    struct Entry {
+        Handlers handlers;
+        QMetaObject::Connection clickConnection;
+    };
+
+    QString unfocusable(const QWidget *w) const;
+    QWidget *controlFor(QObject *watched) const;
+    bool mayRunNow();
+    bool levelBusy() const;
+    void post();
+    void drain();
+    void call(QWidget *control, const std::function<void()> &handler);
+    void runClick(QWidget *control);
+    void afterHandlers();
+    void beginStart();
+    void watchBlocker(QWidget *modal);
+    static void wakeAll();
+
+    QPointer<QWidget> m_form;
+    QHash<QWidget *, Entry> m_controls;
+    QHash<QObject *, QWidget *> m_watched; // watched widget (control or inner edit) -> control
+    QPointer<QWidget> m_logical;
+    QPointer<QWidget> m_pending;
+    QPointer<QWidget> m_first;
+    QString m_pendingName;       // to report a pending target deleted before the move
+    QPointer<QWidget> m_blocker; // a modal window this form waits for
+    QMetaObject::Connection m_blockerGone;
+    bool m_posted = false;
+    bool m_startPosted = false;
+    bool m_draining = false;
+    bool m_started = false;
+    bool m_startWaiting = false;
+};
