@@ -34,15 +34,15 @@ struct FontSpec {
 };
 
 struct ControlSpec {
-    QString name;          // objectName; an array element becomes name_index
+    QString name{};        // objectName; an array element becomes name_index
     int index = -1;        // index within a control array, -1 for none
     ControlKind kind = ControlKind::Label;
     int left = 0, top = 0, width = 0, height = 0; // twips, relative to the parent
-    QString caption;       // text, caption, title, or input mask for MaskedEdit
-    QString parent;        // name (with _index) of the containing Frame/Picture; empty = page
-    FontSpec font;
-    QColor fore;           // invalid = platform default
-    QColor back;           // invalid = transparent / default
+    QString caption{};     // text, caption, title, or input mask for MaskedEdit
+    QString parent{};      // name (with _index) of the containing Frame/Picture; empty = page
+    FontSpec font{};
+    QColor fore{};         // invalid = platform default
+    QColor back{};         // invalid = transparent / default
     bool visible = true;
     bool enabled = true;
     int tabIndex = -1;     // order of the focus chain; -1 = not a tab stop decided here
@@ -50,7 +50,7 @@ struct ControlSpec {
     bool readOnly = false; // TextBox: locked
     bool wordWrap = true;  // Label
     bool dropdownList = false; // ComboBox: not editable
-    QString picture;       // Picture: resource path of the image (":/art/…"), may be empty
+    QString picture{};     // Picture: resource path of the image (":/art/…"), may be empty
     int maxLength = 0;     // TextBox: 0 = no limit
 };
 
