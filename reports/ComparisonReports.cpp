@@ -25,8 +25,12 @@ constexpr int kRowHeight = 285;
 constexpr int kCaptionWidth = kPlanLeft - kCaptionLeft + 144; // up to the FICA row's mark
 constexpr int kPlanWidth = kProjectedLeft - kPlanLeft;
 constexpr int kHeadingWidth = 2016;
+// The FICA note takes three lines of 9.75 pt bold in its width.
+constexpr int kNoteHeight = 690;
 // "(" value "%)" beside a plan's amount, offsets from the column's left.
-constexpr int kOpenOffset = 1440, kPercentOffset = 1584, kCloseOffset = 1944;
+// The closing "%)" stands a little further right in the current column.
+constexpr int kOpenOffset = 1440, kPercentOffset = 1584;
+constexpr int kCloseOffsetProjected = 1944, kCloseOffsetCurrent = 1980;
 constexpr int kOpenWidth = 144, kPercentWidth = 380, kCloseWidth = 300;
 
 FontSpec arial(double points, bool bold = false, bool italic = false, bool underline = false)
@@ -149,13 +153,15 @@ ReportItem money(const Rows &r, const QString &side, const QString &fieldName, i
 // A plan's percentage beside its amount: "(" value "%)".
 QList<ReportItem> percent(const Rows &r, const QString &side, const QString &fieldName, int top)
 {
-    const int left = (side == u"p" ? kProjectedLeft : kCurrentLeft) + r.dx;
+    const bool projected = side == u"p";
+    const int left = (projected ? kProjectedLeft : kCurrentLeft) + r.dx;
+    const int closeOffset = projected ? kCloseOffsetProjected : kCloseOffsetCurrent;
     const QString base = fieldName.toLower() + u'_' + side;
     return {label(base + QStringLiteral("_open"), left + kOpenOffset, top, kOpenWidth, kRowHeight,
                   QStringLiteral("("), kBody),
             field(base, fieldName, left + kPercentOffset, top, kPercentWidth, kRowHeight,
                   QStringLiteral("0.0"), kBody, Qt::AlignRight),
-            label(base + QStringLiteral("_close"), left + kCloseOffset, top, kCloseWidth,
+            label(base + QStringLiteral("_close"), left + closeOffset, top, kCloseWidth,
                   kRowHeight, QStringLiteral("%)"), kBody)};
 }
 
@@ -294,12 +300,12 @@ QList<ReportItem> detailItems(const Rows &r)
                        104, kRowHeight, QString(), noteFont);
         items << field(QStringLiteral("ficadnote_note"), QStringLiteral("ficadnote"), 680, r.note,
                        184, kRowHeight, QString(), noteFont);
-        note = field(QStringLiteral("note"), QStringLiteral("NOTE"), 864, r.note, 8340, 570,
+        note = field(QStringLiteral("note"), QStringLiteral("NOTE"), 864, r.note, 8340, kNoteHeight,
                      QString(), noteFont);
     } else {
         items << field(QStringLiteral("ficanote_note"), QStringLiteral("FICANOTE"), 432, r.note,
                        288, kRowHeight, QString(), noteFont);
-        note = field(QStringLiteral("note"), QStringLiteral("NOTE"), 720, r.note, 8355, 570,
+        note = field(QStringLiteral("note"), QStringLiteral("NOTE"), 720, r.note, 8355, kNoteHeight,
                      QString(), noteFont);
     }
     note.wordWrap = true;
@@ -390,9 +396,10 @@ ReportLayout RptDCur()
     r.zorNote = 6912;
     r.note = 7200;
 
-    // The detail band ends below its last line (the FICA note, 570 high at 7200) so that the
-    // page header, the detail and both footers share one Letter page inside the margins.
-    constexpr int kDetailHeight = 7200 + 570;
+    // The detail band ends below its last line, the FICA note at 7200, so that the page
+    // header, the detail and the page footer share one Letter page inside the margins. (The
+    // empty report footer after it does not fit and is left out.)
+    constexpr int kDetailHeight = 7200 + kNoteHeight;
 
     layout.bands << ReportBand{BandKind::ReportHeader, 0, {}};
     layout.bands << ReportBand{BandKind::PageHeader, 2085, {logo(1008, 288), title(3600, 720)}};

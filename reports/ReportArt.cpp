@@ -35,8 +35,9 @@ void drawLogo(QPainter &p, const QRectF &box)
     p.setClipRect(scene);
     p.setPen(Qt::NoPen);
     p.setBrush(gold);
-    const double sun = scene.height() * 0.7;
-    p.drawEllipse(QPointF(scene.center().x(), scene.bottom() - sun * 0.15), sun / 2, sun / 2);
+    const double sun = scene.height() * 0.5;
+    p.drawEllipse(QPointF(scene.left() + scene.width() * 0.62, scene.top() + sun * 0.6), sun / 2,
+                  sun / 2);
 
     auto hill = [&](double from, double to, double peak, const QColor &colour) {
         QPainterPath path;

@@ -1,0 +1,264 @@
+#include "reports/PrintReport.h"
+#include "reports/ReportCatalog.h"
+#include "reports/ReportError.h"
+#include "reports/ShowReport.h"
+#include "reports/tests/CapturePresenter.h"
+#include "reports/tests/ModalCatcher.h"
+#include "reports/tests/ReportTestDatabase.h"
+
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A page as show_report sees it: a window with a name.
+std::unique_ptr<QWidget> page(const QString &name)
+{
+    auto w = std::make_unique<QWidget>();
+    w->setObjectName(name);
+    return w;
+}
+
+// The database is open and serves the pay engine: a comparison computes again and its report
+// row reads back.
+void expectDatabaseUsable(ReportTestDatabase &t, const char *where)
+{
+    ASSERT_TRUE(t.db->isOpen()) << where;
+    EXPECT_EQ(t.state.maxlimit, t.state.maxamt) << where;
+    EXPECT_EQ(t.state.maxamt, 16500) << where;
+    t.state.velrate1 = 6;
+    t.compute(false);
+    EXPECT_NEAR(t.db->read_record(QStringLiteral("brannix")).value("velamt1").toDouble(), 114, 1e-9)
+        << where;
+    t.state.velrate1 = 10;
+}
+
+class ShowReport : public ::testing::Test
+{
+protected:
+    void SetUp() override { t.compute(); }
+    void TearDown() override
+    {
+        set_report_presenter(nullptr);
+        set_report_exit({});
+    }
+    ReportTestDatabase t;
+    CapturePresenter presenter;
+};
+
+} // namespace
+
+TEST(ReportCatalogTable, PagesAndTheirReports)
+{
+    struct Case {
+        const char *page;
+        const char *report; // nullptr: none
+    };
+    for (const Case &c : {Case{"FRMCURSHEET", "rptCur"}, Case{"FRMDCURSHEET", "RptDCur"},
+                          Case{"FRMZORSHEET1", "rptZorSche"}, Case{"FRMFTABLE", "rptFuture"},
+                          Case{"FRMZORFUTURE", "rptdFuture"}, Case{"FRMTOTAL", "rptTotal"},
+                          Case{"FRMCUR", nullptr}, Case{"FRMCURPIE", nullptr},
+                          Case{"", nullptr}}) {
+        const std::optional<QString> report = ReportCatalog::report_for_page(QString::fromLatin1(c.page));
+        if (c.report)
+            EXPECT_EQ(report.value_or(QString()), QString::fromLatin1(c.report)) << c.page;
+        else
+            EXPECT_FALSE(report.has_value()) << c.page;
+    }
+    EXPECT_EQ(ReportCatalog::layout(QStringLiteral("rptCur"))->caption,
+              QStringLiteral("ORMELL Current Report"));
+    EXPECT_EQ(ReportCatalog::layout(QStringLiteral("RptDCur"))->caption,
+              QStringLiteral("Current Sheet with ZOR"));
+}
+
+TEST_F(ShowReport, ShowsThePagesReportWithTheDatabaseClosedAndOpensItAgain)
+{
+    bool closedWhileShown = false;
+    presenter.whileOpen = [&] { closedWhileShown = !t.db->isOpen(); };
+    t.state.maxlimit = 22000; // as after a date of birth at 50 or over
+
+    // The page name is compared trimmed and in upper case.
+    const auto sheet = page(QStringLiteral(" frmCurSheet "));
+    const ReportResult result = show_report(sheet.get(), *t.db, t.state, presenter);
+    EXPECT_EQ(result.outcome, ReportOutcome::Shown);
+    EXPECT_EQ(result.report, QStringLiteral("rptCur"));
+    EXPECT_TRUE(result.error.isEmpty());
+    EXPECT_EQ(presenter.shown, QStringList{QStringLiteral("rptCur")});
+    EXPECT_EQ(presenter.captions, QStringList{QStringLiteral("ORMELL Current Report")});
+    EXPECT_TRUE(closedWhileShown);
+    // The records came through the reports' own connection.
+    ASSERT_TRUE(presenter.last);
+    bool net = false;
+    for (const PlacedItem &item : presenter.last->texts())
+        net = net || (item.name == u"newnet_p" && item.text == u"1,317.38");
+    EXPECT_TRUE(net);
+    expectDatabaseUsable(t, "after the report");
+}
+
+TEST_F(ShowReport, PrintingTwiceInARowThenComputingAgain)
+{
+    const auto plain = page(QStringLiteral("frmcursheet"));
+    const auto catchup = page(QStringLiteral("frmdcursheet"));
+    for (int i = 0; i < 2; ++i) {
+        t.state.maxlimit = 1;
+        EXPECT_EQ(show_report(plain.get(), *t.db, t.state, presenter).outcome, ReportOutcome::Shown);
+        EXPECT_EQ(t.state.maxlimit, t.state.maxamt) << "round " << i;
+    }
+    EXPECT_EQ(show_report(catchup.get(), *t.db, t.state, presenter).outcome, ReportOutcome::Shown);
+    EXPECT_EQ(presenter.shown, QStringList({"rptCur", "rptCur", "RptDCur"}));
+    EXPECT_EQ(presenter.captions.last(), QStringLiteral("Current Sheet with ZOR"));
+    expectDatabaseUsable(t, "after three reports");
+
+    // The comparison computed after the reports (desired 457 at 6 %) prints at once.
+    EXPECT_EQ(show_report(plain.get(), *t.db, t.state, presenter).outcome, ReportOutcome::Shown);
+    QString velamt1;
+    for (const PlacedItem &item : presenter.last->texts())
+        if (item.name == u"velamt1_p")
+            velamt1 = item.text;
+    EXPECT_EQ(velamt1, QStringLiteral("114.00"));
+}
+
+TEST_F(ShowReport, PageOutsideTheTableShowsNothingButReopensTheDatabase)
+{
+    for (const char *name : {"frmcur", "frmcurpie", ""}) {
+        t.state.maxlimit = 1;
+        const auto other = page(QString::fromLatin1(name));
+        const ReportResult result = show_report(other.get(), *t.db, t.state, presenter);
+        EXPECT_EQ(result.outcome, ReportOutcome::NoReport) << name;
+        EXPECT_TRUE(result.error.isEmpty()) << name;
+        EXPECT_EQ(t.state.maxlimit, t.state.maxamt) << name;
+    }
+    EXPECT_TRUE(presenter.shown.isEmpty());
+    const ReportResult none = show_report(nullptr, *t.db, t.state, presenter);
+    EXPECT_EQ(none.outcome, ReportOutcome::NoReport);
+    expectDatabaseUsable(t, "after pages without a report");
+}
+
+// A journal left behind by an interrupted write: the read-only connection may not roll it back
+// and refuses the file, while the program's own connection recovers it on opening.
+TEST_F(ShowReport, RefusedReportConnectionFailsAndLeavesTheDatabaseUsable)
+{
+    QFile journal(t.path() + QStringLiteral("-journal"));
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write(QByteArray(512, 'x'));
+    journal.close();
+
+    const auto sheet = page(QStringLiteral("FRMCURSHEET"));
+    const ReportResult result = show_report(sheet.get(), *t.db, t.state, presenter);
+    EXPECT_EQ(result.outcome, ReportOutcome::Failed);
+    EXPECT_TRUE(result.error.startsWith(QStringLiteral("The report cannot read the database file.")))
+        << result.error.toStdString();
+    EXPECT_NE(result.error.indexOf(t.path()), -1) << result.error.toStdString();
+    EXPECT_TRUE(presenter.shown.isEmpty());
+    EXPECT_TRUE(result.reopenError.isEmpty()) << result.reopenError.toStdString();
+    expectDatabaseUsable(t, "after a refused report connection");
+}
+
+TEST_F(ShowReport, ReportEngineFailureIsPassedOnAndTheDatabaseReopens)
+{
+    struct Refusing : ReportPresenter {
+        void present(const ReportLayout &, const QList<ReportRecord> &, QWidget *) override
+        {
+            throw ReportError("No printer is installed.");
+        }
+    } refusing;
+    t.state.maxlimit = 1;
+    const auto sheet = page(QStringLiteral("FRMDCURSHEET"));
+    const ReportResult result = show_report(sheet.get(), *t.db, t.state, refusing);
+    EXPECT_EQ(result.outcome, ReportOutcome::Failed);
+    EXPECT_EQ(result.report, QStringLiteral("RptDCur"));
+    EXPECT_EQ(result.error, QStringLiteral("No printer is installed."));
+    expectDatabaseUsable(t, "after a report engine failure");
+}
+
+TEST_F(ShowReport, ReportWithoutItsLayoutYetFails)
+{
+    const auto schedule = page(QStringLiteral("FRMZORSHEET1"));
+    const ReportResult result = show_report(schedule.get(), *t.db, t.state, presenter);
+    EXPECT_EQ(result.outcome, ReportOutcome::Failed);
+    EXPECT_EQ(result.error, QStringLiteral("The report rptZorSche is not available."));
+    expectDatabaseUsable(t, "after an unavailable report");
+}
+
+TEST_F(ShowReport, DatabaseGoneWhenThePreviewClosesIsReported)
+{
+    presenter.whileOpen = [&] { ASSERT_TRUE(QFile::remove(t.path())); };
+    const auto sheet = page(QStringLiteral("FRMCURSHEET"));
+    const ReportResult result = show_report(sheet.get(), *t.db, t.state, presenter);
+    EXPECT_EQ(result.outcome, ReportOutcome::DatabaseLost);
+    EXPECT_FALSE(result.databaseOpen());
+    EXPECT_TRUE(result.error.isEmpty()); // the report itself was shown
+    EXPECT_NE(result.reopenError.indexOf(t.path()), -1) << result.reopenError.toStdString();
+    EXPECT_FALSE(t.db->isOpen());
+    EXPECT_FALSE(QFile::exists(t.path())); // opening never creates a file
+}
+
+TEST_F(ShowReport, PrintButtonShowsAFailureInTheSystemMessageBox)
+{
+    QFile journal(t.path() + QStringLiteral("-journal"));
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write(QByteArray(512, 'x'));
+    journal.close();
+    set_report_presenter(&presenter);
+    int exits = 0;
+    set_report_exit([&] { ++exits; });
+
+    const auto sheet = page(QStringLiteral("frmcursheet"));
+    ModalCatcher catcher;
+    EXPECT_TRUE(print_report(sheet.get(), *t.db, t.state));
+    ASSERT_EQ(catcher.titles, QStringList{QStringLiteral("Ormell")});
+    EXPECT_EQ(catcher.kinds, QStringList{QStringLiteral("QMessageBox")});
+    EXPECT_TRUE(catcher.texts.first().startsWith(QStringLiteral("The report cannot read the database file.")))
+        << catcher.texts.first().toStdString();
+    EXPECT_EQ(exits, 0);
+    EXPECT_FALSE(catcher.timedOut);
+    expectDatabaseUsable(t, "after a failed print");
+
+    // Printing works again once the file is sound.
+    ModalCatcher quiet;
+    EXPECT_TRUE(print_report(sheet.get(), *t.db, t.state));
+    EXPECT_TRUE(quiet.titles.isEmpty());
+    EXPECT_EQ(presenter.shown, QStringList{QStringLiteral("rptCur")});
+}
+
+TEST_F(ShowReport, PrintButtonEndsTheProgramCleanlyWhenTheDatabaseIsLost)
+{
+    presenter.whileOpen = [&] { QFile::remove(t.path()); };
+    set_report_presenter(&presenter);
+    int exits = 0;
+    set_report_exit([&] { ++exits; });
+
+    const auto sheet = page(QStringLiteral("FRMCURSHEET"));
+    ModalCatcher catcher;
+    EXPECT_FALSE(print_report(sheet.get(), *t.db, t.state));
+    EXPECT_EQ(exits, 1);
+    ASSERT_EQ(catcher.texts.size(), 1);
+    EXPECT_EQ(catcher.titles.first(), QStringLiteral("Ormell"));
+    EXPECT_NE(catcher.texts.first().indexOf(t.path()), -1) << catcher.texts.first().toStdString();
+    EXPECT_TRUE(catcher.texts.first().endsWith(
+        QStringLiteral("Ormell cannot go on without its database and will close now.")))
+        << catcher.texts.first().toStdString();
+}
+
+// The program's presenter: the modal print preview with the report's window caption.
+TEST_F(ShowReport, PrintButtonOpensThePreviewWithTheReportsCaption)
+{
+    set_report_presenter(nullptr);
+    int exits = 0;
+    set_report_exit([&] { ++exits; });
+    const auto plain = page(QStringLiteral("frmcursheet"));
+    const auto catchup = page(QStringLiteral("frmdcursheet"));
+    {
+        ModalCatcher catcher;
+        t.state.maxlimit = 1;
+        EXPECT_TRUE(print_report(plain.get(), *t.db, t.state));
+        EXPECT_TRUE(print_report(catchup.get(), *t.db, t.state));
+        EXPECT_EQ(catcher.titles, QStringList({"ORMELL Current Report", "Current Sheet with ZOR"}));
+        EXPECT_EQ(catcher.kinds, QStringList({"QPrintPreviewDialog", "QPrintPreviewDialog"}));
+        EXPECT_FALSE(catcher.timedOut);
+    }
+    EXPECT_EQ(exits, 0);
+    expectDatabaseUsable(t, "after the preview");
+}
