@@ -2,6 +2,7 @@
 
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
+#include "ui/FrameBox.h"
 #include "ui/PictureBox.h"
 #include "ui/ShapeWidget.h"
 #include "ui/Twips.h"
@@ -108,7 +109,7 @@ QWidget *make_widget(const ControlSpec &spec, QWidget *parent)
     case ControlKind::ListBox:
         return new QListWidget(parent);
     case ControlKind::Frame:
-        return new QGroupBox(spec.caption, parent);
+        return new FrameBox(spec.caption, parent);
     case ControlKind::Picture: {
         auto *box = new PictureBox(parent);
         box->setPicture(spec.picture);
@@ -188,6 +189,9 @@ void build_controls(QWidget *page, const QList<ControlSpec> &table)
         }
         QWidget *w = make_widget(spec, parent);
         w->setObjectName(name);
+        // Each control has its own mouse events: a move or click over a control is not one over
+        // the frame or page that holds it.
+        w->setAttribute(Qt::WA_NoMousePropagation);
         w->setFont(map_font(spec.font));
         if (spec.kind != ControlKind::Line && spec.kind != ControlKind::Shape)
             w->setGeometry(pxRect(spec.left, spec.top, spec.width, spec.height));

@@ -92,7 +92,6 @@ void PageStack::unload(const QString &name)
     // window goes away at once, the objects once that handler has returned.
     sub->hide();
     sub->setEnabled(false);
-    m_area->removeSubWindow(sub);
     sub->deleteLater();
     emit pageUnloaded(pageName);
     settle();

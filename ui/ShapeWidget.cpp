@@ -6,7 +6,7 @@ ShapeWidget::ShapeWidget(QPoint from, QPoint to, QWidget *parent) : QWidget(pare
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    const QRect box = QRect(from, to).normalized().adjusted(0, 0, 1, 1);
+    const QRect box = QRect(from, to).normalized(); // both ends inclusive
     setGeometry(box);
     m_from = from - box.topLeft();
     m_to = to - box.topLeft();

@@ -1,0 +1,188 @@
+#include "ui/ControlTable.h"
+#include "ui/Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+ControlSpec spec(const QString &name, int index, ControlKind kind, int top, const QString &caption = QString(),
+                 const QString &parent = QString())
+{
+    ControlSpec s;
+    s.name = name;
+    s.index = index;
+    s.kind = kind;
+    s.left = 120;
+    s.top = top;
+    s.width = 1200;
+    s.height = 285;
+    s.caption = caption;
+    s.parent = parent;
+    return s;
+}
+
+// An entry-like page: boxes in frames, arrays, a label, a button, two kinds of combo box.
+class KitControls : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        page.setObjectName("frmcur");
+        ControlSpec frame = spec("framstatus", -1, ControlKind::Frame, 0, "Tax Status");
+        frame.height = 3000;
+        frame.width = 4000;
+        ControlSpec combo = spec("cbofreq", -1, ControlKind::ComboBox, 4000);
+        combo.dropdownList = true;
+        build_controls(&page, {frame, spec("chkmarried", 0, ControlKind::CheckBox, 300, "Single", "framstatus"),
+                               spec("chkmarried", 1, ControlKind::CheckBox, 600, "Married", "framstatus"),
+                               spec("txtexempt", 2, ControlKind::TextBox, 900, "1", "framstatus"),
+                               spec("txtgross", -1, ControlKind::TextBox, 3200, "1,234.50"),
+                               spec("lbltitle", -1, ControlKind::Label, 3600, "Biweekly"),
+                               combo,
+                               spec("cboedit", -1, ControlKind::ComboBox, 4400, "typed"),
+                               spec("cmdclose", -1, ControlKind::Button, 4800, "Close")});
+        auto *freq = need<QComboBox>(&page, "cbofreq");
+        freq->addItems({"Weekly", "Biweekly"});
+    }
+
+    QWidget page;
+};
+
+} // namespace
+
+TEST_F(KitControls, LookupIgnoresCaseAndSearchesInsideFrames)
+{
+    QWidget *box = need<QLineEdit>(&page, "txtexempt", 2);
+    EXPECT_EQ(find_control(&page, "TXTEXEMPT", 2), box);
+    EXPECT_EQ(find_control(&page, "TxtExempt_2"), box) << "an element can be named with its index";
+    EXPECT_EQ(find_control(&page, "txtGROSS"), need<QLineEdit>(&page, "txtgross"));
+    EXPECT_EQ(find_control(&page, "chkmarried"), nullptr) << "an array has no element without index";
+    EXPECT_EQ(find_control(nullptr, "txtgross"), nullptr);
+}
+
+TEST_F(KitControls, NeedNamesPageAndControlMaybeGivesNull)
+{
+    EXPECT_EQ(maybe<QLineEdit>(&page, "txtbirth"), nullptr);
+    EXPECT_EQ(maybe<QLabel>(&page, "txtgross"), nullptr) << "a control of another kind is not the one asked for";
+    EXPECT_NE(maybe<QCheckBox>(&page, "chkmarried", 1), nullptr);
+
+    struct Case {
+        const char *name;
+        int index;
+        const char *mentions;
+    };
+    const Case cases[] = {{"txtbirth", -1, "txtbirth"}, {"chkplan", 4, "chkplan(4)"}, {"txtgross", -1, "txtgross"}};
+    for (const Case &c : cases) {
+        try {
+            if (QString(c.name) == "txtgross")
+                need<QCheckBox>(&page, c.name, c.index); // present but not a check box
+            else
+                need<QWidget>(&page, c.name, c.index);
+            ADD_FAILURE() << c.name << " should have thrown";
+        } catch (const MissingControl &e) {
+            const QString what = QString::fromStdString(e.what());
+            EXPECT_TRUE(what.contains("frmcur")) << e.what();
+            EXPECT_TRUE(what.contains(c.mentions)) << e.what();
+        }
+    }
+}
+
+TEST_F(KitControls, ControlsOfAChildDialogAreNotThePagesOwn)
+{
+    QDialog dialog(&page);
+    dialog.setObjectName("frmsalary");
+    ControlSpec s = spec("txtsalary", -1, ControlKind::TextBox, 0);
+    build_controls(&dialog, {s, spec("txtgross", -1, ControlKind::TextBox, 400, "dialog's")});
+    EXPECT_EQ(maybe<QLineEdit>(&page, "txtsalary"), nullptr);
+    EXPECT_EQ(text_of(&page, "txtgross"), "1,234.50");
+    EXPECT_EQ(text_of(&dialog, "txtgross"), "dialog's");
+    EXPECT_EQ(page_of(need<QWidget>(&dialog, "txtsalary")), &dialog);
+}
+
+TEST_F(KitControls, TextReadsAndWritesEveryBoxLikeKind)
+{
+    struct Case {
+        const char *name;
+        int index;
+        const char *before;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"txtgross", -1, "1,234.50", "0.00"},
+        {"lbltitle", -1, "Biweekly", "Weekly Paycheck Deduction Information"},
+        {"chkmarried", 1, "Married", "Wed"},
+        {"cmdclose", -1, "Close", "Shut"},
+        {"framstatus", -1, "Tax Status", "Status"},
+        {"cbofreq", -1, "Weekly", "Biweekly"},
+        {"cboedit", -1, "typed", "retyped"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(text_of(&page, c.name, c.index), c.before) << c.name;
+        set_text(&page, c.name, c.after, c.index);
+        EXPECT_EQ(text_of(&page, c.name, c.index), c.after) << c.name;
+    }
+    // Absent controls read empty and take no text, without failing.
+    EXPECT_EQ(text_of(&page, "txtbirth"), QString());
+    set_text(&page, "txtbirth", "01/01/1960");
+    EXPECT_EQ(text_of(&page, "txtbirth"), QString());
+}
+
+TEST_F(KitControls, VisibleAndEnabledByName)
+{
+    page.show();
+    set_visible(&page, "framstatus", false);
+    EXPECT_FALSE(need<QWidget>(&page, "chkmarried", 0)->isVisible()) << "hiding a frame hides what it holds";
+    set_visible(&page, "framstatus", true);
+    EXPECT_TRUE(need<QWidget>(&page, "chkmarried", 0)->isVisible());
+    set_enabled(&page, "cmdclose", false);
+    EXPECT_FALSE(need<QWidget>(&page, "cmdclose")->isEnabled());
+    set_enabled(&page, "CMDCLOSE", true);
+    EXPECT_TRUE(need<QWidget>(&page, "cmdclose")->isEnabled());
+    set_visible(&page, "picbirth", false); // absent: nothing happens
+    set_enabled(&page, "picbirth", false);
+}
+
+TEST_F(KitControls, PlacesInTwipsReadBackExactlyAcrossSmallSteps)
+{
+    EXPECT_DOUBLE_EQ(top_of(&page, "txtgross"), 3200) << "the designed Top, though 3200 twips is 213.3 px";
+    EXPECT_DOUBLE_EQ(left_of(&page, "txtexempt", 2), 120);
+
+    // The title slides down 100 twips a step, 6.67 px: twenty steps reach 2000 twips exactly.
+    set_top(&page, "lbltitle", 0);
+    for (int i = 0; i < 20; ++i)
+        set_top(&page, "lbltitle", top_of(&page, "lbltitle") + 100);
+    EXPECT_DOUBLE_EQ(top_of(&page, "lbltitle"), 2000);
+    EXPECT_EQ(need<QWidget>(&page, "lbltitle")->y(), 133);
+
+    set_left(&page, "lbltitle", 4920);
+    for (int i = 0; i < 9; ++i)
+        set_left(&page, "lbltitle", left_of(&page, "lbltitle") - 500);
+    EXPECT_DOUBLE_EQ(left_of(&page, "lbltitle"), 420);
+
+    // Moved by other means, the place is the widget's own.
+    need<QWidget>(&page, "lbltitle")->move(10, 50);
+    EXPECT_DOUBLE_EQ(top_of(&page, "lbltitle"), 750);
+    EXPECT_DOUBLE_EQ(left_of(&page, "lbltitle"), 150);
+
+    EXPECT_DOUBLE_EQ(top_of(&page, "txtbirth"), 0) << "absent";
+    set_top(&page, "txtbirth", 500);
+}
+
+TEST(KitPageName, UpperCasedAndTrimmed)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"frmcur", "FRMCUR"}, {" frmCurSheet ", "FRMCURSHEET"}, {"FRMPOPAMT", "FRMPOPAMT"}, {"", ""}};
+    for (const auto &[name, expected] : cases) {
+        QWidget page;
+        page.setObjectName(name);
+        EXPECT_EQ(page_name(&page), expected) << name;
+    }
+    EXPECT_EQ(page_name(nullptr), QString());
+}
