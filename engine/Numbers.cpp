@@ -3,7 +3,7 @@
 #include "engine/Messages.h"
 #include "engine/SharedState.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -110,36 +110,34 @@ QString fixedAbs(double value, int decimals)
     }
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.14e", value); // d.dddddddddddddde±XX
-    std::string mant;
-    mant += buf[0];
+    QByteArray mant;
+    mant.append(buf[0]);
     mant.append(buf + 2, 14);
     const int exp = std::atoi(buf + 17);
     // value = 0.mant × 10^(exp+1); keep exp+1+decimals digits of mant.
-    int keep = exp + 1 + decimals;
-    std::string digits; // the value × 10^decimals as an integer digit string
-    if (keep < 0) {
-        digits = "0";
-    } else if (keep >= int(mant.size())) {
-        digits = mant + std::string(keep - mant.size(), '0');
+    const int keep = exp + 1 + decimals;
+    QByteArray digits; // the value × 10^decimals as an integer digit string
+    if (keep <= 0) {
+        digits = (keep == 0 && mant.at(0) >= '5') ? QByteArray("1") : QByteArray("0");
+    } else if (keep >= mant.size()) {
+        digits = mant + QByteArray(keep - mant.size(), '0');
     } else {
-        digits = mant.substr(0, keep);
-        if (mant[keep] >= '5') {
-            int k = int(digits.size()) - 1;
-            while (k >= 0 && digits[k] == '9') {
+        digits = mant.left(keep);
+        if (mant.at(keep) >= '5') {
+            qsizetype k = digits.size() - 1;
+            while (k >= 0 && digits.at(k) == '9') {
                 digits[k] = '0';
                 --k;
             }
             if (k < 0)
-                digits.insert(digits.begin(), '1');
+                digits.prepend('1');
             else
-                ++digits[k];
+                digits[k] = char(digits.at(k) + 1);
         }
-        if (digits.empty())
-            digits = "0";
     }
-    if (int(digits.size()) <= decimals)
-        digits = std::string(decimals + 1 - digits.size(), '0') + digits;
-    QString out = QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+    if (digits.size() <= decimals)
+        digits.prepend(QByteArray(decimals + 1 - digits.size(), '0'));
+    QString out = QString::fromLatin1(digits);
     if (decimals > 0)
         out.insert(out.size() - decimals, u'.');
     return out;
@@ -215,7 +213,8 @@ QString format(double value, const QString &picture)
     QString fixed = fixedAbs(value, decimals);
     QString intPart = decimals > 0 ? fixed.left(fixed.indexOf(u'.')) : fixed;
     QString decPart = decimals > 0 ? fixed.mid(fixed.indexOf(u'.') + 1) : QString();
-    const bool zero = !fixed.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool zero = std::none_of(fixed.cbegin(), fixed.cend(),
+                                   [](QChar c) { return c >= u'1' && c <= u'9'; });
     // Optional decimal places ("#") drop their trailing zeros; the point stays.
     while (decPart.size() > required && decPart.endsWith(u'0'))
         decPart.chop(1);
