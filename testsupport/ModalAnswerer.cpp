@@ -89,7 +89,8 @@ void ModalAnswerer::tick()
     if (dialog && m_acting.contains(dialog))
         return; // its action is still running
     if (!dialog || m_queue.isEmpty()) {
-        problem(QStringLiteral("unexpected %1").arg(name));
+        problem(dialog && dialog == m_answered ? QStringLiteral("still open after its answer %1").arg(name)
+                                               : QStringLiteral("unexpected %1").arg(name));
         if (dialog)
             dialog->reject();
         else
@@ -124,6 +125,7 @@ void ModalAnswerer::run(QPointer<QDialog> dialog, Action action)
         if (action)
             action(dialog);
     }
+    m_answered = dialog;
     m_acting.removeAll(dialog);
     m_acting.removeAll(nullptr);
     m_current = nullptr; // a dialog still open waits for the next expected answer

@@ -41,7 +41,8 @@ public:
     bool done() const { return m_queue.isEmpty() && m_acting.isEmpty(); }
 
     QStringList seen;     // names of the dialogs answered, in order
-    QStringList problems; // "unexpected X", "expected X, got Y", "left open X", "no control X.Y"
+    // "unexpected X", "expected X, got Y", "left open X" (watchdog), "still open after its answer X"
+    QStringList problems;
     bool failOnProblems = true;
     int watchdogMs = 3000;
 
@@ -72,5 +73,6 @@ private:
     QQueue<Expected> m_queue;
     QPointer<QWidget> m_current; // modal window on top, and since when
     QElapsedTimer m_since;
+    QPointer<QDialog> m_answered;      // the dialog answered last
     QList<QPointer<QDialog>> m_acting; // dialogs whose action is running (maybe nested)
 };
