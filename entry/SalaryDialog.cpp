@@ -1,0 +1,261 @@
+#include "entry/SalaryDialog.h"
+
+#include "engine/Clock.h"
+#include "engine/Messages.h"
+#include "engine/Numbers.h"
+#include "engine/SharedState.h"
+#include "entry/DialogLayout.h"
+#include "ui/AppContext.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+namespace
+{
+
+const QString kTitle = QStringLiteral("Ormell");
+constexpr int kWidth = 5760;
+constexpr int kHeight = 3360;
+
+QList<ControlSpec> salary_controls()
+{
+    using K = ControlKind;
+    QList<ControlSpec> t;
+    ControlSpec heading =
+        dialog_control(K::Label, "Label1", -1, 120, 120, 4200, 375, "   Salary Information");
+    heading.font.points = 12;
+    heading.font.bold = true;
+    t << heading;
+    t << dialog_control(K::Frame, "Frame1", -1, 240, 600, 2640, 1920, "Gross Salary");
+    t << dialog_control(K::Label, "lbldollar", 1, 180, 450, 180, 285, "$", "Frame1");
+    t << dialog_control(K::TextBox, "txtIncome", -1, 390, 390, 2040, 330, {}, "Frame1", 0);
+    t << dialog_control(K::CheckBox, "ChkAnnu", 0, 390, 960, 2040, 300, "Annually", "Frame1", 1);
+    t << dialog_control(K::CheckBox, "ChkAnnu", 1, 390, 1380, 2040, 300, "Per Pay Period", "Frame1",
+                        2);
+    t << dialog_control(K::Frame, "Framfrq", -1, 3060, 600, 2460, 1920,
+                        "Pay Frequency (Select one)");
+    const char *freq[] = {"Weekly", "Biweekly", "Semi-Monthly", "Monthly", "Annually"};
+    const int freqTop[] = {390, 810, 1230, 1650, 1650};
+    for (int i = 0; i < 5; ++i) {
+        ControlSpec s = dialog_control(K::CheckBox, "ChkPeriod", i, 300, freqTop[i], 1980, 300,
+                                       freq[i], "Framfrq", 3 + i);
+        s.visible = i < 3; // Monthly and Annually are ticked only by the load
+        s.enabled = i != 3;
+        t << s;
+    }
+    t << dialog_control(K::Button, "cmdsalok", -1, 3060, 2760, 1155, 405, "OK", {}, 8);
+    t << dialog_control(K::Button, "cmdhelp", -1, 4365, 2760, 1155, 405, "Help", {}, 9);
+    return t;
+}
+
+} // namespace
+
+SalaryDialog::SalaryDialog(SharedState &state, Messages &messages, const Clock &clock, Help *help,
+                           QWidget *parent)
+    : EntryDialog(state, messages, clock, help, QStringLiteral("frmSalary"), kTitle, kWidth,
+                  kHeight, salary_controls(), parent)
+{
+    m_txtIncome = control<QLineEdit>("txtIncome");
+    for (int i = 0; i < 2; ++i)
+        m_chkAnnu[i] = control<QCheckBox>("ChkAnnu", i);
+    for (int i = 0; i < 5; ++i)
+        m_chkPeriod[i] = control<QCheckBox>("ChkPeriod", i);
+    m_cmdsalok = control<QPushButton>("cmdsalok");
+    m_cmdhelp = control<QPushButton>("cmdhelp");
+
+    const auto resetOnce = [this] { focusonce = 0; };
+    watch(
+        m_txtIncome,
+        Handlers().got(resetOnce).lost([this] { txtIncome_LostFocus(); }).key([this](QKeyEvent *e) {
+            return txtIncome_KeyPress(e);
+        }));
+    for (int i = 0; i < 2; ++i)
+        watch(m_chkAnnu[i], Handlers().got(resetOnce).clicked([this, i] { ChkAnnu_Click(i); }));
+    for (int i = 0; i < 5; ++i)
+        watch(m_chkPeriod[i], Handlers().got(resetOnce).clicked([this, i] { ChkPeriod_Click(i); }));
+    watch(m_cmdsalok, Handlers().clicked([this] { cmdsalok_Click(); }));
+    watch(m_cmdhelp, Handlers().clicked([this] { show_help(kHelpContext); }));
+
+    Form_Load();
+}
+
+SalaryDialog::SalaryDialog(AppContext &ctx, QWidget *parent)
+    : SalaryDialog(ctx.state, ctx.messages, ctx.clock, &ctx.help, parent)
+{
+}
+
+QWidget *SalaryDialog::firstFocus() const
+{
+    return m_txtIncome;
+}
+
+void SalaryDialog::Form_Load()
+{
+    centre();
+    focusonce = 0;
+    if (m_state.annsalary == 0) {
+        set_value(m_chkPeriod[1], true);
+    } else {
+        m_txtIncome->setText(num::format(m_state.annsalary, QStringLiteral("#0")));
+        get_pick_period();
+    }
+    set_value(m_chkAnnu[0], true);
+    m_loadedPeriods = m_state.nperiods;
+    m_loadedBasis = m_state.salbasis;
+}
+
+int SalaryDialog::periods_of(int index) const
+{
+    const bool leap = m_clock.today().year() == 2004; // the year with one pay date more
+    switch (index) {
+    case 0:
+        return leap ? 53 : 52;
+    case 1:
+        return leap ? 27 : 26;
+    case 2:
+        return 24;
+    case 3:
+        return 12;
+    case 4:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void SalaryDialog::get_chkannu(int index)
+{
+    m_state.salbasis = 0;
+    QCheckBox *annual = m_chkAnnu[0];
+    QCheckBox *perPay = m_chkAnnu[1];
+    if (annual->isChecked() && perPay->isChecked()) {
+        if (index == 0) {
+            set_value(perPay, false);
+            m_state.salbasis = 1;
+        } else {
+            set_value(annual, false);
+            m_state.salbasis = 2;
+        }
+    } else if (annual->isChecked()) {
+        set_value(perPay, false);
+        m_state.salbasis = 1;
+    } else if (perPay->isChecked()) {
+        set_value(annual, false);
+        m_state.salbasis = 2;
+    } else {
+        set_value(annual, true);
+        m_state.salbasis = 1;
+    }
+}
+
+int SalaryDialog::get_chkperiod(int index)
+{
+    int chosen = -1;
+    if (m_chkPeriod[index]->isChecked()) {
+        for (int i = 0; i < 5; ++i)
+            if (i != index) set_value(m_chkPeriod[i], false);
+        chosen = index;
+    } else {
+        for (int i = 0; i < 5 && chosen < 0; ++i)
+            if (m_chkPeriod[i]->isChecked()) chosen = i;
+    }
+    return chosen < 0 ? 0 : periods_of(chosen);
+}
+
+void SalaryDialog::get_pick_period()
+{
+    int box = -1;
+    switch (m_state.nperiods) {
+    case 1:
+        box = 4;
+        break;
+    case 12:
+        box = 3;
+        break;
+    case 24:
+        box = 2;
+        break;
+    case 26:
+    case 27:
+        box = 1;
+        break;
+    case 52:
+    case 53:
+        box = 0;
+        break;
+    default:
+        break;
+    }
+    if (box >= 0) set_value(m_chkPeriod[box], true);
+}
+
+void SalaryDialog::ChkAnnu_Click(int index)
+{
+    get_chkannu(index);
+}
+
+void SalaryDialog::ChkPeriod_Click(int index)
+{
+    m_state.nperiods = std::int16_t(get_chkperiod(index));
+}
+
+void SalaryDialog::txtIncome_LostFocus()
+{
+    const QString text = m_txtIncome->text();
+    if (!num::is_numeric(text))
+        m_txtIncome->setText(QStringLiteral("0"));
+    else
+        m_txtIncome->setText(num::format(num::val(fix_negative(text)), QStringLiteral("#0.00")));
+}
+
+bool SalaryDialog::txtIncome_KeyPress(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        move_focus(m_chkAnnu[0]);
+        return true;
+    }
+    return false;
+}
+
+void SalaryDialog::cmdsalok_Click()
+{
+    const double amount = num::val(m_txtIncome->text());
+    const double salary = m_state.salbasis == 1 ? amount : amount * m_state.nperiods;
+    if (amount < 1 || (m_state.nperiods != 0 && !std::isfinite(salary))) {
+        m_messages.show_error(QStringLiteral("Enter the salary information."));
+        if (focusonce == 0) {
+            focusonce = 1;
+            move_focus(m_txtIncome);
+        }
+        return;
+    }
+    if (m_state.nperiods == 0) {
+        m_messages.show_error(QStringLiteral("Select the pay frequency."));
+        if (focusonce == 0) {
+            focusonce = 1;
+            move_focus(m_chkPeriod[1]);
+        }
+        return;
+    }
+    m_state.annsalary = salary;
+    accept();
+}
+
+void SalaryDialog::closedByBox()
+{
+    // A salary must never be left without pay periods: with no frequency ticked, the values
+    // the dialog opened with come back.
+    for (QCheckBox *box : m_chkPeriod)
+        if (box->isChecked()) return;
+    m_state.nperiods = m_loadedPeriods;
+    m_state.salbasis = m_loadedBasis;
+}
+
+int run_salary_dialog(AppContext &ctx, QWidget *parent)
+{
+    SalaryDialog dialog(ctx, parent);
+    return dialog.run();
+}
