@@ -1,0 +1,16 @@
+#pragma once
+
+#include "comparison/WorksheetPage.h"
+
+// frmdcursheet: the comparison worksheet with the catch-up deduction, shown at the end of the
+// catch-up flow started from the plain worksheet and by that worksheet's Next. The projected
+// column carries the catch-up amount per pay period (zorperamt) before tax. Standard page size;
+// no catch-up button, no Next and no disclaimer note.
+class DCurSheetPage : public WorksheetPage
+{
+    Q_OBJECT
+public:
+    explicit DCurSheetPage(AppContext &ctx);
+
+    void load() override;
+};

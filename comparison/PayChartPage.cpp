@@ -1,0 +1,224 @@
+#include "comparison/PayChartPage.h"
+
+#include "comparison/BarChart.h"
+#include "comparison/PayChart.h"
+#include "comparison/WorksheetLayout.h"
+#include "engine/SharedState.h"
+#include "ui/AppContext.h"
+#include "ui/ControlTable.h"
+#include "ui/Controls.h"
+#include "ui/Geometry.h"
+#include "ui/Help.h"
+#include "ui/PageFlows.h"
+#include "ui/PageStack.h"
+#include "ui/PictureBox.h"
+#include "ui/ShapeWidget.h"
+#include "ui/Twips.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+
+FontSpec font(double points, bool bold = false)
+{
+    FontSpec f;
+    f.points = points;
+    f.bold = bold;
+    return f;
+}
+
+ControlSpec spec(const QString &name, int index, ControlKind kind, int left, int top, int width,
+                 int height, const QString &caption = QString(), FontSpec f = font(8.25))
+{
+    ControlSpec s;
+    s.name = name;
+    s.index = index;
+    s.kind = kind;
+    s.left = left;
+    s.top = top;
+    s.width = width;
+    s.height = height;
+    s.caption = caption;
+    s.font = f;
+    return s;
+}
+
+QList<ControlSpec> chart_controls(bool catchUp)
+{
+    const QColor noteRed(128, 0, 0);
+    QList<ControlSpec> t;
+    ControlSpec title = spec(QStringLiteral("lblbartitle"), -1, ControlKind::Label, 240, 120, 9240,
+                             420, QString(), font(12, true));
+    title.alignment = int(Qt::AlignHCenter | Qt::AlignTop);
+    title.fore = QColor(0, 0, 128);
+    t << title;
+    t << spec(QStringLiteral("picpie"), -1, ControlKind::Picture, 9960, 120, 480, 480);
+    t.last().picture = comparison_picture(QStringLiteral("pie"));
+
+    ControlSpec gross = spec(QStringLiteral("txtgross"), -1, ControlKind::TextBox, 240, 600, 3000, 315,
+                             QString(), font(9, true));
+    gross.readOnly = true;
+    t << gross;
+    ControlSpec yaxis = spec(QStringLiteral("txtYaxis"), -1, ControlKind::TextBox, 240, 990, 1400, 285,
+                             QStringLiteral("Amount ($)"));
+    yaxis.readOnly = true;
+    t << yaxis;
+
+    // The page's own legend: a coloured square and the series name, top to bottom.
+    QStringList names{QStringLiteral("VEL*"), QStringLiteral("FICA&Medicare"),
+                      QStringLiteral("Income Tax"), QStringLiteral("Netpay")};
+    QList<QColor> colours{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255),
+                          QColor(255, 255, 0)};
+    if (catchUp) {
+        names.insert(1, QStringLiteral("ZOR**"));
+        colours.insert(1, QColor(255, 128, 255));
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        ControlSpec shape = spec(QStringLiteral("ShpLegend"), i, ControlKind::Shape, 7620,
+                                 1500 + i * 420, 240, 240);
+        shape.fore = Qt::black;
+        shape.back = colours[i];
+        t << shape;
+        ControlSpec text = spec(QStringLiteral("txtLegend"), i, ControlKind::TextBox, 7980,
+                                1470 + i * 420, 1700, 300, names[i]);
+        text.readOnly = true;
+        t << text;
+    }
+
+    // The plans and percentages of each bar group, under its bars.
+    for (int i = 0; i < 2; ++i) {
+        ControlSpec row = spec(QStringLiteral("txtlabel"), i, ControlKind::Label, 900 + i * 3300,
+                               5640, 3200, 420);
+        row.wordWrap = true;
+        row.alignment = int(Qt::AlignHCenter | Qt::AlignTop);
+        row.back = Qt::white;
+        t << row;
+    }
+    t << spec(QStringLiteral("txtmark"), -1, ControlKind::Label, 240, 6120, 7200, 240);
+    if (catchUp)
+        t << spec(QStringLiteral("txtmark1"), -1, ControlKind::Label, 240, 6360, 7200, 240);
+
+    // The notice.
+    if (!catchUp) {
+        t << spec(QStringLiteral("pictext"), -1, ControlKind::Picture, 240, 6650, 300, 300);
+        t.last().picture = comparison_picture(QStringLiteral("chart"));
+    }
+    const QStringList notice{
+        QStringLiteral("The projections made on this sheet are only estimates of tax information "
+                       "and should not be assumed to be tax "),
+        QStringLiteral("advice. Be sure to consult a tax advisor to determine the appropriate tax "
+                       "advice for your financial situation."),
+        QStringLiteral("This worksheet is not intended nor shall it in any way be construed as a "
+                       "guarantee of rate of return, account"),
+        QStringLiteral("value or tax treatment."),
+        QStringLiteral("Any changes made in your deferral percentage on this software program are "
+                       "for illustrative purposes only and"),
+        QStringLiteral("will not affect your account."),
+    };
+    ControlSpec please = spec(QStringLiteral("Label5"), -1, ControlKind::Label, 600, 6660, 2000, 240,
+                              QStringLiteral("Please Note:"), font(9, true));
+    please.fore = noteRed;
+    t << please;
+    const QList<QPair<QString, int>> lines{{QStringLiteral("Label2"), -1}, {QStringLiteral("Label1"), -1},
+                                           {QStringLiteral("Label3"), 0},  {QStringLiteral("Label3"), 1},
+                                           {QStringLiteral("Label4"), 0},  {QStringLiteral("Label4"), 1}};
+    for (int i = 0; i < lines.size(); ++i) {
+        ControlSpec line = spec(lines[i].first, lines[i].second, ControlKind::Label, 600,
+                                6900 + i * 210, 9600, 210, notice[i], font(8));
+        line.wordWrap = false;
+        line.fore = noteRed;
+        t << line;
+    }
+
+    // Buttons at the right.
+    auto button = [&](const QString &name, int top, const QString &caption) {
+        ControlSpec b = spec(name, -1, ControlKind::Button, 9840, top, 1160, 375, caption, font(9, true));
+        t << b;
+    };
+    button(QStringLiteral("Cmdprev"), 1500, QStringLiteral("Previous"));
+    t << spec(QStringLiteral("picnext"), -1, ControlKind::Picture, 10180, 1960, 480, 345);
+    t.last().picture = comparison_picture(QStringLiteral("next"));
+    button(QStringLiteral("cmdprint"), 2460, QStringLiteral("Print"));
+    if (!catchUp)
+        button(QStringLiteral("cmdhelp"), 2940, QStringLiteral("Help"));
+    button(QStringLiteral("cmdclose"), catchUp ? 2940 : 3420, QStringLiteral("Close"));
+    return t;
+}
+
+void printPictureOnPaper(QWidget *parent, const QPixmap &picture)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Ormell"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPainter painter(&printer);
+    const QRect page = painter.viewport();
+    QSize size = picture.size();
+    size.scale(page.size(), Qt::KeepAspectRatio);
+    painter.setViewport(page.x(), page.y(), size.width(), size.height());
+    painter.setWindow(picture.rect());
+    painter.drawPixmap(0, 0, picture);
+}
+
+} // namespace
+
+PayChartPage::PayChartPage(AppContext &ctx, const QString &name)
+    : Page(ctx, name), m_catchUp(name.trimmed().toUpper() == QLatin1String("FRMDCURPIE"))
+{
+    setWindowTitle(QStringLiteral("Ormell"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    build_controls(this, chart_controls(m_catchUp));
+
+    m_chart = new BarChart(this);
+    m_chart->setObjectName(QStringLiteral("MSChartNet"));
+    m_chart->setGeometry(pxRect(240, 1290, 7200, 4320));
+    m_chart->lower();
+
+    const auto back = [this] { this->ctx().pages.unload(objectName()); };
+    connect(need<QPushButton>(this, QStringLiteral("Cmdprev")), &QPushButton::clicked, this, back);
+    connect(need<PictureBox>(this, QStringLiteral("picnext")), &PictureBox::clicked, this, back);
+    connect(need<QPushButton>(this, QStringLiteral("cmdclose")), &QPushButton::clicked, this,
+            [this] { close_cur(this->ctx()); });
+    connect(need<QPushButton>(this, QStringLiteral("cmdprint")), &QPushButton::clicked, this,
+            [this] { print_pic(); });
+    if (auto *help = maybe<QPushButton>(this, QStringLiteral("cmdhelp")))
+        connect(help, &QPushButton::clicked, this, [this] { this->ctx().help.show_help(this, 0); });
+}
+
+void PayChartPage::load()
+{
+    set_formsize(ctx().state);
+    const PayChart content = set_paychart(ctx().state, m_catchUp);
+    set_text(this, QStringLiteral("lblbartitle"), content.title);
+    set_text(this, QStringLiteral("txtgross"), content.gross);
+    set_text(this, QStringLiteral("txtlabel"), content.rowText[0], 0);
+    set_text(this, QStringLiteral("txtlabel"), content.rowText[1], 1);
+    set_text(this, QStringLiteral("txtmark"), content.mark);
+    if (m_catchUp)
+        set_text(this, QStringLiteral("txtmark1"), content.mark1);
+    m_chart->setSeriesNames(content.legend);
+    m_chart->setSeriesColours(content.colours);
+    m_chart->setChartData(content.grid);
+}
+
+void PayChartPage::setPicturePrinter(std::function<void(const QPixmap &)> printer)
+{
+    m_printer = std::move(printer);
+}
+
+void PayChartPage::print_pic()
+{
+    const QPixmap picture = grab();
+    if (m_printer)
+        m_printer(picture);
+    else
+        printPictureOnPaper(this, picture);
+}

@@ -1,0 +1,297 @@
+#include "comparison/WorksheetBuilder.h"
+
+#include "data/Database.h"
+#include "engine/NetPay.h"
+#include "engine/Numbers.h"
+#include "engine/PayFrequency.h"
+#include "engine/SharedState.h"
+#include "ui/AppContext.h"
+#include "ui/Controls.h"
+#include "ui/Page.h"
+#include "ui/PageStack.h"
+
+#include <QStringList>
+#include <QtDebug>
+#include <cmath>
+
+namespace {
+
+const QString kColumn = QStringLiteral("$###,###,##0.00");
+const QString kDiff = QStringLiteral("$#,##0.00");
+
+QString column(double v)
+{
+    return num::format(v, kColumn);
+}
+
+QString percent(double rate)
+{
+    return QStringLiteral("(") + num::format(rate, QStringLiteral("#0.0")) + QStringLiteral("%)");
+}
+
+QString diffAmount(double a, double b)
+{
+    return num::format(std::fabs(a - b), kDiff);
+}
+
+QString diffPercent(double a, double b)
+{
+    return QStringLiteral("(") + num::format(std::fabs(a - b), QStringLiteral("##0.0"))
+        + QStringLiteral("%)");
+}
+
+// "increased" when the projected value is above the current one, else "decreased" (also when
+// they are equal).
+QString word(const SharedState &s, double projected, double current)
+{
+    return projected - current > 0 ? s.incword : s.decword;
+}
+
+// One character of the plan code as a flag; a code shorter than five characters counts its
+// missing plans as not selected.
+bool planSelected(const QString &selplan, int position)
+{
+    return position < selplan.size() && selplan.at(position) == QLatin1Char('1');
+}
+
+// 7.5 when any of the four percentages reaches 7.5 (each by itself, never their sum).
+bool reaches75(double a, double b, double c, double d)
+{
+    return a >= 7.5 || b >= 7.5 || c >= 7.5 || d >= 7.5;
+}
+
+// The texts of one pre-tax row of the upper section.
+struct PlanRow {
+    QString title;
+    QString projected, projectedRate;
+    QString current, currentRate;
+};
+
+} // namespace
+
+void set_worksheet_words(SharedState &state, bool catchUp)
+{
+    state.incword = QStringLiteral("increased");
+    state.decword = QStringLiteral("decreased");
+    state.qchar = QStringLiteral("\"");
+    state.plantitle[0] = QStringLiteral(" Pretax 457 ");
+    state.plantitle[1] = QStringLiteral(" Pretax 401(k)");
+    state.plantitle[2] = QStringLiteral(" 403(b)");
+    state.plantitle[3] = catchUp ? QStringLiteral(" ZOR for 457 Plan") : QString();
+    state.notitle.clear();
+}
+
+void add_zorrow(WorksheetCaptions &out, const SharedState &state, const QString &amount,
+                const QString &title)
+{
+    out.setCaption(QStringLiteral("lblzor"), title);
+    out.setCaption(QStringLiteral("lblzord"), 0, amount);
+    out.setCaption(QStringLiteral("lblzord"), 1, amount);
+    const QString none = num::format(0, kDiff);
+    out.setCaption(QStringLiteral("lblzorc"), 0, none);
+    out.setCaption(QStringLiteral("lblzorc"), 1, none);
+    out.setCaption(QStringLiteral("lblzornote"), title);
+    out.setCaption(QStringLiteral("lblinczor"), state.zorperamt > 0 ? state.incword : QString());
+    out.setCaption(QStringLiteral("lblinczoramt"), num::format(state.zorperamt, kDiff));
+}
+
+void add_roth(WorksheetCaptions &out, const SharedState &state)
+{
+    struct RothPlan {
+        int position;       // character of the plan code
+        QString stem;       // label name stem: lblroth, lblroth457
+        QString upperTitle; // upper-section title
+        QString lowerTitle; // lower-section title
+        double amt1, amt, rate1, rate;
+    };
+    const RothPlan plans[] = {
+        {2, QStringLiteral("lblroth"), QStringLiteral(" Roth 401(k): "), QStringLiteral(" Roth 401(k)"),
+         state.wkrothamt1, state.wkrothamt, state.rothrate1, state.rothrate},
+        {4, QStringLiteral("lblroth457"), QStringLiteral(" Roth 457: "), QStringLiteral(" Roth 457"),
+         state.wkroth457amt1, state.wkroth457amt, state.roth457rate1, state.roth457rate},
+    };
+    for (const RothPlan &p : plans) {
+        const bool selected = planSelected(state.selplan, p.position);
+        const QString projected = selected ? column(p.amt1) : QString();
+        const QString projectedRate = selected ? percent(p.rate1) : QString();
+        const QString current = selected ? column(p.amt) : QString();
+        const QString currentRate = selected ? percent(p.rate) : QString();
+        const QString stem = p.stem;
+        // lblroth457 -> lblincroth457, lblroth -> lblincroth
+        const QString inc = QStringLiteral("lblinc") + stem.mid(3);
+
+        out.setCaption(stem, selected ? p.upperTitle : QString());
+        out.setCaption(stem + QStringLiteral("note"), 0, selected ? p.lowerTitle : QString());
+        out.setCaption(stem + QStringLiteral("note"), 1, QString());
+        for (int i = 0; i < 2; ++i) {
+            out.setCaption(stem + QStringLiteral("d"), i, projected);
+            out.setCaption(stem + QStringLiteral("drate"), i, projectedRate);
+            out.setCaption(stem + QStringLiteral("c"), i, current);
+            out.setCaption(stem + QStringLiteral("crate"), i, currentRate);
+            out.setCaption(inc, i, selected ? word(state, p.rate1, p.rate) : QString());
+        }
+        out.setCaption(inc + QStringLiteral("amt"), selected ? diffAmount(p.amt1, p.amt) : QString());
+        out.setCaption(inc + QStringLiteral("rate"), selected ? diffPercent(p.rate1, p.rate) : QString());
+        out.setVisible(stem + QStringLiteral("d"), 0, selected);
+        out.setVisible(stem + QStringLiteral("c"), 0, selected);
+    }
+}
+
+WorksheetCaptions worksheet_captions(const SharedState &s, bool catchUp)
+{
+    WorksheetCaptions out;
+
+    // Catch-up rows (the catch-up page only).
+    if (catchUp)
+        add_zorrow(out, s, column(s.zorperamt), s.plantitle[3]);
+
+    out.setCaption(QStringLiteral("lblnewtitle"),
+                   get_payfreq(s) + QStringLiteral(" Paycheck Comparison Worksheet"));
+
+    const double perPeriod = s.nperiods != 0 ? s.annsalary / s.nperiods : 0.0;
+    for (int i = 0; i < 2; ++i) {
+        out.setCaption(QStringLiteral("lblnewitem"), i, column(perPeriod));
+        out.setCaption(QStringLiteral("lblpension"), i, column(s.pension));
+        out.setCaption(QStringLiteral("lblcommute"), i, column(s.commute));
+        out.setCaption(QStringLiteral("lblflex"), i, column(s.flexamt));
+    }
+
+    // The pre-tax rows of the upper section, in plan order; the Roth plans have rows of their own.
+    const PlanRow row457{s.plantitle[0], column(s.wkvelamt1), percent(s.velrate1),
+                         column(s.wkvelamt), percent(s.velrate)};
+    const PlanRow row401k{s.plantitle[1], column(s.wkamt401k1), percent(s.rate401k1),
+                          column(s.wkamt401k), percent(s.rate401k)};
+    const PlanRow row403b{s.plantitle[2], column(s.amt403b), QString(), column(s.amt403b), QString()};
+    QList<PlanRow> rows;
+    if (planSelected(s.selplan, 0))
+        rows << row457;
+    if (planSelected(s.selplan, 1))
+        rows << row401k;
+    if (planSelected(s.selplan, 3))
+        rows << row403b;
+    while (rows.size() < 3)
+        rows << PlanRow{s.notitle, {}, {}, {}, {}};
+
+    // Row A, B, C: title label index, amount label index; C has no percentages.
+    const int titleIndex[3] = {0, 1, 6};
+    const int amountIndex[3] = {0, 1, 4};
+    for (int r = 0; r < 3; ++r) {
+        const PlanRow &row = rows[r];
+        out.setCaption(QStringLiteral("lblplan"), titleIndex[r], row.title);
+        out.setCaption(QStringLiteral("lblveld"), amountIndex[r], row.projected);
+        out.setCaption(QStringLiteral("lblvelc"), amountIndex[r], row.current);
+        if (r < 2) {
+            out.setCaption(QStringLiteral("lblveldrate"), amountIndex[r], row.projectedRate);
+            out.setCaption(QStringLiteral("lblvelcrate"), amountIndex[r], row.currentRate);
+        }
+        const bool shown = !row.title.isEmpty();
+        out.setVisible(QStringLiteral("lblveld"), amountIndex[r], shown);
+        out.setVisible(QStringLiteral("lblvelc"), amountIndex[r], shown);
+    }
+    out.setCaption(QStringLiteral("lblplan"), 4, s.notitle);
+    out.setCaption(QStringLiteral("lblplan"), 5, s.notitle);
+
+    // Lower rows 2 and 3 repeat rows A and B; the 403(b) plan has one amount for both columns
+    // and no line there.
+    for (int r = 0; r < 2; ++r) {
+        const int lower = r + 2;
+        const bool repeat = !rows[r].title.contains(QLatin1String("403"));
+        const PlanRow &row = repeat ? rows[r] : PlanRow{s.notitle, {}, {}, {}, {}};
+        out.setCaption(QStringLiteral("lblplan"), lower, row.title);
+        out.setCaption(QStringLiteral("lblveld"), lower, row.projected);
+        out.setCaption(QStringLiteral("lblvelc"), lower, row.current);
+        out.setCaption(QStringLiteral("lblveldrate"), lower, row.projectedRate);
+        out.setCaption(QStringLiteral("lblvelcrate"), lower, row.currentRate);
+    }
+
+    // Difference lines of the lower rows.
+    auto difference = [&](int line, double rate1, double rate, double amt1, double amt) {
+        const QString stem = QStringLiteral("lblincr%1").arg(line);
+        out.setCaption(stem, 0, word(s, rate1, rate));
+        out.setCaption(stem, 1, word(s, rate1, rate));
+        out.setCaption(QStringLiteral("lblincramt"), line, diffAmount(amt1, amt));
+        out.setCaption(QStringLiteral("lblincrate"), line, diffPercent(rate1, rate));
+    };
+    auto blank = [&](int line) {
+        const QString stem = QStringLiteral("lblincr%1").arg(line);
+        out.setCaption(stem, 0, QString());
+        out.setCaption(stem, 1, QString());
+        out.setCaption(QStringLiteral("lblincramt"), line, QString());
+        out.setCaption(QStringLiteral("lblincrate"), line, QString());
+    };
+    const QString titleA = rows[0].title, titleB = rows[1].title;
+    if (titleA.contains(QLatin1String("457")))
+        difference(0, s.velrate1, s.velrate, s.wkvelamt1, s.wkvelamt);
+    else if (titleA.contains(QLatin1String("401")))
+        difference(0, s.rate401k1, s.rate401k, s.wkamt401k1, s.wkamt401k);
+    else
+        blank(0);
+    if (titleB.contains(QLatin1String("401")))
+        difference(1, s.rate401k1, s.rate401k, s.wkamt401k1, s.wkamt401k);
+    else
+        blank(1);
+
+    add_roth(out, s);
+
+    // Taxable pay, taxes, FICA and Medicare, other deductions, net pay.
+    out.setCaption(QStringLiteral("lblnewgross"), column(s.newgross));
+    out.setCaption(QStringLiteral("lbladjgross"), column(s.adjgross));
+    out.setCaption(QStringLiteral("lbltax"), 0, column(s.oldtax));
+    out.setCaption(QStringLiteral("lbltax"), 1, column(s.newtax));
+    out.setCaption(QStringLiteral("lblficamed"), 0, column(s.fica_med));
+    out.setCaption(QStringLiteral("lblficamed"), 1, column(s.newfica));
+    out.setCaption(QStringLiteral("lblpost"), 0, column(s.other));
+    out.setCaption(QStringLiteral("lblpost"), 1, column(s.other));
+    out.setCaption(QStringLiteral("lblnet"), 0, column(s.oldnet));
+    out.setCaption(QStringLiteral("lblnet"), 2, column(s.oldnet));
+    out.setCaption(QStringLiteral("lblnet"), 1, column(s.newnet));
+    out.setCaption(QStringLiteral("lblnet"), 3, column(s.newnet));
+    out.setCaption(QStringLiteral("lblnetdif"), word(s, s.newnet, s.oldnet));
+    out.setCaption(QStringLiteral("lblnetdifamt"),
+                   num::format(std::fabs(s.newnet - s.oldnet), QStringLiteral("$##,##0.00")));
+
+    // FICA marks: a column that withholds Medicare alone is starred, and the note explains it.
+    const bool noPension = s.pension == 0 && s.pensys == 0;
+    const bool current75 = reaches75(s.velrate, s.roth457rate, s.rate401k, s.rothrate);
+    const bool desired75 = reaches75(s.velrate1, s.roth457rate1, s.rate401k1, s.rothrate1);
+    const QString star = QStringLiteral("*");
+    out.setCaption(QStringLiteral("lblficamed"), 2, noPension && current75 ? star : QString());
+    out.setCaption(QStringLiteral("lblficamed"), 4, noPension && desired75 ? star : QString());
+    out.setCaption(QStringLiteral("lblficamed"), 3,
+                   noPension && (current75 || desired75) ? star + s.ficamsg : QString());
+
+    // Flexible-spending notes, the captions padded to 50 characters so the amounts line up.
+    const QString flexCaptions[3] = {
+        QStringLiteral(" Health Insurance Premium:"),
+        QStringLiteral(" DOVRA (Dependent Care Assistance Program):"),
+        QStringLiteral(" HCFSA (Health Care Flexible Spending Account):"),
+    };
+    const double flexAmounts[3] = {s.health, s.dovra, s.hcfsa};
+    for (int i = 0; i < 3; ++i)
+        out.setCaption(QStringLiteral("lblflex0"), i,
+                       flexCaptions[i].leftJustified(50, QLatin1Char(' '))
+                           + num::format(flexAmounts[i], kDiff));
+    return out;
+}
+
+void fill_worksheet(Page &page)
+{
+    AppContext &ctx = page.ctx();
+    const bool catchUp = page_name(&page) == QLatin1String("FRMDCURSHEET");
+    set_worksheet_words(ctx.state, catchUp);
+    const PaycheckResult result = calc_paycheck(ctx.state, ctx.messages, ctx.db, catchUp);
+    // After an overdrawn paycheck the other deductions were dropped: the entry page's box
+    // shows it.
+    if (result.txtother)
+        if (Page *entry = ctx.pages.page(QStringLiteral("frmcur")))
+            set_text(entry, QStringLiteral("txtother"), *result.txtother);
+
+    WorksheetCaptions captions = worksheet_captions(ctx.state, catchUp);
+    for (int j = 0; j < 3; ++j) {
+        captions.setCaption(QStringLiteral("lbltax0"), j, result.lbltax0[j]);
+        captions.setCaption(QStringLiteral("lbltax1"), j, result.lbltax1[j]);
+    }
+    const QStringList missing = captions.applyTo(&page);
+    if (!missing.isEmpty())
+        qWarning() << page.objectName() << "lacks the worksheet labels" << missing;
+}

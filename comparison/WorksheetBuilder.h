@@ -1,0 +1,32 @@
+#pragma once
+
+#include "comparison/WorksheetCaptions.h"
+
+#include <QString>
+
+struct SharedState;
+class Page;
+
+// The paycheck comparison worksheet: the captions of both worksheet pages (frmcursheet, and
+// frmdcursheet with the catch-up row) from the pay engine's results in the shared state.
+// Column amounts read "$###,###,##0.00", percentages "(5.5%)"; index 0 of a label array is the
+// current column (right), index 1 the projected one (left).
+
+// The row titles and words the worksheet uses, set before the pay engine runs.
+void set_worksheet_words(SharedState &state, bool catchUp);
+
+// Every caption and visibility the worksheet builder writes, from the engine's results.
+// `catchUp` selects the page with the catch-up rows (frmdcursheet).
+WorksheetCaptions worksheet_captions(const SharedState &state, bool catchUp);
+
+// The Roth 401(k) and Roth 457 rows of both sections, from the plan code.
+void add_roth(WorksheetCaptions &out, const SharedState &state);
+
+// The catch-up rows: `amount` is the formatted catch-up amount per pay period, `title` the
+// row title.
+void add_zorrow(WorksheetCaptions &out, const SharedState &state, const QString &amount,
+                const QString &title);
+
+// Runs the pay engine for the page (the catch-up variant on frmdcursheet) and writes every
+// value label of it. Called once by each worksheet page's load.
+void fill_worksheet(Page &page);

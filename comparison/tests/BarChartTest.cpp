@@ -1,0 +1,79 @@
+#include "comparison/BarChart.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BarChart, WholeGridDrawsOneBarSetPerColumn)
+{
+    BarChart chart;
+    chart.setSeriesColours({QColor(255, 0, 0), QColor(0, 255, 0)});
+    chart.setChartData({{QStringLiteral("current"), 95.0, 104.525, 317.65},
+                        {QStringLiteral("desired"), QStringLiteral("190"), 26.825, 295.8}});
+    EXPECT_EQ(chart.rowCount(), 2);
+    EXPECT_EQ(chart.columnCount(), 3);
+    EXPECT_EQ(chart.rowLabel(1), "current");
+    EXPECT_DOUBLE_EQ(chart.cell(2, 1), 190.0);
+    EXPECT_EQ(chart.drawnCategories(), QStringList({"current", "desired"}));
+    const auto drawn = chart.drawnValues();
+    ASSERT_EQ(drawn.size(), 3);
+    EXPECT_EQ(drawn[0], QList<double>({95.0, 190.0}));
+    EXPECT_EQ(drawn[2], QList<double>({317.65, 295.8}));
+    auto *series = qobject_cast<QBarSeries *>(chart.chart()->series().first());
+    ASSERT_TRUE(series);
+    EXPECT_EQ(series->barSets()[0]->color(), QColor(255, 0, 0));
+    EXPECT_EQ(series->barSets()[1]->color(), QColor(0, 255, 0));
+    EXPECT_EQ(chart.axisMin(), 0.0);
+    EXPECT_GE(chart.axisMax(), 317.65);
+}
+
+TEST(BarChart, ValueAxisReachesNegativeValues)
+{
+    BarChart chart;
+    chart.setChartData({{QStringLiteral("current"), 95.0, -167.175},
+                        {QStringLiteral("desired"), 190.0, 12.0}});
+    EXPECT_LE(chart.axisMin(), -167.175);
+    EXPECT_GE(chart.axisMax(), 190.0);
+}
+
+TEST(BarChart, CellByCellShowsOnlyAfterRefresh)
+{
+    BarChart chart;
+    chart.setRowCount(3);
+    chart.setColumnCount(2);
+    for (int r = 1; r <= 3; ++r) {
+        chart.setCell(r, 1, QString::number(r * 100));       // text, as table fields give it
+        chart.setCell(r, 2, r * 10.5);
+        chart.setRowLabel(r, r == 2 ? QStringLiteral("2") : QString());
+    }
+    EXPECT_TRUE(chart.drawnValues().isEmpty() || chart.drawnValues().first().isEmpty());
+    chart.refresh();
+    const auto drawn = chart.drawnValues();
+    ASSERT_EQ(drawn.size(), 2);
+    EXPECT_EQ(drawn[0], QList<double>({100.0, 200.0, 300.0}));
+    EXPECT_EQ(drawn[1], QList<double>({10.5, 21.0, 31.5}));
+    // Only the chosen row is labelled; the unlabelled rows stay separate groups.
+    EXPECT_EQ(chart.drawnCategories(), QStringList({"", "2", ""}));
+}
+
+TEST(BarChart, CountsResizeAndCellsOutsideAreIgnored)
+{
+    BarChart chart;
+    chart.setChartData({{QStringLiteral("a"), 1.0, 2.0}, {QStringLiteral("b"), 3.0, 4.0}});
+    chart.setCell(3, 1, 9.0);   // no such row
+    chart.setCell(1, 0, 9.0);   // no such column
+    chart.setCell(1, 2, QStringLiteral("abc")); // text that is no number reads as 0
+    chart.setRowCount(1);
+    chart.setColumnCount(3);
+    chart.refresh();
+    EXPECT_EQ(chart.rowCount(), 1);
+    EXPECT_EQ(chart.drawnValues(), QList<QList<double>>({{1.0}, {0.0}, {0.0}}));
+    chart.setRowCount(0);
+    chart.refresh();
+    EXPECT_EQ(chart.drawnCategories(), QStringList());
+}
+
+} // namespace

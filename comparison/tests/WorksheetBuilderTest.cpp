@@ -1,0 +1,412 @@
+#include "comparison/WorksheetBuilder.h"
+
+#include "engine/SharedState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFicaNote = QStringLiteral("If you contribute at least 7.5% of your annual salary.");
+
+// The worked paycheck: 52,000 a year biweekly, commuter 100, health 50, other 20, 457 at 5 %
+// now and 10 % desired, single, no pension and not a pension-system member; the engine's
+// results as it computes them for this paycheck.
+SharedState workedExample()
+{
+    SharedState s;
+    s.annsalary = 52000;
+    s.nperiods = 26;
+    s.commute = 100;
+    s.health = 50;
+    s.other = 20;
+    s.velrate = 5;
+    s.velrate1 = 10;
+    s.selvel = 1;
+    s.selplan = QStringLiteral("10000");
+    s.pensys = 0;
+    s.ficamsg = kFicaNote;
+    s.gross = 2000;
+    s.flexamt = 50;
+    s.wkvelamt = 95;
+    s.wkvelamt1 = 190;
+    s.adjgross = 1755;
+    s.newgross = 1660;
+    s.oldtax = 317.65;
+    s.newtax = 295.80;
+    s.fica_med = 104.525;
+    s.newfica = 26.825;
+    s.oldnet = 1312.825;
+    s.newnet = 1317.375;
+    return s;
+}
+
+WorksheetCaptions build(SharedState &s, bool catchUp = false)
+{
+    set_worksheet_words(s, catchUp);
+    return worksheet_captions(s, catchUp);
+}
+
+TEST(WorksheetBuilder, WorkedExampleFillsBothColumns)
+{
+    SharedState s = workedExample();
+    const WorksheetCaptions c = build(s);
+
+    EXPECT_EQ(c.caption("lblnewtitle"), "Biweekly Paycheck Comparison Worksheet");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(c.caption("lblnewitem", i), "$2,000.00");
+        EXPECT_EQ(c.caption("lblpension", i), "$0.00");
+        EXPECT_EQ(c.caption("lblcommute", i), "$100.00");
+        EXPECT_EQ(c.caption("lblflex", i), "$50.00");
+        EXPECT_EQ(c.caption("lblpost", i), "$20.00");
+    }
+    EXPECT_EQ(c.caption("lblplan", 0), " Pretax 457 ");
+    EXPECT_EQ(c.caption("lblveld", 0), "$190.00");
+    EXPECT_EQ(c.caption("lblveldrate", 0), "(10.0%)");
+    EXPECT_EQ(c.caption("lblvelc", 0), "$95.00");
+    EXPECT_EQ(c.caption("lblvelcrate", 0), "(5.0%)");
+    EXPECT_EQ(c.caption("lblnewgross"), "$1,660.00");
+    EXPECT_EQ(c.caption("lbladjgross"), "$1,755.00");
+    EXPECT_EQ(c.caption("lbltax", 1), "$295.80");
+    EXPECT_EQ(c.caption("lbltax", 0), "$317.65");
+    EXPECT_EQ(c.caption("lblficamed", 1), "$26.83");
+    EXPECT_EQ(c.caption("lblficamed", 0), "$104.53");
+    EXPECT_EQ(c.caption("lblnet", 1), "$1,317.38");
+    EXPECT_EQ(c.caption("lblnet", 3), "$1,317.38");
+    EXPECT_EQ(c.caption("lblnet", 0), "$1,312.83");
+    EXPECT_EQ(c.caption("lblnet", 2), "$1,312.83");
+    EXPECT_EQ(c.caption("lblnetdif"), "increased");
+    EXPECT_EQ(c.caption("lblnetdifamt"), "$4.55");
+
+    // The desired column reaches 7.5 %: only Medicare is withheld there, and it is starred.
+    EXPECT_EQ(c.caption("lblficamed", 4), "*");
+    EXPECT_EQ(c.caption("lblficamed", 2), "");
+    EXPECT_EQ(c.caption("lblficamed", 3), "*" + kFicaNote);
+
+    // Lower row 2 repeats the 457 row with its difference line; row 3 is empty.
+    EXPECT_EQ(c.caption("lblplan", 2), " Pretax 457 ");
+    EXPECT_EQ(c.caption("lblveld", 2), "$190.00");
+    EXPECT_EQ(c.caption("lblvelc", 2), "$95.00");
+    EXPECT_EQ(c.caption("lblveldrate", 2), "(10.0%)");
+    EXPECT_EQ(c.caption("lblvelcrate", 2), "(5.0%)");
+    EXPECT_EQ(c.caption("lblincr0", 0), "increased");
+    EXPECT_EQ(c.caption("lblincr0", 1), "increased");
+    EXPECT_EQ(c.caption("lblincramt", 0), "$95.00");
+    EXPECT_EQ(c.caption("lblincrate", 0), "(5.0%)");
+    EXPECT_EQ(c.caption("lblplan", 3), "");
+    EXPECT_EQ(c.caption("lblincr1", 0), "");
+    EXPECT_EQ(c.caption("lblincramt", 1), "");
+
+    // The plain page has no catch-up rows.
+    EXPECT_FALSE(c.hasCaption("lblzor"));
+    EXPECT_FALSE(c.hasCaption("lblzord", 0));
+}
+
+TEST(WorksheetBuilder, FlexibleSpendingNotesLineUpTheirAmounts)
+{
+    SharedState s = workedExample();
+    s.dovra = 1234.5;
+    s.hcfsa = 7;
+    const WorksheetCaptions c = build(s);
+    EXPECT_EQ(c.caption("lblflex0", 0),
+              " Health Insurance Premium:                        $50.00");
+    EXPECT_EQ(c.caption("lblflex0", 1),
+              " DOVRA (Dependent Care Assistance Program):       $1,234.50");
+    EXPECT_EQ(c.caption("lblflex0", 2),
+              " HCFSA (Health Care Flexible Spending Account):   $7.00");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(c.caption("lblflex0", i).indexOf('$'), 50) << i;
+}
+
+TEST(WorksheetBuilder, SetsWordsAndTitlesBeforeTheEngineRuns)
+{
+    SharedState s;
+    s.incword = s.decword = s.qchar = QStringLiteral("x");
+    set_worksheet_words(s, false);
+    EXPECT_EQ(s.incword, "increased");
+    EXPECT_EQ(s.decword, "decreased");
+    EXPECT_EQ(s.qchar, "\"");
+    EXPECT_EQ(s.plantitle[0], " Pretax 457 ");
+    EXPECT_EQ(s.plantitle[1], " Pretax 401(k)");
+    EXPECT_EQ(s.plantitle[2], " 403(b)");
+    EXPECT_EQ(s.plantitle[3], "");
+    set_worksheet_words(s, true);
+    EXPECT_EQ(s.plantitle[3], " ZOR for 457 Plan");
+}
+
+// Rows A, B, C of the upper section by the 457, 401(k) and 403(b) characters of the plan
+// code; the Roth characters change nothing here. All 32 codes.
+TEST(WorksheetBuilder, PlanCodesLayOutThePreTaxAndRothRows)
+{
+    const QString t457 = " Pretax 457 ", t401 = " Pretax 401(k)", t403 = " 403(b)";
+    for (int code = 0; code < 32; ++code) {
+        QString selplan;
+        for (int bit = 4; bit >= 0; --bit)
+            selplan += (code >> bit) & 1 ? '1' : '0';
+        SCOPED_TRACE(selplan.toStdString());
+        const bool p457 = selplan[0] == '1', p401 = selplan[1] == '1', roth = selplan[2] == '1',
+                   p403 = selplan[3] == '1', roth457 = selplan[4] == '1';
+
+        SharedState s = workedExample();
+        s.selplan = selplan;
+        s.rate401k = 3;
+        s.rate401k1 = 4;
+        s.wkamt401k = 57;
+        s.wkamt401k1 = 76;
+        s.amt403b = 150;
+        s.rothrate = 2;
+        s.rothrate1 = 1;
+        s.wkrothamt = 38;
+        s.wkrothamt1 = 19;
+        s.roth457rate = 6;
+        s.roth457rate1 = 6;
+        s.wkroth457amt = 114;
+        s.wkroth457amt1 = 114;
+        const WorksheetCaptions c = build(s);
+
+        // The designed layout table: row A, B, C titles.
+        QStringList expected;
+        if (p457)
+            expected << t457;
+        if (p401)
+            expected << t401;
+        if (p403)
+            expected << t403;
+        while (expected.size() < 3)
+            expected << QString();
+        const int title[3] = {0, 1, 6}, amount[3] = {0, 1, 4};
+        for (int r = 0; r < 3; ++r) {
+            EXPECT_EQ(c.caption("lblplan", title[r]), expected[r]) << "row " << r;
+            EXPECT_EQ(c.visible("lblveld", amount[r]), !expected[r].isEmpty()) << "row " << r;
+            EXPECT_EQ(c.visible("lblvelc", amount[r]), !expected[r].isEmpty()) << "row " << r;
+            const QString projected = expected[r] == t457   ? "$190.00"
+                                      : expected[r] == t401 ? "$76.00"
+                                      : expected[r] == t403 ? "$150.00"
+                                                            : "";
+            EXPECT_EQ(c.caption("lblveld", amount[r]), projected) << "row " << r;
+        }
+        EXPECT_EQ(c.caption("lblplan", 4), "");
+        EXPECT_EQ(c.caption("lblplan", 5), "");
+
+        // Lower rows 2 and 3 repeat A and B, never the 403(b) row.
+        for (int r = 0; r < 2; ++r) {
+            const QString lower = expected[r] == t403 ? QString() : expected[r];
+            EXPECT_EQ(c.caption("lblplan", r + 2), lower) << "lower row " << r + 2;
+            const QString diffWord = lower == t457   ? "increased" // 5 -> 10
+                                     : lower == t401 ? "increased" // 3 -> 4
+                                                     : "";
+            EXPECT_EQ(c.caption(QStringLiteral("lblincr%1").arg(r), 0), diffWord);
+            EXPECT_EQ(c.caption(QStringLiteral("lblincr%1").arg(r), 1), diffWord);
+            const QString diffAmount = lower == t457 ? "$95.00" : lower == t401 ? "$19.00" : "";
+            EXPECT_EQ(c.caption("lblincramt", r), diffAmount);
+        }
+
+        // Roth 401(k): third character; Roth 457: fifth.
+        EXPECT_EQ(c.caption("lblroth"), roth ? " Roth 401(k): " : "");
+        EXPECT_EQ(c.caption("lblrothnote", 0), roth ? " Roth 401(k)" : "");
+        EXPECT_EQ(c.caption("lblrothd", 0), roth ? "$19.00" : "");
+        EXPECT_EQ(c.caption("lblrothc", 1), roth ? "$38.00" : "");
+        EXPECT_EQ(c.caption("lblincroth", 0), roth ? "decreased" : "");
+        EXPECT_EQ(c.visible("lblrothd", 0), roth);
+        EXPECT_EQ(c.visible("lblrothc", 0), roth);
+        EXPECT_EQ(c.caption("lblroth457"), roth457 ? " Roth 457: " : "");
+        EXPECT_EQ(c.caption("lblroth457note", 0), roth457 ? " Roth 457" : "");
+        EXPECT_EQ(c.caption("lblroth457crate", 0), roth457 ? "(6.0%)" : "");
+        EXPECT_EQ(c.caption("lblincroth457", 1), roth457 ? "decreased" : "");
+        EXPECT_EQ(c.caption("lblincroth457amt"), roth457 ? "$0.00" : "");
+        EXPECT_EQ(c.visible("lblroth457d", 0), roth457);
+        EXPECT_EQ(c.visible("lblroth457c", 0), roth457);
+    }
+}
+
+TEST(WorksheetBuilder, FourOhThreeBAloneHasOneAmountAndNoLowerLine)
+{
+    SharedState s = workedExample();
+    s.selplan = QStringLiteral("00010");
+    s.amt403b = 80.5;
+    const WorksheetCaptions c = build(s);
+    EXPECT_EQ(c.caption("lblplan", 0), " 403(b)");
+    EXPECT_EQ(c.caption("lblveld", 0), "$80.50");
+    EXPECT_EQ(c.caption("lblvelc", 0), "$80.50");
+    EXPECT_EQ(c.caption("lblveldrate", 0), "");
+    EXPECT_EQ(c.caption("lblvelcrate", 0), "");
+    EXPECT_EQ(c.visible("lblveld", 1), false);
+    EXPECT_EQ(c.visible("lblvelc", 4), false);
+    EXPECT_EQ(c.caption("lblplan", 2), "");
+    EXPECT_EQ(c.caption("lblveld", 2), "");
+    EXPECT_EQ(c.caption("lblincr0", 0), "");
+    EXPECT_EQ(c.caption("lblincramt", 0), "");
+    EXPECT_EQ(c.caption("lblincrate", 0), "");
+}
+
+TEST(WorksheetBuilder, RothRowsShowBothSectionsWithTheirDifference)
+{
+    SharedState s = workedExample();
+    s.selplan = QStringLiteral("00101");
+    s.rothrate = 4;
+    s.rothrate1 = 6.5;
+    s.wkrothamt = 76;
+    s.wkrothamt1 = 123.5;
+    s.roth457rate = 3;
+    s.roth457rate1 = 2;
+    s.wkroth457amt = 57;
+    s.wkroth457amt1 = 38;
+    const WorksheetCaptions c = build(s);
+    EXPECT_EQ(c.caption("lblplan", 0), "");
+    EXPECT_EQ(c.caption("lblplan", 2), "");
+    EXPECT_EQ(c.caption("lblplan", 3), "");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(c.caption("lblrothd", i), "$123.50");
+        EXPECT_EQ(c.caption("lblrothdrate", i), "(6.5%)");
+        EXPECT_EQ(c.caption("lblrothc", i), "$76.00");
+        EXPECT_EQ(c.caption("lblrothcrate", i), "(4.0%)");
+        EXPECT_EQ(c.caption("lblincroth", i), "increased");
+        EXPECT_EQ(c.caption("lblroth457d", i), "$38.00");
+        EXPECT_EQ(c.caption("lblroth457drate", i), "(2.0%)");
+        EXPECT_EQ(c.caption("lblroth457c", i), "$57.00");
+        EXPECT_EQ(c.caption("lblroth457crate", i), "(3.0%)");
+        EXPECT_EQ(c.caption("lblincroth457", i), "decreased");
+    }
+    EXPECT_EQ(c.caption("lblrothnote", 1), "");
+    EXPECT_EQ(c.caption("lblincrothamt"), "$47.50");
+    EXPECT_EQ(c.caption("lblincrothrate"), "(2.5%)");
+    EXPECT_EQ(c.caption("lblincroth457amt"), "$19.00");
+    EXPECT_EQ(c.caption("lblincroth457rate"), "(1.0%)");
+}
+
+struct DifferenceCase {
+    const char *name;
+    double velrate, velrate1, base;
+    const char *word, *amount, *rate;
+    const char *projected, *projectedRate, *current, *currentRate;
+};
+
+class WorksheetDifference : public ::testing::TestWithParam<DifferenceCase>
+{
+};
+
+TEST_P(WorksheetDifference, WordAmountAndPercent)
+{
+    const DifferenceCase &d = GetParam();
+    SharedState s = workedExample();
+    s.velrate = d.velrate;
+    s.velrate1 = d.velrate1;
+    s.wkvelamt = d.velrate * d.base * 0.01;
+    s.wkvelamt1 = d.velrate1 * d.base * 0.01;
+    const WorksheetCaptions c = build(s);
+    EXPECT_EQ(c.caption("lblincr0", 0), d.word);
+    EXPECT_EQ(c.caption("lblincr0", 1), d.word);
+    EXPECT_EQ(c.caption("lblincramt", 0), d.amount);
+    EXPECT_EQ(c.caption("lblincrate", 0), d.rate);
+    EXPECT_EQ(c.caption("lblveld", 0), d.projected);
+    EXPECT_EQ(c.caption("lblveldrate", 0), d.projectedRate);
+    EXPECT_EQ(c.caption("lblvelc", 0), d.current);
+    EXPECT_EQ(c.caption("lblvelcrate", 0), d.currentRate);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorksheetDifference,
+    ::testing::Values(
+        DifferenceCase{"Equal", 5, 5, 1900, "decreased", "$0.00", "(0.0%)", "$95.00", "(5.0%)",
+                       "$95.00", "(5.0%)"},
+        DifferenceCase{"Lower", 5, 3, 1000, "decreased", "$20.00", "(2.0%)", "$30.00", "(3.0%)",
+                       "$50.00", "(5.0%)"},
+        DifferenceCase{"HalfPercent", 2.5, 12.5, 100000, "increased", "$10,000.00", "(10.0%)",
+                       "$12,500.00", "(12.5%)", "$2,500.00", "(2.5%)"},
+        DifferenceCase{"Millions", 0, 50, 4000000, "increased", "$2,000,000.00", "(50.0%)",
+                       "$2,000,000.00", "(50.0%)", "$0.00", "(0.0%)"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+struct FicaCase {
+    const char *name;
+    double pension;
+    int pensys;
+    double current457, desired457, currentRoth457;
+    const char *currentStar, *desiredStar;
+    bool note;
+};
+
+class WorksheetFicaMarks : public ::testing::TestWithParam<FicaCase>
+{
+};
+
+TEST_P(WorksheetFicaMarks, StarsAndNote)
+{
+    const FicaCase &f = GetParam();
+    SharedState s = workedExample();
+    s.pension = f.pension;
+    s.pensys = f.pensys;
+    s.velrate = f.current457;
+    s.velrate1 = f.desired457;
+    s.roth457rate = f.currentRoth457;
+    const WorksheetCaptions c = build(s);
+    EXPECT_EQ(c.caption("lblficamed", 2), f.currentStar);
+    EXPECT_EQ(c.caption("lblficamed", 4), f.desiredStar);
+    EXPECT_EQ(c.caption("lblficamed", 3), f.note ? "*" + kFicaNote : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorksheetFicaMarks,
+    ::testing::Values(FicaCase{"CurrentOnly", 0, 0, 7.5, 5, 0, "*", "", true},
+                      FicaCase{"DesiredOnly", 0, 0, 5, 10, 0, "", "*", true},
+                      FicaCase{"Both", 0, 0, 8, 9, 0, "*", "*", true},
+                      FicaCase{"WithPension", 120, 0, 7.5, 5, 0, "", "", false},
+                      FicaCase{"PensionSystemMember", 0, 1, 7.5, 10, 0, "", "", false},
+                      FicaCase{"RothAloneCounts", 0, 0, 0, 0, 7.5, "*", "", true},
+                      FicaCase{"NoneReaches", 0, 0, 7, 5, 7, "", "", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(WorksheetBuilder, NetPayUnchangedReadsDecreased)
+{
+    SharedState s = workedExample();
+    s.newnet = s.oldnet;
+    const WorksheetCaptions c = build(s);
+    EXPECT_EQ(c.caption("lblnetdif"), "decreased");
+    EXPECT_EQ(c.caption("lblnetdifamt"), "$0.00");
+}
+
+TEST(WorksheetBuilder, NetPayDifferenceAboveTenThousandIsGrouped)
+{
+    SharedState s = workedExample();
+    s.oldnet = 100.0;
+    s.newnet = 12345.675;
+    const WorksheetCaptions c = build(s);
+    EXPECT_EQ(c.caption("lblnetdifamt"), "$12,245.68");
+    EXPECT_EQ(c.caption("lblnet", 1), "$12,345.68");
+}
+
+TEST(WorksheetBuilder, CatchUpPageCarriesTheCatchUpRows)
+{
+    SharedState s = workedExample();
+    s.zorperamt = 123.45;
+    const WorksheetCaptions c = build(s, true);
+    EXPECT_EQ(c.caption("lblzor"), " ZOR for 457 Plan");
+    EXPECT_EQ(c.caption("lblzornote"), " ZOR for 457 Plan");
+    EXPECT_EQ(c.caption("lblzord", 0), "$123.45");
+    EXPECT_EQ(c.caption("lblzord", 1), "$123.45");
+    EXPECT_EQ(c.caption("lblzorc", 0), "$0.00");
+    EXPECT_EQ(c.caption("lblzorc", 1), "$0.00");
+    EXPECT_EQ(c.caption("lblinczor"), "increased");
+    EXPECT_EQ(c.caption("lblinczoramt"), "$123.45");
+    // The plan rows still show the desired deferrals.
+    EXPECT_EQ(c.caption("lblveld", 0), "$190.00");
+
+    s.zorperamt = 0;
+    const WorksheetCaptions none = build(s, true);
+    EXPECT_EQ(none.caption("lblinczor"), "");
+    EXPECT_EQ(none.caption("lblinczoramt"), "$0.00");
+    EXPECT_EQ(none.caption("lblzord", 0), "$0.00");
+}
+
+TEST(WorksheetBuilder, NoPayPeriodsShowsZeroRatherThanFailing)
+{
+    SharedState s = workedExample();
+    s.nperiods = 0;
+    s.selplan.clear();
+    const WorksheetCaptions c = build(s);
+    EXPECT_EQ(c.caption("lblnewitem", 0), "$0.00");
+    EXPECT_EQ(c.caption("lblnewtitle"), " Paycheck Comparison Worksheet");
+    EXPECT_EQ(c.caption("lblplan", 0), "");
+    EXPECT_EQ(c.caption("lblroth"), "");
+}
+
+} // namespace

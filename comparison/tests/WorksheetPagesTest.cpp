@@ -1,0 +1,351 @@
+#include "comparison/tests/ComparisonFixture.h"
+
+#include "comparison/BarChart.h"
+#include "comparison/CurSheetPage.h"
+#include "comparison/PayChartPage.h"
+#include "comparison/WorksheetBuilder.h"
+#include "reports/PrintReport.h"
+#include "reports/ReportPresenter.h"
+#include "ui/Twips.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QString kSheet = QStringLiteral("frmcursheet");
+const QString kDSheet = QStringLiteral("frmdcursheet");
+const QString kChart = QStringLiteral("frmcurpie");
+const QString kDChart = QStringLiteral("frmdcurpie");
+
+// Keeps the name of each report shown, instead of opening the preview window.
+class RecordingPresenter : public ReportPresenter
+{
+public:
+    void present(const ReportLayout &layout, const QList<ReportRecord> &, QWidget *) override
+    {
+        shown << layout.name;
+    }
+    QStringList shown;
+};
+
+using WorksheetPages = ComparisonFixture;
+
+bool shown(QWidget *w)
+{
+    return w && w->isVisible();
+}
+
+// The worked paycheck from the entry page to the chart and back, then the catch-up worksheet.
+TEST_F(WorksheetPages, WorkedPaycheckThroughWorksheetChartAndCatchUp)
+{
+    Page *sheet = openWorksheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(app->pages.top(), sheet);
+    EXPECT_EQ(app->messages.notes, 1) << "the disclaimer note shows over the worksheet";
+    EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();
+
+    EXPECT_EQ(text(kSheet, "lblnewtitle"), "Biweekly Paycheck Comparison Worksheet");
+    EXPECT_EQ(text(kSheet, "lblnewgross"), "$1,660.00");
+    EXPECT_EQ(text(kSheet, "lbladjgross"), "$1,755.00");
+    EXPECT_EQ(text(kSheet, "lbltax", 1), "$295.80");
+    EXPECT_EQ(text(kSheet, "lbltax", 0), "$317.65");
+    EXPECT_EQ(text(kSheet, "lblficamed", 1), "$26.83");
+    EXPECT_EQ(text(kSheet, "lblficamed", 4), "*");
+    EXPECT_EQ(text(kSheet, "lblficamed", 0), "$104.53");
+    EXPECT_EQ(text(kSheet, "lblficamed", 2), "");
+    EXPECT_EQ(text(kSheet, "lblficamed", 3), "*" + app->state.ficamsg);
+    EXPECT_EQ(text(kSheet, "lblnet", 1), "$1,317.38");
+    EXPECT_EQ(text(kSheet, "lblnet", 0), "$1,312.83");
+    EXPECT_EQ(text(kSheet, "lblnetdif"), "increased");
+    EXPECT_EQ(text(kSheet, "lblnetdifamt"), "$4.55");
+    EXPECT_EQ(text(kSheet, "lblveld", 0), "$190.00");
+    EXPECT_EQ(text(kSheet, "lblvelc", 0), "$95.00");
+    EXPECT_FALSE(control(kSheet, "lblveld", 1)->isVisible());
+    EXPECT_EQ(text(kSheet, "lbltax1", 0), " Federal Tax:      $183.62");
+    EXPECT_EQ(text(kSheet, "lbltax0", 0), " Federal Tax:      $197.87");
+    EXPECT_EQ(text(kSheet, "lbltax0", 1), " State Tax:           $74.87");
+    EXPECT_EQ(text(kSheet, "lbltax0", 2), " City Tax:             $44.92");
+    shoot(kSheet, "frmcursheet.png");
+
+    // First worksheet of the run with a desired 457 deferral: the catch-up button is offered.
+    EXPECT_TRUE(shown(control(kSheet, "cmdzor")));
+    EXPECT_TRUE(control(kSheet, "cmdzor")->isEnabled());
+    EXPECT_FALSE(shown(control(kSheet, "Cmdnewnext")));
+    EXPECT_EQ(top_of(sheet, "Cmdprev"), 0);
+    EXPECT_EQ(top_of(sheet, "cmdprint"), 440);
+    EXPECT_EQ(top_of(sheet, "cmdchart"), 860);
+    EXPECT_EQ(top_of(sheet, "cmdhelp"), 1280);
+    EXPECT_EQ(top_of(sheet, "cmdclose"), 1690);
+
+    // The chart shows the same paychecks.
+    click(kSheet, "cmdchart");
+    auto *chartPage = qobject_cast<PayChartPage *>(app->pages.top());
+    ASSERT_TRUE(chartPage);
+    EXPECT_EQ(chartPage->objectName(), kChart);
+    EXPECT_EQ(text(kChart, "lblbartitle"), "Biweekly Paycheck Comparison Chart");
+    EXPECT_EQ(text(kChart, "txtgross"), "Gross Income: $2,000.00");
+    EXPECT_EQ(text(kChart, "txtlabel", 0), "457 - 5.0%");
+    EXPECT_EQ(text(kChart, "txtlabel", 1), "457 - 10.0%");
+    EXPECT_EQ(text(kChart, "txtmark"), "*VEL: Velmont Plan  = 457 Plan");
+    BarChart *chart = chartPage->chart();
+    EXPECT_EQ(chart->drawnCategories(),
+              QStringList({"*VEL Current Deferral(%)", "*VEL Desired Deferral(%)"}));
+    const auto bars = chart->drawnValues();
+    ASSERT_EQ(bars.size(), 4);
+    EXPECT_DOUBLE_EQ(bars[0][0], 95.0);
+    EXPECT_DOUBLE_EQ(bars[0][1], 190.0);
+    EXPECT_NEAR(bars[1][0], 104.525, 1e-9);
+    EXPECT_NEAR(bars[1][1], 26.825, 1e-9);
+    EXPECT_NEAR(bars[2][0], 317.65, 1e-9);
+    EXPECT_NEAR(bars[2][1], 295.80, 1e-9);
+    EXPECT_NEAR(bars[3][0], 1312.825, 1e-9);
+    EXPECT_NEAR(bars[3][1], 1317.375, 1e-9);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(control(kChart, "txtLegend", i)->isVisible()) << i;
+    EXPECT_EQ(text(kChart, "txtLegend", 1), "FICA&Medicare");
+    shoot(kChart, "frmcurpie.png");
+
+    // Previous returns to the same worksheet, not computed again.
+    app->state.oldnet = 1.0;
+    click(kChart, "Cmdprev");
+    EXPECT_EQ(app->pages.top(), sheet);
+    EXPECT_FALSE(app->pages.isLoaded(kChart));
+    EXPECT_EQ(text(kSheet, "lblnet", 0), "$1,312.83");
+    EXPECT_EQ(app->messages.notes, 1);
+    app->state.oldnet = 1312.825;
+
+    // The catch-up button opens the catch-up flow over the worksheet.
+    click(kSheet, "cmdzor");
+    EXPECT_EQ(app->pages.top(), app->pages.page("frmzor"));
+    EXPECT_TRUE(app->pages.isLoaded(kSheet));
+    EXPECT_FALSE(sheet->isEnabled()) << "the worksheet below takes no input";
+
+    // The flow ends with a schedule of 100 a pay period: the catch-up worksheet.
+    app->pages.unload(QStringLiteral("frmzor"));
+    app->state.zornext = 1;
+    app->state.zorperamt = 100;
+    Page *dsheet = app->pages.show(kDSheet);
+    ASSERT_TRUE(dsheet);
+    EXPECT_EQ(app->messages.notes, 1) << "no disclaimer note over the catch-up worksheet";
+    EXPECT_EQ(text(kDSheet, "lblnewgross"), "$1,560.00");
+    EXPECT_EQ(text(kDSheet, "lbladjgross"), "$1,755.00");
+    EXPECT_EQ(text(kDSheet, "lbltax", 1), "$272.80");
+    EXPECT_EQ(text(kDSheet, "lblnet", 1), "$1,240.38");
+    EXPECT_EQ(text(kDSheet, "lblnet", 0), "$1,312.83");
+    EXPECT_EQ(text(kDSheet, "lblzor"), " ZOR for 457 Plan");
+    EXPECT_EQ(text(kDSheet, "lblzord", 0), "$100.00");
+    EXPECT_EQ(text(kDSheet, "lblzorc", 0), "$0.00");
+    EXPECT_EQ(text(kDSheet, "lblinczor"), "increased");
+    EXPECT_EQ(text(kDSheet, "lblinczoramt"), "$100.00");
+    EXPECT_EQ(text(kDSheet, "lblveld", 0), "$190.00") << "the plan rows keep the desired deferral";
+    EXPECT_EQ(text(kDSheet, "lbldesired"), "Projected Paycheck");
+    EXPECT_FALSE(find_control(dsheet, "cmdzor"));
+    EXPECT_FALSE(find_control(dsheet, "Cmdnewnext"));
+    EXPECT_FALSE(sheet->isEnabled()) << "the wider plain worksheet takes no input";
+    EXPECT_TRUE(dsheet->isEnabled());
+    shoot(kDSheet, "frmdcursheet.png");
+
+    // Its chart carries the catch-up column.
+    click(kDSheet, "cmdchart");
+    auto *dchart = qobject_cast<PayChartPage *>(app->pages.top());
+    ASSERT_TRUE(dchart);
+    EXPECT_EQ(dchart->objectName(), kDChart);
+    EXPECT_EQ(text(kDChart, "lblbartitle"), "Biweekly Paycheck Comparison Chart With ZOR**");
+    EXPECT_EQ(text(kDChart, "txtmark1"), "**ZOR: Zorvance");
+    const auto dbars = dchart->chart()->drawnValues();
+    ASSERT_EQ(dbars.size(), 5);
+    EXPECT_DOUBLE_EQ(dbars[1][0], 0.0);
+    EXPECT_DOUBLE_EQ(dbars[1][1], 100.0);
+    EXPECT_NEAR(dbars[3][1], 272.80, 1e-9);
+    EXPECT_NEAR(dbars[4][1], 1240.375, 1e-9);
+    EXPECT_EQ(text(kDChart, "txtLegend", 1), "ZOR**");
+    shoot(kDChart, "frmdcurpie.png");
+
+    // Back to the plain worksheet: it now offers Next instead of the catch-up button.
+    click(kDChart, "picnext");
+    click(kDSheet, "Cmdprev");
+    EXPECT_EQ(app->pages.top(), sheet);
+    EXPECT_FALSE(shown(control(kSheet, "cmdzor")));
+    EXPECT_TRUE(shown(control(kSheet, "Cmdnewnext")));
+    EXPECT_TRUE(control(kSheet, "Cmdnewnext")->isEnabled());
+    EXPECT_EQ(top_of(sheet, "cmdprint"), 860);
+    EXPECT_EQ(top_of(sheet, "cmdchart"), 1280);
+    EXPECT_EQ(top_of(sheet, "picchart"), 1290);
+    EXPECT_EQ(top_of(sheet, "cmdhelp"), 1690);
+    EXPECT_EQ(top_of(sheet, "cmdclose"), 2100);
+    EXPECT_EQ(control(kSheet, "cmdzor")->width(), px(1000));
+    shoot(kSheet, "frmcursheet-next.png");
+
+    click(kSheet, "picnext");
+    EXPECT_EQ(app->pages.top(), app->pages.page(kDSheet));
+    EXPECT_EQ(text(kDSheet, "lblzord", 1), "$100.00");
+}
+
+TEST_F(WorksheetPages, HoverNotesShowOverTheirValueAndHideOverTheBackgroundOnly)
+{
+    Page *sheet = openWorksheet();
+    ASSERT_TRUE(sheet);
+    auto visible = [&](const QString &name) {
+        int n = 0;
+        for (int j = 0; j < 3; ++j)
+            n += control(kSheet, name, j)->isVisible() ? 1 : 0;
+        return n;
+    };
+    auto moveOver = [&](QWidget *w, QPoint at = QPoint()) {
+        QTest::mouseMove(w, at.isNull() ? w->rect().center() : at);
+        QCoreApplication::processEvents();
+    };
+    EXPECT_EQ(visible("lbltax0") + visible("lbltax1") + visible("lblflex0"), 0) << "hidden at load";
+
+    moveOver(control(kSheet, "lbltax", 1));
+    EXPECT_EQ(visible("lbltax1"), 3);
+    EXPECT_EQ(visible("lbltax0"), 0);
+    shoot(kSheet, "frmcursheet-hover-tax.png");
+
+    moveOver(control(kSheet, "lbltax", 0));
+    EXPECT_EQ(visible("lbltax0"), 3);
+    EXPECT_EQ(visible("lbltax1"), 0);
+
+    // Another label is not the background: the notes stay.
+    moveOver(control(kSheet, "lblnewsheet", 0));
+    EXPECT_EQ(visible("lbltax0"), 3);
+
+    moveOver(control(kSheet, "lblflex", 1));
+    EXPECT_EQ(visible("lblflex0"), 3);
+    EXPECT_EQ(visible("lbltax0") + visible("lbltax1"), 0);
+    EXPECT_EQ(text(kSheet, "lblflex0", 0), " Health Insurance Premium:                        $50.00");
+    shoot(kSheet, "frmcursheet-hover-flex.png");
+
+    // The page background, where no control lies.
+    const QPoint empty(px(200), px(7800));
+    ASSERT_EQ(sheet->childAt(empty), nullptr);
+    moveOver(sheet, empty);
+    EXPECT_EQ(visible("lbltax0") + visible("lbltax1") + visible("lblflex0"), 0);
+}
+
+TEST_F(WorksheetPages, CatchUpButtonNeedsADesired457DeferralAndDeductionsWithinPay)
+{
+    app->state.velamt1 = 0;
+    Page *sheet = openWorksheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(shown(control(kSheet, "cmdzor")));
+    EXPECT_FALSE(control(kSheet, "cmdzor")->isEnabled());
+    EXPECT_FALSE(control(kSheet, "piczor")->isEnabled());
+    click(kSheet, "piczor");
+    click(kSheet, "cmdzor");
+    EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzor")));
+    app->pages.unload(kSheet);
+    TestApp::flushDeletes();
+
+    // Deductions (without the deferrals) above the gross pay: the flow does not start.
+    app->state.velamt1 = 190;
+    // Pension 1,000, health 900, commuter 100 and FICA 56.50 pass the 2,000.00 a pay period.
+    app->state.pension = 1000;
+    app->state.health = 900;
+    openWorksheet();
+    app->messages.clear();
+    click(kSheet, "cmdzor");
+    EXPECT_EQ(app->messages.errors,
+              QStringList({"The deduction amount exceeds income. The data is invalid."}));
+    EXPECT_EQ(app->pages.top(), app->pages.page(kSheet));
+    EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzor")));
+
+    // The picture starts the flow again from the start: zornext back to 0.
+    app->state.pension = 0;
+    app->state.health = 50;
+    app->state.fica_med = 104.525;
+    app->state.zornext = 1;
+    click(kSheet, "piczor");
+    EXPECT_EQ(app->state.zornext, 0);
+    EXPECT_TRUE(app->pages.isLoaded(QStringLiteral("frmzor")));
+}
+
+TEST_F(WorksheetPages, PrintHelpAndClose)
+{
+    RecordingPresenter presenter;
+    set_report_presenter(&presenter);
+    Page *sheet = openWorksheet();
+    ASSERT_TRUE(sheet);
+    click(kSheet, "cmdprint");
+    EXPECT_EQ(presenter.shown, QStringList({"rptCur"}));
+    EXPECT_TRUE(app->db.isOpen());
+    EXPECT_EQ(app->pages.top(), sheet);
+
+    click(kSheet, "cmdhelp");
+    ASSERT_EQ(app->help.requests.size(), 1);
+    EXPECT_EQ(app->help.requests[0].page, kSheet);
+    EXPECT_EQ(app->help.requests[0].context, 0);
+
+    app->state.zornext = 1;
+    app->state.zorperamt = 100;
+    click(kSheet, "cmdchart");
+    click(kChart, "Cmdprev");
+    click(kSheet, "Cmdnewnext");
+    click(kDSheet, "cmdprint");
+    EXPECT_EQ(presenter.shown, QStringList({"rptCur", "RptDCur"}));
+    click(kDSheet, "cmdhelp");
+    EXPECT_EQ(app->help.requests.last().page, kDSheet);
+    set_report_presenter(nullptr);
+
+    click(kDSheet, "cmdchart");
+    click(kDChart, "cmdclose");
+    EXPECT_EQ(app->pages.loadedNames(), QStringList({"frmnewmn"}));
+}
+
+TEST_F(WorksheetPages, ChartPagesPrintWhatTheyShowAndHelpOnThePlainOne)
+{
+    openWorksheet();
+    click(kSheet, "cmdchart");
+    auto *chart = qobject_cast<PayChartPage *>(app->pages.top());
+    ASSERT_TRUE(chart);
+    QList<QSize> printed;
+    chart->setPicturePrinter([&](const QPixmap &p) { printed << p.size(); });
+    click(kChart, "cmdprint");
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0], chart->size());
+    click(kChart, "cmdhelp");
+    ASSERT_EQ(app->help.requests.size(), 1);
+    EXPECT_EQ(app->help.requests[0].page, kChart);
+
+    click(kChart, "cmdclose");
+    EXPECT_EQ(app->pages.loadedNames(), QStringList({"frmnewmn"}));
+
+    app->pages.unloadAll();
+    TestApp::flushDeletes();
+    app->state.zorperamt = 50;
+    app->pages.show(kDSheet);
+    click(kDSheet, "cmdchart");
+    auto *dchart = qobject_cast<PayChartPage *>(app->pages.top());
+    ASSERT_TRUE(dchart);
+    EXPECT_FALSE(find_control(dchart, "cmdhelp"));
+    dchart->setPicturePrinter([&](const QPixmap &p) { printed << p.size(); });
+    click(kDChart, "cmdprint");
+    EXPECT_EQ(printed.size(), 2);
+}
+
+// Every label the builder writes exists on its page, and every control lies inside the page.
+TEST_F(WorksheetPages, PagesHoldEveryLabelTheBuilderWritesWithinTheirSize)
+{
+    for (const QString &name : {kSheet, kDSheet}) {
+        SCOPED_TRACE(name.toStdString());
+        Page *page = app->pages.show(name);
+        ASSERT_TRUE(page);
+        const bool catchUp = name == kDSheet;
+        set_worksheet_words(app->state, catchUp);
+        WorksheetCaptions all = worksheet_captions(app->state, catchUp);
+        for (int j = 0; j < 3; ++j) {
+            all.setCaption("lbltax0", j, "x");
+            all.setCaption("lbltax1", j, "x");
+        }
+        EXPECT_EQ(all.applyTo(page), QStringList());
+        const QRect area(QPoint(0, 0), QSize(px(page->designedTwips().width()),
+                                             px(page->designedTwips().height())));
+        EXPECT_EQ(page->size(), area.size());
+        for (QWidget *w : page->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(area.contains(w->geometry())) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(app->pages.page(kSheet)->size(), QSize(px(13680), px(7935)));
+    EXPECT_EQ(app->pages.page(kDSheet)->size(), QSize(px(11200), px(8400)));
+}
+
+} // namespace
