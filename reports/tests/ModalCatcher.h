@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 // Answers the modal windows a test opens: every modal window that comes up is recorded (title,
 // and the text of a message box) and closed - a message box by its OK button, any other dialog
@@ -29,6 +30,7 @@ public:
         m_watchdog.start(watchdogMs);
     }
 
+    std::function<void(QWidget *)> inspect; // runs on each window before it is closed
     QStringList titles;    // window titles, in order
     QStringList texts;     // message box texts (empty for other windows)
     QStringList kinds;     // class names of the windows
@@ -42,6 +44,8 @@ private:
             return;
         titles << w->windowTitle();
         kinds << QString::fromLatin1(w->metaObject()->className());
+        if (inspect)
+            inspect(w);
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
             texts << box->text();
             if (QAbstractButton *ok = box->button(QMessageBox::Ok))

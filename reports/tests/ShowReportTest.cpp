@@ -7,7 +7,9 @@
 #include "reports/tests/ReportTestDatabase.h"
 
 #include <QFile>
+#include <QDir>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -242,6 +244,25 @@ TEST_F(ShowReport, PrintButtonEndsTheProgramCleanlyWhenTheDatabaseIsLost)
         << catcher.texts.first().toStdString();
 }
 
+TEST_F(ShowReport, FileRemovedBeforeTheReportShowsBothFailuresAndEnds)
+{
+    set_report_presenter(&presenter);
+    int exits = 0;
+    set_report_exit([&] { ++exits; });
+    ASSERT_TRUE(QFile::remove(t.path()));
+
+    const auto sheet = page(QStringLiteral("FRMCURSHEET"));
+    ModalCatcher catcher;
+    EXPECT_FALSE(print_report(sheet.get(), *t.db, t.state));
+    EXPECT_TRUE(presenter.shown.isEmpty());
+    ASSERT_EQ(catcher.texts.size(), 2);
+    EXPECT_TRUE(catcher.texts[0].startsWith(QStringLiteral("The report cannot read the database file.")))
+        << catcher.texts[0].toStdString();
+    EXPECT_TRUE(catcher.texts[1].endsWith(QStringLiteral("will close now.")))
+        << catcher.texts[1].toStdString();
+    EXPECT_EQ(exits, 1);
+}
+
 // The program's presenter: the modal print preview with the report's window caption.
 TEST_F(ShowReport, PrintButtonOpensThePreviewWithTheReportsCaption)
 {
@@ -250,8 +271,19 @@ TEST_F(ShowReport, PrintButtonOpensThePreviewWithTheReportsCaption)
     set_report_exit([&] { ++exits; });
     const auto plain = page(QStringLiteral("frmcursheet"));
     const auto catchup = page(QStringLiteral("frmdcursheet"));
+    QList<int> pages;
     {
         ModalCatcher catcher;
+        // The preview shows the report's one page; a picture of it is kept beside the test
+        // program (report-pdfs/) for looking at.
+        catcher.inspect = [&](QWidget *w) {
+            auto *preview = w->findChild<QPrintPreviewWidget *>();
+            pages << (preview ? preview->pageCount() : -1);
+            w->resize(900, 1000);
+            const QString folder = QStringLiteral(ORMELL_BIN_DIR "/../report-pdfs");
+            QDir().mkpath(folder);
+            w->grab().save(QDir(folder).filePath(w->objectName() + QStringLiteral("-preview.png")));
+        };
         t.state.maxlimit = 1;
         EXPECT_TRUE(print_report(plain.get(), *t.db, t.state));
         EXPECT_TRUE(print_report(catchup.get(), *t.db, t.state));
@@ -259,6 +291,7 @@ TEST_F(ShowReport, PrintButtonOpensThePreviewWithTheReportsCaption)
         EXPECT_EQ(catcher.kinds, QStringList({"QPrintPreviewDialog", "QPrintPreviewDialog"}));
         EXPECT_FALSE(catcher.timedOut);
     }
+    EXPECT_EQ(pages, QList<int>({1, 1}));
     EXPECT_EQ(exits, 0);
     expectDatabaseUsable(t, "after the preview");
 }
