@@ -1,10 +1,14 @@
+#include "app/Program.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Ormell"));
-    label.show();
+    QApplication::setApplicationName(QStringLiteral("Ormell"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    Program program;
+    if (!program.start())
+        return 1;
     return app.exec();
 }

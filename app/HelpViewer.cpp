@@ -1,0 +1,59 @@
+#include "app/HelpViewer.h"
+
+#include "app/Artwork.h"
+#include "app/HelpContext.h"
+#include "ui/Controls.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+HelpViewer::HelpViewer(QString file, QWidget *parent)
+    : QDialog(parent), m_file(QFileInfo(file).absoluteFilePath()), m_browser(new QTextBrowser(this))
+{
+    setObjectName(QStringLiteral("helpviewer"));
+    setWindowTitle(QStringLiteral("Ormell Help"));
+    setWindowIcon(program_icon());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinMaxButtonsHint);
+    setModal(false);
+    m_browser->setObjectName(QStringLiteral("helptext"));
+    m_browser->setOpenExternalLinks(false);
+    m_browser->setOpenLinks(true);
+    auto *close = new QPushButton(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("cmdclose"));
+    close->setAutoDefault(false);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_browser);
+    layout->addWidget(close, 0, Qt::AlignRight);
+    resize(560, 480);
+}
+
+QString HelpViewer::default_path()
+{
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("ormell-help.html"));
+}
+
+void HelpViewer::show_help(QWidget *page, int context)
+{
+    m_context = help_context(page_name(page), context);
+    // Shown first, so that the topic is scrolled to with the window's real size.
+    show();
+    raise();
+    activateWindow();
+    if (!QFileInfo(m_file).isFile()) {
+        m_browser->setSource(QUrl());
+        m_browser->setPlainText(QStringLiteral("The help file %1 cannot be found. Help is not available "
+                                               "until the file is put back in the program folder.")
+                                    .arg(QDir::toNativeSeparators(m_file)));
+        return;
+    }
+    QUrl url = QUrl::fromLocalFile(m_file);
+    url.setFragment(help_anchor(m_context));
+    m_browser->setSource(url);
+}

@@ -1,0 +1,73 @@
+#include "app/MainFrame.h"
+
+#include "app/Artwork.h"
+#include "data/Database.h"
+#include "engine/SharedState.h"
+#include "ui/Geometry.h"
+#include "ui/PageStack.h"
+#include "ui/Twips.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QGuiApplication>
+#include <QScreen>
+
+MainFrame::MainFrame(SharedState &state, Database &db, QWidget *parent)
+    : QMainWindow(parent), m_state(state), m_db(db), m_area(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("MDIfrmenu"));
+    setWindowTitle(QStringLiteral("Ormell"));
+    setWindowIcon(program_icon());
+    m_area->setObjectName(QStringLiteral("mdiarea"));
+    m_area->setBackground(QColor(192, 255, 192));
+    // A page larger than the client area can be scrolled into view: nothing is cut off.
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setFrameShape(QFrame::NoFrame);
+    setCentralWidget(m_area);
+    resize(px(kClientWidth), px(kClientHeight));
+}
+
+void MainFrame::placeAndShow()
+{
+    QScreen *screen = this->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QSize screenPx = screen ? screen->geometry().size() : QSize();
+    // The frame's outer size: the window system adds its border once the window is shown, so
+    // the size is read again after showing and the frame placed by that.
+    auto place = [&] {
+        const QSize outer = frameGeometry().size();
+        const QPointF at = frame_position(QSizeF(twips(screenPx.width()), twips(screenPx.height())),
+                                          QSizeF(twips(outer.width()), twips(outer.height())));
+        const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+        move(origin + QPoint(px(at.x()), px(at.y())));
+    };
+    place();
+    show();
+    if (frameGeometry().size() != size())
+        place();
+    // The frame's Top and Left as read back from the window after placing it.
+    m_state.mditop = twips(pos().y());
+    m_state.mdileft = twips(pos().x());
+}
+
+void MainFrame::closeEvent(QCloseEvent *event)
+{
+    if (!m_unloaded) {
+        m_unloaded = true;
+        // Unloading never fails the close: a page that throws or a database already closed
+        // does not keep the program open.
+        try {
+            if (m_pages)
+                m_pages->unloadAll();
+        } catch (...) {
+        }
+        try {
+            m_db.close();
+        } catch (...) {
+        }
+        emit unloaded();
+    }
+    event->accept();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QMainWindow>
+
+struct SharedState;
+class Database;
+class PageStack;
+class QMdiArea;
+
+// The frame window MDIfrmenu: every page is a child window of it, every dialog a modal window
+// over it. It has no controls of its own. Closing it (its close box or the menu's Exit)
+// unloads every page and closes the database; nothing is saved.
+class MainFrame : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The designed client area, in twips.
+    static constexpr int kClientWidth = 11085;
+    static constexpr int kClientHeight = 7590;
+
+    MainFrame(SharedState &state, Database &db, QWidget *parent = nullptr);
+
+    QMdiArea *area() const { return m_area; }
+    // The page stack whose pages are unloaded when the frame closes.
+    void setPages(PageStack *pages) { m_pages = pages; }
+
+    // Places the frame one third of the free screen space from the left and from the top
+    // (not centred), shows it and keeps its Left and Top in mdileft and mditop.
+    void placeAndShow();
+
+signals:
+    // The frame has closed: its pages are unloaded and the database is closed.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    SharedState &m_state;
+    Database &m_db;
+    PageStack *m_pages = nullptr;
+    QMdiArea *m_area;
+    bool m_unloaded = false;
+};

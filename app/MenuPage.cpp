@@ -1,0 +1,232 @@
+#include "app/MenuPage.h"
+
+#include "app/Artwork.h"
+#include "data/Database.h"
+#include "engine/Messages.h"
+#include "engine/SharedState.h"
+#include "ui/AppContext.h"
+#include "ui/ClickLabel.h"
+#include "ui/ControlTable.h"
+#include "ui/Controls.h"
+#include "ui/Geometry.h"
+#include "ui/Help.h"
+#include "ui/HoverFilter.h"
+#include "ui/PageStack.h"
+#include "ui/PictureBox.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <exception>
+
+namespace {
+
+const QColor kPageColour(192, 255, 192);
+const QColor kNoteColour(192, 255, 255);
+
+QList<ControlSpec> controls()
+{
+    const FontSpec option{QStringLiteral("Times New Roman"), 11.25, true};
+    const FontSpec optionSmall{QStringLiteral("Times New Roman"), 9.75, true};
+    const FontSpec note{QStringLiteral("Arial"), 8.25, true};
+    QList<ControlSpec> t;
+    t.append({.name = QStringLiteral("Picture1"), .kind = ControlKind::Picture, .left = 600, .top = 240,
+              .width = 495, .height = 735, .back = kPageColour, .picture = QStringLiteral(":/art/logo.png")});
+    t.append({.name = QStringLiteral("lblveltitle"), .index = 0, .kind = ControlKind::Label, .left = 1200,
+              .top = 480, .width = 2175, .height = 375, .caption = QStringLiteral("City of Velmont"),
+              .font = {QStringLiteral("Arial Black"), 12}, .fore = QColor(0, 64, 0), .wordWrap = false});
+    t.append({.name = QStringLiteral("lblveltitle"), .index = 1, .kind = ControlKind::Label, .left = 3480,
+              .top = 540, .width = 3735, .height = 255, .caption = QStringLiteral("VELMONT PLAN"),
+              .font = {QStringLiteral("Arial"), 9.75, true}, .fore = Qt::black, .wordWrap = false});
+
+    struct Row {
+        int index;
+        int top;
+        QString icon;
+        int labelTop, labelWidth, labelHeight;
+        QString caption;
+        bool small;
+    };
+    const Row rows[] = {
+        {0, 1440, QStringLiteral(":/art/option0.png"), 195, 1335, 255, QStringLiteral("Introduction"), false},
+        {2, 2520, QStringLiteral(":/art/option2.png"), 240, 2415, 300, QStringLiteral("Paycheck Comparison"), false},
+        {3, 3600, QStringLiteral(":/art/option3.png"), 195, 2535, 255, QStringLiteral("Future Value of Account"), false},
+        {4, 4680, QStringLiteral(":/art/option4.png"), 120, 2175, 495, QStringLiteral("Zorvance (ZOR)"), true},
+        {1, 5640, QString(), 195, 2535, 255, QStringLiteral("Prospective Participant"), false},
+    };
+    for (const Row &r : rows) {
+        const bool hidden = r.index == 1;
+        t.append({.name = QStringLiteral("picnet"), .index = r.index, .kind = ControlKind::Picture, .left = 600,
+                  .top = r.top, .width = 3600, .height = 750, .back = kPageColour, .visible = !hidden,
+                  .enabled = !hidden, .picture = r.icon});
+        t.append({.name = QStringLiteral("lblnet"), .index = r.index, .kind = ControlKind::Label, .left = 960,
+                  .top = r.labelTop, .width = r.labelWidth, .height = r.labelHeight, .caption = r.caption,
+                  .parent = QStringLiteral("picnet_%1").arg(r.index), .font = r.small ? optionSmall : option,
+                  .fore = MenuPage::loseRGB(), .back = kPageColour, .visible = !hidden, .enabled = !hidden});
+    }
+    const struct {
+        int index, left, top, height;
+    } notes[] = {{0, 4320, 1440, 615}, {1, 4560, 600, 375}, {2, 4320, 2520, 855}, {3, 4320, 3600, 615},
+                 {4, 4320, 4680, 735}};
+    for (const auto &n : notes)
+        t.append({.name = QStringLiteral("lblnete"), .index = n.index, .kind = ControlKind::Label,
+                  .left = n.left, .top = n.top, .width = 4005, .height = n.height, .font = note,
+                  .fore = MenuPage::hitRGB(), .back = kNoteColour, .enabled = n.index != 1});
+    t.append({.name = QStringLiteral("cmdexit"), .kind = ControlKind::Button, .left = 8880, .top = 5760,
+              .width = 855, .height = 495, .caption = QStringLiteral("Exit"),
+              .font = {QStringLiteral("Arial"), 9, true}, .back = QColor(255, 192, 192)});
+    return t;
+}
+
+} // namespace
+
+MenuPage::MenuPage(AppContext &ctx, QWidget *parent) : Page(ctx, QStringLiteral("frmnewmn"), parent)
+{
+    init_artwork();
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kPageColour);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    build_controls(this, controls());
+    // The titles lie over the empty description box of the hidden option.
+    need<QWidget>(this, QStringLiteral("lblveltitle"), 0)->raise();
+    need<QWidget>(this, QStringLiteral("lblveltitle"), 1)->raise();
+
+    for (int i = 0; i < kOptionCount; ++i) {
+        m_label[i] = need<QLabel>(this, QStringLiteral("lblnet"), i);
+        m_note[i] = need<QLabel>(this, QStringLiteral("lblnete"), i);
+        m_note[i]->setWordWrap(true);
+        if (i == kProspective)
+            continue;
+        auto *row = need<PictureBox>(this, QStringLiteral("picnet"), i);
+        auto *label = qobject_cast<ClickLabel *>(m_label[i]);
+        row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        connect(row, &PictureBox::clicked, this, [this, i] { optionClicked(i); });
+        connect(row, &PictureBox::hovered, this, [this, i] { hitcolor(i); });
+        if (label) {
+            connect(label, &ClickLabel::clicked, this, [this, i] { optionClicked(i); });
+            connect(label, &ClickLabel::hovered, this, [this, i] { hitcolor(i); });
+        }
+    }
+    // The pointer over the page outside the options clears the highlight.
+    auto *hover = new HoverFilter(this);
+    hover->watch(this);
+    connect(hover, &HoverFilter::moved, this, [this] { losecolor(); });
+
+    connect(need<QPushButton>(this, QStringLiteral("cmdexit")), &QPushButton::clicked, this,
+            &MenuPage::exitClicked);
+    losecolor();
+}
+
+void MenuPage::load()
+{
+    set_formsize(ctx().state);
+    setGeometry(0, 0, width(), height());
+    losecolor();
+}
+
+QString MenuPage::description(int index)
+{
+    switch (index) {
+    case kIntroduction:
+        return QStringLiteral("What is the Velmont Plan\u2019s Ormell Program?");
+    case kPaycheck:
+        return QStringLiteral("Using your paystub, see how joining Velmont or changing your deferral "
+                              "percentage affects your take-home pay.");
+    case kFuture:
+        return QStringLiteral("Be amazed by how much your account can grow in the years to come.");
+    case kZor:
+        return QStringLiteral("ZOR allows qualifying participants to contribute amounts over the annual "
+                              "limit to make up for missed Plan contributions from previous years.");
+    default:
+        return QString();
+    }
+}
+
+void MenuPage::setTextColour(QWidget *w, const QColor &c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+void MenuPage::hitcolor(int index)
+{
+    for (int i = 0; i < kOptionCount; ++i) {
+        if (i != index) {
+            setTextColour(m_label[i], loseRGB());
+            m_note[i]->setText(QString());
+        } else {
+            setTextColour(m_label[i], hitRGB());
+            setTextColour(m_note[i], hitRGB());
+            m_note[i]->setText(description(i));
+        }
+    }
+}
+
+void MenuPage::losecolor()
+{
+    for (int i = 0; i < kOptionCount; ++i) {
+        setTextColour(m_label[i], loseRGB());
+        m_note[i]->setText(QString());
+    }
+}
+
+void MenuPage::optionClicked(int index)
+{
+    whichnew(index);
+    if (index == kIntroduction)
+        ctx().help.show_help(this, 0);
+}
+
+void MenuPage::whichnew(int index)
+{
+    AppContext &c = ctx();
+    SharedState &s = c.state;
+    QString next;
+    switch (index) {
+    case kPaycheck:
+        s.nwhichnew = 2;
+        s.zornext = 0;
+        c.pages.unload(QStringLiteral("frmnewmn"));
+        if (s.setupdone == 0)
+            s.clear_input();
+        else
+            s.setupdone = 0;
+        s.set_ficanote();
+        next = QStringLiteral("frmcur");
+        break;
+    case kFuture:
+        c.pages.unload(QStringLiteral("frmnewmn"));
+        s.set_ficanote();
+        next = QStringLiteral("frmfuture");
+        break;
+    case kZor:
+        s.nwhichnew = 0;
+        s.clear_zordone();
+        c.pages.unload(QStringLiteral("frmnewmn"));
+        next = QStringLiteral("frmzor");
+        break;
+    default:
+        return; // the introduction: the click opens the help
+    }
+    try {
+        c.pages.show(next);
+    } catch (const std::exception &e) {
+        // A page that cannot be made must not leave the frame empty: say so and come back.
+        c.messages.show_error(QString::fromUtf8(e.what()));
+        c.pages.show(QStringLiteral("frmnewmn"));
+    }
+}
+
+void MenuPage::exitClicked()
+{
+    AppContext &c = ctx();
+    QWidget *frame = c.pages.area() ? c.pages.area()->window() : nullptr;
+    c.pages.unload(QStringLiteral("frmnewmn"));
+    // Closing the frame unloads every page and closes the database; closing it twice is
+    // harmless.
+    if (frame)
+        frame->close();
+    c.db.close();
+}

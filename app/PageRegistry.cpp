@@ -1,0 +1,29 @@
+#include "app/PageRegistry.h"
+
+#include "app/MenuPage.h"
+#include "app/PlaceholderPage.h"
+#include "app/SplashPage.h"
+#include "ui/AppContext.h"
+#include "ui/PageFlows.h"
+#include "ui/PageStack.h"
+
+void register_pages(PageStack &pages, AppContext &ctx)
+{
+    pages.registerPage(QStringLiteral("frmormell"), [&ctx] { return new SplashPage(ctx); });
+    pages.registerPage(QStringLiteral("frmnewmn"), [&ctx] { return new MenuPage(ctx); });
+
+    // The paycheck entry page.
+    pages.registerPage(QStringLiteral("frmcur"), [&ctx] {
+        return new PlaceholderPage(ctx, QStringLiteral("frmcur"), QStringLiteral("Paycheck Comparison"),
+                                   close_cur);
+    });
+    // The first page of the catch-up flow.
+    pages.registerPage(QStringLiteral("frmzor"), [&ctx] {
+        return new PlaceholderPage(ctx, QStringLiteral("frmzor"), QStringLiteral("Zorvance (ZOR)"), close_zor);
+    });
+    // The first page of the projection flow.
+    pages.registerPage(QStringLiteral("frmfuture"), [&ctx] {
+        return new PlaceholderPage(ctx, QStringLiteral("frmfuture"), QStringLiteral("Future Value of Account"),
+                                   close_future);
+    });
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/Page.h"
+
+#include <functional>
+
+// A page whose planner is not in this version yet: it says so and offers Close, which ends its
+// flow (close_cur, close_zor or close_future) as the real page's Close does.
+class PlaceholderPage : public Page
+{
+    Q_OBJECT
+public:
+    using CloseFlow = std::function<void(AppContext &)>;
+
+    PlaceholderPage(AppContext &ctx, const QString &name, const QString &what, CloseFlow close,
+                    QWidget *parent = nullptr);
+
+    void load() override;
+
+private:
+    CloseFlow m_close;
+};

@@ -1,0 +1,40 @@
+#include "app/Program.h"
+
+#include "app/PageRegistry.h"
+#include "app/SplashPage.h"
+
+#include <QObject>
+
+Program::Program(const QString &databasePath, const QString &helpPath, std::unique_ptr<Clock> clk)
+    : clock(std::move(clk)),
+      db(databasePath),
+      frame(state, db),
+      pages(frame.area()),
+      messages(state, &frame),
+      help(helpPath, &frame),
+      ctx{state, messages, *clock, db, pages, help}
+{
+    frame.setPages(&pages);
+    register_pages(pages, ctx);
+    // The help window goes with the frame.
+    QObject::connect(&frame, &MainFrame::unloaded, &help, &QWidget::close);
+}
+
+Program::~Program()
+{
+    // Pages refer to the context: they go before it does.
+    pages.unloadAll();
+    help.close();
+    db.close();
+}
+
+bool Program::start()
+{
+    frame.placeAndShow();
+    auto *splash = qobject_cast<SplashPage *>(pages.show(QStringLiteral("frmormell")));
+    if (!splash || splash->databaseFailed()) {
+        frame.close();
+        return false;
+    }
+    return true;
+}

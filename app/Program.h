@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/FormMessages.h"
+#include "app/HelpViewer.h"
+#include "app/MainFrame.h"
+#include "data/Database.h"
+#include "engine/Clock.h"
+#include "engine/SharedState.h"
+#include "ui/AppContext.h"
+#include "ui/PageStack.h"
+
+#include <memory>
+
+// One run of the program: the shared state, the message forms, the clock, the database, the
+// frame with its page stack and the help viewer, wired together.
+class Program
+{
+public:
+    explicit Program(const QString &databasePath = Database::default_path(),
+                     const QString &helpPath = HelpViewer::default_path(),
+                     std::unique_ptr<Clock> clock = std::make_unique<SystemClock>());
+    ~Program();
+
+    // Places and shows the frame and its splash page, which opens the database. False when
+    // the database cannot be used: its message has been shown and the frame is closed again.
+    bool start();
+
+    SharedState state;
+    std::unique_ptr<Clock> clock;
+    Database db;
+    MainFrame frame;
+    PageStack pages;
+    FormMessages messages;
+    HelpViewer help;
+    AppContext ctx;
+};

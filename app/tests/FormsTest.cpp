@@ -1,0 +1,201 @@
+#include "app/FormMessages.h"
+#include "app/MessageForm.h"
+#include "app/NoteForm.h"
+#include "app/QuestionForm.h"
+#include "engine/SharedState.h"
+#include "testsupport/ModalAnswerer.h"
+#include "ui/Controls.h"
+#include "ui/Geometry.h"
+#include "ui/Twips.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What a dialog showed when the answerer found it.
+struct Seen {
+    QString title;
+    QString text;
+    QPoint pos;
+    QSize size;
+    QSize outer; // with the window system's border
+    bool modal = false;
+};
+
+ModalAnswerer::Action look(Seen &seen, ModalAnswerer::Action then)
+{
+    return [&seen, then](QDialog *d) {
+        seen.title = d->windowTitle();
+        seen.text = text_of(d, QStringLiteral("lblmsg"));
+        seen.pos = d->pos();
+        seen.size = d->size();
+        seen.outer = d->frameGeometry().size();
+        seen.modal = d->isModal();
+        then(d);
+    };
+}
+
+ModalAnswerer::Action closeBox()
+{
+    return [](QDialog *d) { d->close(); };
+}
+
+class FormsTest : public ::testing::Test
+{
+protected:
+    SharedState state;
+    QMainWindow frame;
+    FormMessages messages{state, &frame};
+
+    void SetUp() override
+    {
+        set_formsize(state);
+        state.mdileft = 1000;
+        state.mditop = 600;
+        frame.resize(300, 200);
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    }
+};
+
+} // namespace
+
+TEST_F(FormsTest, MessageShowsTheTextModallyUntilOk)
+{
+    ModalAnswerer ans;
+    Seen seen;
+    ans.expect(QStringLiteral("frmerror"), look(seen, ModalAnswerer::clickOn(QStringLiteral("cmdok"))));
+    messages.show_error(QStringLiteral("Gross pay must be entered first."));
+    EXPECT_TRUE(ans.done());
+    EXPECT_EQ(seen.title, QStringLiteral("Ormell"));
+    EXPECT_EQ(seen.text, QStringLiteral("Gross pay must be entered first."));
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(state.errmsg, QStringLiteral("Gross pay must be entered first."));
+    EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+TEST_F(FormsTest, MessageClosedByItsCloseBoxCountsAsOk)
+{
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmerror"), closeBox());
+    messages.show_error(QStringLiteral("first"));
+    EXPECT_TRUE(ans.done());
+    EXPECT_EQ(state.errmsg, QStringLiteral("first"));
+    // The program goes on as after OK: the next message shows.
+    ans.expect(QStringLiteral("frmerror"), ModalAnswerer::clickOn(QStringLiteral("cmdok")));
+    messages.show_error(QStringLiteral("second"));
+    EXPECT_TRUE(ans.done());
+    EXPECT_EQ(ans.seen, QStringList({QStringLiteral("frmerror"), QStringLiteral("frmerror")}));
+}
+
+TEST_F(FormsTest, LongMessageWrapsInsideAFormThatDoesNotGrow)
+{
+    QString text;
+    for (int i = 0; i < 40; ++i)
+        text += QStringLiteral("The deduction exceeds the gross pay of this pay period. ");
+    state.errmsg = text;
+    MessageForm form(state);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto *label = need<QLabel>(&form, QStringLiteral("lblmsg"));
+    EXPECT_TRUE(label->wordWrap());
+    EXPECT_EQ(label->text(), text);
+    EXPECT_EQ(form.size(), QSize(px(MessageForm::kWidth), px(MessageForm::kHeight)));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize()); // a fixed border
+    EXPECT_EQ(label->geometry(), pxRect(840, 120, 4335, 2175));
+    form.close();
+}
+
+TEST_F(FormsTest, YesNoReturnsTheAnswer)
+{
+    struct Case {
+        const char *button; // nullptr: closed by its close box
+        int expected;
+    };
+    const Case cases[] = {{"cmdyesno_0", 1}, {"cmdyesno_1", 0}, {nullptr, 0}, {"cmdyesno_0", 1}};
+    for (const Case &c : cases) {
+        ModalAnswerer ans;
+        Seen seen;
+        ans.expect(QStringLiteral("frmerror1"),
+                   look(seen, c.button ? ModalAnswerer::clickOn(QString::fromLatin1(c.button)) : closeBox()));
+        const int got = messages.ask_yesno(QStringLiteral("Are you a member of a pension system?"));
+        EXPECT_TRUE(ans.done());
+        EXPECT_EQ(got, c.expected) << (c.button ? c.button : "close box");
+        EXPECT_EQ(state.yesno, c.expected);
+        EXPECT_EQ(state.errmsg, QStringLiteral("Are you a member of a pension system?"));
+        EXPECT_EQ(seen.text, QStringLiteral("Are you a member of a pension system?"));
+        EXPECT_EQ(seen.title, QStringLiteral("Ormell"));
+    }
+}
+
+TEST_F(FormsTest, SecondQuestionReturnsOnlyItsOwnAnswer)
+{
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmerror1"), ModalAnswerer::clickOn(QStringLiteral("cmdyesno_0")));
+    ans.expect(QStringLiteral("frmerror1"), ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1")));
+    EXPECT_EQ(messages.ask_yesno(QStringLiteral("one")), 1);
+    EXPECT_EQ(messages.ask_yesno(QStringLiteral("two")), 0);
+    // A Yes before, then the close box: No.
+    ans.expect(QStringLiteral("frmerror1"), ModalAnswerer::clickOn(QStringLiteral("cmdyesno_0")));
+    ans.expect(QStringLiteral("frmerror1"), ModalAnswerer::reject());
+    EXPECT_EQ(messages.ask_yesno(QStringLiteral("three")), 1);
+    EXPECT_EQ(messages.ask_yesno(QStringLiteral("four")), 0);
+    EXPECT_TRUE(ans.done());
+}
+
+TEST_F(FormsTest, QuestionIsCentredOnThePageAreaAsTheFrameLayAtStart)
+{
+    // The form's Width and Height are its outer size: a 5,430 twips wide form at mdileft 1,000
+    // lies at Left 1,000 + 5,600 - 2,715 = 3,885; the window system's border, if any, moves it
+    // left and up by half its size.
+    ModalAnswerer ans;
+    Seen seen;
+    ans.expect(QStringLiteral("frmerror1"), look(seen, ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1"))));
+    frame.move(500, 400); // a later move of the frame is not followed
+    messages.ask_yesno(QStringLiteral("where?"));
+    EXPECT_EQ(seen.size, QSize(px(QuestionForm::kWidth), px(QuestionForm::kHeight)));
+    const int borderX = seen.outer.width() - seen.size.width();
+    const int borderY = seen.outer.height() - seen.size.height();
+    EXPECT_EQ(seen.pos.x(), px(3885 - twips(borderX) / 2));
+    EXPECT_EQ(seen.pos.y(), px(600 + 4200 - (1635 + twips(borderY)) / 2));
+}
+
+TEST_F(FormsTest, NoteShowsTheDisclaimerCentredUntilOk)
+{
+    ModalAnswerer ans;
+    Seen seen;
+    QStringList texts;
+    ans.expect(QStringLiteral("frmnewnt"), look(seen, [&texts](QDialog *d) {
+                   for (int i : {3, 0, 1, 2})
+                       texts << text_of(d, QStringLiteral("lblnote1"), i);
+                   QTest::mouseClick(need<QPushButton>(d, QStringLiteral("cmdnoteok")), Qt::LeftButton);
+               }));
+    messages.show_note();
+    EXPECT_TRUE(ans.done());
+    EXPECT_EQ(seen.title, QStringLiteral("Ormell"));
+    ASSERT_EQ(texts.size(), 4);
+    EXPECT_EQ(texts[0], QStringLiteral("Please Note:"));
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("The projections made on this sheet are only estimates")));
+    EXPECT_TRUE(texts[2].endsWith(QStringLiteral("account value or tax treatment.")));
+    EXPECT_TRUE(texts[3].startsWith(QStringLiteral("Any changes made in your deferral percentage")));
+    EXPECT_EQ(seen.pos, QPoint(px(1000 + 5600 - twips(seen.outer.width()) / 2),
+                               px(600 + 4200 - twips(seen.outer.height()) / 2)));
+    // The close box closes it as OK does.
+    ans.expect(QStringLiteral("frmnewnt"), closeBox());
+    messages.show_note();
+    EXPECT_TRUE(ans.done());
+}
+
+TEST_F(FormsTest, FrontWindowIsActiveAgainAfterAForm)
+{
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmerror"), ModalAnswerer::clickOn(QStringLiteral("cmdok")));
+    messages.show_error(QStringLiteral("x"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &frame; }));
+}

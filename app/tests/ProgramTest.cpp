@@ -1,0 +1,157 @@
+#include "app/MenuPage.h"
+#include "app/Program.h"
+#include "app/SplashPage.h"
+#include "app/tests/AppTestFiles.h"
+#include "testsupport/ModalAnswerer.h"
+#include "ui/Controls.h"
+#include "ui/Geometry.h"
+#include "ui/Twips.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ProgramTest : public ::testing::Test
+{
+protected:
+    AppTestFiles files;
+    std::unique_ptr<Program> program;
+
+    void SetUp() override
+    {
+        const QString db = files.database();
+        ASSERT_FALSE(db.isEmpty());
+        program = std::make_unique<Program>(db, AppTestFiles::help());
+    }
+
+    void TearDown() override
+    {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QStringList loaded() const { return program->pages.loadedNames(); }
+    MenuPage *menu() const { return qobject_cast<MenuPage *>(program->pages.page(QStringLiteral("frmnewmn"))); }
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+};
+
+} // namespace
+
+TEST_F(ProgramTest, FrameSitsAThirdOfTheFreeScreenAndKeepsItsPlace)
+{
+    ASSERT_TRUE(program->start());
+    MainFrame &frame = program->frame;
+    EXPECT_EQ(frame.objectName(), QStringLiteral("MDIfrmenu"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Ormell"));
+    EXPECT_FALSE(frame.windowIcon().isNull());
+    EXPECT_EQ(frame.area()->size(), QSize(px(MainFrame::kClientWidth), px(MainFrame::kClientHeight)));
+    const QRect screen = frame.screen()->geometry();
+    const QSize outer = frame.frameGeometry().size();
+    const QPointF at = frame_position(QSizeF(twips(screen.width()), twips(screen.height())),
+                                      QSizeF(twips(outer.width()), twips(outer.height())));
+    EXPECT_EQ(frame.pos(), screen.topLeft() + QPoint(px(at.x()), px(at.y())));
+    EXPECT_EQ(program->state.mdileft, twips(frame.pos().x()));
+    EXPECT_EQ(program->state.mditop, twips(frame.pos().y()));
+    EXPECT_GT(program->state.mdileft, 0);
+    // The frame's later moves change nothing of what was kept.
+    const double left = program->state.mdileft;
+    frame.move(frame.pos() + QPoint(40, 30));
+    EXPECT_EQ(program->state.mdileft, left);
+}
+
+// The whole road: splash, a click, the menu; hover; each option and its Close; help; Exit.
+TEST_F(ProgramTest, StartMenuFlowsHelpAndExit)
+{
+    ASSERT_TRUE(program->start());
+    program->frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&program->frame));
+    EXPECT_EQ(loaded(), QStringList({"frmormell"}));
+    EXPECT_TRUE(program->db.isOpen());
+
+    auto *splash = qobject_cast<SplashPage *>(program->pages.page(QStringLiteral("frmormell")));
+    ASSERT_NE(splash, nullptr);
+    QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(30, 30));
+    settle();
+    ASSERT_EQ(loaded(), QStringList({"frmnewmn"}));
+
+    // Hover shows a description and moving off the options clears it.
+    QTest::mouseMove(need<QLabel>(menu(), QStringLiteral("lblnet"), 3), QPoint(4, 4));
+    EXPECT_EQ(text_of(menu(), QStringLiteral("lblnete"), 3), MenuPage::description(3));
+    QTest::mouseMove(menu(), QPoint(px(10500), px(6900))); // the background, in view
+    EXPECT_EQ(text_of(menu(), QStringLiteral("lblnete"), 3), QString());
+
+    // Each option opens its page; Close comes back to a fresh menu.
+    const struct {
+        int option;
+        const char *page;
+    } flows[] = {{2, "frmcur"}, {3, "frmfuture"}, {4, "frmzor"}};
+    for (const auto &f : flows) {
+        QTest::mouseClick(need<QLabel>(menu(), QStringLiteral("lblnet"), f.option), Qt::LeftButton, {},
+                          QPoint(4, 4));
+        settle();
+        ASSERT_EQ(loaded(), QStringList({QString::fromLatin1(f.page)}));
+        Page *page = program->pages.top();
+        EXPECT_TRUE(text_of(page, QStringLiteral("lblnote")).contains(QStringLiteral("not available yet")));
+        QTest::mouseClick(need<QPushButton>(page, QStringLiteral("Cmdnewclose")), Qt::LeftButton);
+        settle();
+        ASSERT_EQ(loaded(), QStringList({"frmnewmn"})) << f.page;
+    }
+
+    // The introduction opens the help at the main menu's topic.
+    QTest::mouseClick(need<QLabel>(menu(), QStringLiteral("lblnet"), 0), Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(program->help.isVisible());
+    EXPECT_EQ(program->help.lastContext(), 3);
+    EXPECT_EQ(program->help.browser()->source().fragment(), QStringLiteral("context-3"));
+    EXPECT_EQ(QFileInfo(program->help.browser()->source().toLocalFile()), QFileInfo(AppTestFiles::help()));
+    EXPECT_EQ(loaded(), QStringList({"frmnewmn"}));
+
+    // Exit: every page unloaded, the database closed, the frame and the help gone.
+    QSignalSpy unloadedSpy(&program->frame, &MainFrame::unloaded);
+    QTest::mouseClick(need<QPushButton>(menu(), QStringLiteral("cmdexit")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(unloadedSpy.count(), 1);
+    EXPECT_TRUE(loaded().isEmpty());
+    EXPECT_FALSE(program->db.isOpen());
+    EXPECT_FALSE(program->frame.isVisible());
+    EXPECT_FALSE(program->help.isVisible());
+}
+
+TEST_F(ProgramTest, ClosingTheFrameUnloadsThePagesAndClosesTheDatabase)
+{
+    ASSERT_TRUE(program->start());
+    program->frame.close();
+    settle();
+    EXPECT_TRUE(loaded().isEmpty());
+    EXPECT_FALSE(program->db.isOpen());
+    // A second close (the database already closed) is harmless.
+    program->frame.close();
+    program->db.close();
+    EXPECT_FALSE(program->db.isOpen());
+}
+
+TEST(ProgramStart, MissingDatabaseShowsItsMessageAndEnds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("brannix.db"));
+    Program program(path, AppTestFiles::help());
+    ModalAnswerer ans;
+    QString shown;
+    ans.expect(QStringLiteral("frmerror"), [&shown](QDialog *d) {
+        shown = text_of(d, QStringLiteral("lblmsg"));
+        ModalAnswerer::click(d, QStringLiteral("cmdok"));
+    });
+    EXPECT_FALSE(program.start());
+    EXPECT_TRUE(ans.done());
+    EXPECT_TRUE(shown.contains(QStringLiteral("brannix.db"))) << shown.toStdString();
+    EXPECT_EQ(program.state.errmsg, shown);
+    EXPECT_FALSE(program.frame.isVisible());
+    EXPECT_FALSE(program.db.isOpen());
+    EXPECT_FALSE(QFile::exists(path));
+}
