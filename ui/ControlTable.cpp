@@ -131,35 +131,12 @@ void apply_colours(QWidget *w, const ControlSpec &spec, bool containerHasFore)
         shape->setFillColor(spec.back);
         return;
     }
-    QPalette pal = w->palette();
-    if (spec.fore.isValid()) {
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            pal.setColor(role, spec.fore);
-    } else if (containerHasFore) {
+    if (spec.fore.isValid())
+        set_forecolor(w, spec.fore);
+    else if (containerHasFore)
         // A container's text colour is its own: the controls inside keep the usual colour.
-        const QPalette app = QApplication::palette();
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            pal.setColor(role, app.color(role));
-    }
-    if (spec.back.isValid()) {
-        switch (spec.kind) {
-        case ControlKind::TextBox:
-        case ControlKind::MaskedEdit:
-        case ControlKind::ComboBox:
-        case ControlKind::ListBox:
-            pal.setColor(QPalette::Base, spec.back);
-            pal.setColor(QPalette::Button, spec.back);
-            break;
-        case ControlKind::Button:
-            pal.setColor(QPalette::Button, spec.back);
-            break;
-        default:
-            pal.setColor(QPalette::Window, spec.back);
-            w->setAutoFillBackground(true);
-            break;
-        }
-    }
-    w->setPalette(pal);
+        set_forecolor(w, QApplication::palette().color(QPalette::WindowText));
+    set_backcolor(w, spec.back);
 }
 
 } // namespace

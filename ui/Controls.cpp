@@ -4,10 +4,12 @@
 #include "ui/Twips.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -166,4 +168,31 @@ void set_left_twips(QWidget *w, double leftTwips)
         return;
     w->setProperty("leftTwips", leftTwips);
     w->move(px(leftTwips), w->y());
+}
+
+void set_forecolor(QWidget *w, const QColor &fore)
+{
+    if (!w || !fore.isValid())
+        return;
+    QPalette pal = w->palette();
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(role, fore);
+    w->setPalette(pal);
+}
+
+void set_backcolor(QWidget *w, const QColor &back)
+{
+    if (!w || !back.isValid())
+        return;
+    QPalette pal = w->palette();
+    if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractItemView *>(w)) {
+        pal.setColor(QPalette::Base, back);
+        pal.setColor(QPalette::Button, back);
+    } else if (qobject_cast<QPushButton *>(w)) {
+        pal.setColor(QPalette::Button, back);
+    } else {
+        pal.setColor(QPalette::Window, back);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
 }

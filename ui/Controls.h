@@ -61,3 +61,9 @@ double top_twips(QWidget *w);
 double left_twips(QWidget *w);
 void set_top_twips(QWidget *w, double topTwips);
 void set_left_twips(QWidget *w, double leftTwips);
+
+// Colours set from code as a table sets them: the text colour of a label, box or button; the
+// background of a label, frame, picture box or page (filled), box (its field) or button.
+// An invalid colour leaves that colour as it is.
+void set_forecolor(QWidget *w, const QColor &fore);
+void set_backcolor(QWidget *w, const QColor &back);

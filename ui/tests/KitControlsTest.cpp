@@ -186,3 +186,25 @@ TEST(KitPageName, UpperCasedAndTrimmed)
     }
     EXPECT_EQ(page_name(nullptr), QString());
 }
+
+TEST_F(KitControls, ColoursSetFromCodeShow)
+{
+    page.resize(400, 400);
+    set_backcolor(&page, QColor(192, 255, 192));
+    EXPECT_EQ(page.grab().toImage().pixelColor(390, 390), QColor(192, 255, 192)) << "the page is filled";
+
+    auto *title = need<QLabel>(&page, "lbltitle");
+    set_forecolor(title, QColor(128, 64, 64));
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(128, 64, 64));
+    set_forecolor(title, QColor()); // invalid: unchanged
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), QColor(128, 64, 64));
+
+    auto *gross = need<QLineEdit>(&page, "txtgross");
+    set_backcolor(gross, QColor(255, 255, 192));
+    EXPECT_EQ(gross->palette().color(QPalette::Base), QColor(255, 255, 192));
+    auto *close = need<QPushButton>(&page, "cmdclose");
+    set_backcolor(close, QColor(255, 192, 192));
+    EXPECT_EQ(close->palette().color(QPalette::Button), QColor(255, 192, 192));
+    set_forecolor(nullptr, Qt::red);
+    set_backcolor(nullptr, Qt::red);
+}

@@ -3,6 +3,7 @@
 #include "ui/Controls.h"
 #include "ui/Page.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -270,4 +271,18 @@ TEST_F(PageStackTest, ControlsKnowTheirPage)
     EXPECT_EQ(page_of(button), entry);
     EXPECT_EQ(page_name(page_of(button)), "FRMCUR");
     EXPECT_EQ(&static_cast<LogPage *>(entry)->ctx().state, &app.state);
+}
+
+TEST_F(PageStackTest, FocusFollowsTheTopPage)
+{
+    Page *menu = app.pages.show("frmnewmn");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isAncestorOf(QApplication::focusWidget()); }, 2000))
+        << "the page shown takes the focus";
+    Page *entry = app.pages.show("frmcur");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return entry->isAncestorOf(QApplication::focusWidget()); }, 2000))
+        << "the page on top takes the focus from the one below";
+    EXPECT_EQ(QApplication::focusWidget(), need<QLineEdit>(entry, "txtgross"));
+    app.pages.unload("frmcur");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isAncestorOf(QApplication::focusWidget()); }, 2000))
+        << "the page below gets it back";
 }
