@@ -154,6 +154,7 @@ void BarChart::refresh()
     QFont axisFont(QStringLiteral("Liberation Sans"));
     axisFont.setPointSizeF(7.5);
     categories->setLabelsFont(axisFont);
+    categories->setTruncateLabels(false);
     m_chart->addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
 

@@ -1,23 +1,30 @@
 #pragma once
 
 #include "comparison/ComparisonPages.h"
+#include "comparison/tests/QStringPrinter.h"
 #include "data/tests/TestDatabase.h"
 #include "testsupport/TestApp.h"
 #include "ui/Controls.h"
 #include "ui/Page.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
 
 // A page that stands in for one of another flow (the paycheck entry, the catch-up flow's first
-// page, the main menu): it only has its name and counts its loads.
+// page, the main menu): it only has its name, the entry page's other-deductions box, and counts
+// its loads.
 class StandInPage : public Page
 {
 public:
-    StandInPage(AppContext &ctx, const QString &name, int &loads) : Page(ctx, name), m_loads(loads) {}
+    StandInPage(AppContext &ctx, const QString &name, int &loads) : Page(ctx, name), m_loads(loads)
+    {
+        auto *other = new QLineEdit(QStringLiteral("20.00"), this);
+        other->setObjectName(QStringLiteral("txtother"));
+    }
     void load() override { ++m_loads; }
 
 private:

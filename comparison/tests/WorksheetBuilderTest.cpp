@@ -1,5 +1,6 @@
 #include "comparison/WorksheetBuilder.h"
 
+#include "comparison/tests/QStringPrinter.h"
 #include "engine/SharedState.h"
 
 #include <gtest/gtest.h>

@@ -323,6 +323,74 @@ TEST_F(WorksheetPages, ChartPagesPrintWhatTheyShowAndHelpOnThePlainOne)
     EXPECT_EQ(printed.size(), 2);
 }
 
+TEST_F(WorksheetPages, EachLoadComputesAgainAndShowsTheNote)
+{
+    openWorksheet();
+    EXPECT_EQ(app->messages.notes, 1);
+    click(kSheet, "Cmdprev");
+    EXPECT_FALSE(app->pages.isLoaded(kSheet));
+    EXPECT_EQ(app->pages.top(), app->pages.page("frmcur"));
+
+    // New figures on the entry page: the worksheet loaded again shows them.
+    app->state.velrate1 = 5;
+    app->state.velamt1 = 95;
+    openWorksheet();
+    EXPECT_EQ(app->messages.notes, 2);
+    // Both columns now defer 5 %: the same paycheck, with FICA in full on both.
+    EXPECT_EQ(text(kSheet, "lblnet", 1), "$1,312.83");
+    EXPECT_EQ(text(kSheet, "lblficamed", 1), "$104.53");
+    EXPECT_EQ(text(kSheet, "lblnetdif"), "decreased");
+    EXPECT_EQ(text(kSheet, "lblnetdifamt"), "$0.00");
+    EXPECT_EQ(text(kSheet, "lblficamed", 4), "");
+    EXPECT_EQ(text(kSheet, "lblficamed", 3), "");
+    EXPECT_EQ(text(kSheet, "lblincramt", 0), "$0.00");
+}
+
+TEST_F(WorksheetPages, OverdrawnPaycheckDropsTheOtherDeductions)
+{
+    app->state.other = 1500;
+    openWorksheet();
+    ASSERT_EQ(app->messages.errors.size(), 1);
+    EXPECT_TRUE(app->messages.errors[0].startsWith("Your Velmont Plan contribution(s)"));
+    EXPECT_EQ(text(kSheet, "lblpost", 0), "$0.00");
+    EXPECT_EQ(text(kSheet, "lblpost", 1), "$0.00");
+    EXPECT_EQ(text(kSheet, "lblnet", 0), "$1,332.83");
+    EXPECT_EQ(text(kSheet, "lblnet", 1), "$1,337.38");
+    EXPECT_EQ(text("frmcur", "txtother"), "0.00");
+}
+
+struct FrequencyCase {
+    int nperiods;
+    const char *name;
+    const char *gross;
+};
+
+class WorksheetFrequencies : public ComparisonFixture,
+                             public ::testing::WithParamInterface<FrequencyCase>
+{
+};
+
+TEST_P(WorksheetFrequencies, TitlesNameTheFrequencyAndTheCatchUpButtonIsOffered)
+{
+    const FrequencyCase &f = GetParam();
+    app->state.nperiods = f.nperiods;
+    openWorksheet();
+    EXPECT_EQ(text(kSheet, "lblnewtitle"), QString(f.name) + " Paycheck Comparison Worksheet");
+    EXPECT_EQ(text(kSheet, "lblnewitem", 0), f.gross);
+    EXPECT_TRUE(control(kSheet, "cmdzor")->isVisible());
+    EXPECT_TRUE(control(kSheet, "cmdzor")->isEnabled());
+    click(kSheet, "picchart");
+    EXPECT_EQ(text(kChart, "lblbartitle"), QString(f.name) + " Paycheck Comparison Chart");
+    EXPECT_EQ(text(kChart, "txtgross"), QString("Gross Income: ") + f.gross);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WorksheetFrequencies,
+                         ::testing::Values(FrequencyCase{24, "Semi-Monthly", "$2,166.67"},
+                                           FrequencyCase{26, "Biweekly", "$2,000.00"},
+                                           FrequencyCase{27, "Biweekly", "$1,925.93"},
+                                           FrequencyCase{52, "Weekly", "$1,000.00"}),
+                         [](const auto &info) { return std::to_string(info.param.nperiods); });
+
 // Every label the builder writes exists on its page, and every control lies inside the page.
 TEST_F(WorksheetPages, PagesHoldEveryLabelTheBuilderWritesWithinTheirSize)
 {
