@@ -83,10 +83,7 @@ QList<ControlSpec> controls()
 MenuPage::MenuPage(AppContext &ctx, QWidget *parent) : Page(ctx, QStringLiteral("frmnewmn"), parent)
 {
     init_artwork();
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColour);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    set_backcolor(this, kPageColour);
     build_controls(this, controls());
     // The titles lie over the empty description box of the hidden option.
     need<QWidget>(this, QStringLiteral("lblveltitle"), 0)->raise();
@@ -143,22 +140,15 @@ QString MenuPage::description(int index)
     }
 }
 
-void MenuPage::setTextColour(QWidget *w, const QColor &c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
 void MenuPage::hitcolor(int index)
 {
     for (int i = 0; i < kOptionCount; ++i) {
         if (i != index) {
-            setTextColour(m_label[i], loseRGB());
+            set_forecolor(m_label[i], loseRGB());
             m_note[i]->setText(QString());
         } else {
-            setTextColour(m_label[i], hitRGB());
-            setTextColour(m_note[i], hitRGB());
+            set_forecolor(m_label[i], hitRGB());
+            set_forecolor(m_note[i], hitRGB());
             m_note[i]->setText(description(i));
         }
     }
@@ -167,7 +157,7 @@ void MenuPage::hitcolor(int index)
 void MenuPage::losecolor()
 {
     for (int i = 0; i < kOptionCount; ++i) {
-        setTextColour(m_label[i], loseRGB());
+        set_forecolor(m_label[i], loseRGB());
         m_note[i]->setText(QString());
     }
 }

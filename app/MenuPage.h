@@ -40,7 +40,6 @@ public:
 private:
     void optionClicked(int index);
     void exitClicked();
-    void setTextColour(QWidget *w, const QColor &c);
 
     QLabel *m_label[kOptionCount] = {};
     QLabel *m_note[kOptionCount] = {};

@@ -17,10 +17,7 @@ MessageForm::MessageForm(const SharedState &state, QWidget *parent) : QDialog(pa
     setWindowIcon(program_icon());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    set_backcolor(this, Qt::white);
     build_controls(this, {
         {.name = QStringLiteral("Picture1"), .kind = ControlKind::Picture, .left = 120, .top = 120,
          .width = 495, .height = 495, .picture = QStringLiteral(":/art/warning.png")},

@@ -15,10 +15,7 @@ NoteForm::NoteForm(const SharedState &state, QWidget *parent) : QDialog(parent),
     setWindowTitle(QStringLiteral("Ormell"));
     setWindowIcon(program_icon());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    set_backcolor(this, Qt::white);
     const QColor red(128, 0, 0);
     const FontSpec text{QStringLiteral("Times New Roman"), 9};
     build_controls(this, {

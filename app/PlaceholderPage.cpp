@@ -12,10 +12,7 @@ PlaceholderPage::PlaceholderPage(AppContext &ctx, const QString &name, const QSt
                                  QWidget *parent)
     : Page(ctx, name, parent), m_close(std::move(close))
 {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 255, 192));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    set_backcolor(this, QColor(192, 255, 192));
     build_controls(this, {
         {.name = QStringLiteral("lbltitle"), .kind = ControlKind::Label, .left = 1200, .top = 1440,
          .width = 8400, .height = 495, .caption = what,

@@ -16,10 +16,7 @@ QuestionForm::QuestionForm(SharedState &state, QWidget *parent) : QDialog(parent
     setWindowTitle(QStringLiteral("Ormell"));
     setWindowIcon(program_icon());
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    set_backcolor(this, Qt::white);
     const FontSpec button{QStringLiteral("Arial"), 8.25, true};
     build_controls(this, {
         {.name = QStringLiteral("Picture1"), .kind = ControlKind::Picture, .left = 120, .top = 120,

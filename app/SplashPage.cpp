@@ -63,10 +63,7 @@ SplashPage::SplashPage(AppContext &ctx, QWidget *parent)
 {
     init_artwork();
     setWindowTitle(QStringLiteral("Velmont Plan"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kPageColour);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    set_backcolor(this, kPageColour);
     setFocusPolicy(Qt::StrongFocus);
     build_controls(this, controls());
     m_title = need<QWidget>(this, QStringLiteral("lblormell"), 0);
