@@ -175,10 +175,15 @@ double AmountDialog::over_commute(double x)
         over = true;
     }
     if (!annual || m_state.nperiods == 1) return over ? double(commutecap) : x;
-    // A yearly amount at several pay dates a year: from here on the amount is per pay period.
-    set_value(m_chkpop[0], false);
-    set_value(m_chkpop[1], true);
-    if (x > monthly) return x / 24;
+    // A yearly amount at several pay dates a year. Above a month's limit it is spread over 24
+    // deductions; otherwise over the pay periods, rounded to cents. Either way the amount is
+    // per pay period from here on, so the basis follows (an amount of 0 leaves it alone).
+    const bool spread = x > monthly;
+    if (spread || x > 0) {
+        set_value(m_chkpop[0], false);
+        set_value(m_chkpop[1], true);
+    }
+    if (spread) return x / 24;
     const int periods = m_state.nperiods > 0 ? m_state.nperiods : 1;
     return num::round_to(x / periods, 2);
 }
