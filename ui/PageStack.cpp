@@ -34,7 +34,9 @@ Page *PageStack::show(const QString &name)
         m_order.removeAll(sub);
         m_order.append(sub);
         settle();
-        return qobject_cast<Page *>(sub->widget());
+        auto *page = qobject_cast<Page *>(sub->widget());
+        emit pageShown(page ? page->objectName() : name);
+        return page;
     }
 
     const QString key = name.trimmed().toLower();

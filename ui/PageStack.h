@@ -39,6 +39,7 @@ public:
     QMdiArea *area() const { return m_area; }
 
 signals:
+    // After every show() that leaves the page on top (loaded now or before); the page's name.
     void pageShown(const QString &name);
     void pageUnloaded(const QString &name);
 

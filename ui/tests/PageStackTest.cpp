@@ -88,6 +88,7 @@ protected:
 
 TEST_F(PageStackTest, FirstShowLoadsOnceThenActivates)
 {
+    QSignalSpy shown(&app.pages, &PageStack::pageShown);
     Page *menu = app.pages.show("frmnewmn");
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(log, QStringList({"load:frmnewmn", "activate:frmnewmn"}));
@@ -98,6 +99,8 @@ TEST_F(PageStackTest, FirstShowLoadsOnceThenActivates)
     EXPECT_EQ(app.pages.show("FRMNEWMN"), menu) << "one instance per name, in any case";
     EXPECT_TRUE(log.isEmpty()) << "showing the top page again neither loads nor activates it";
     EXPECT_EQ(made["frmnewmn"], 1);
+    ASSERT_EQ(shown.count(), 2);
+    EXPECT_EQ(shown.at(1).at(0).toString(), "frmnewmn");
 }
 
 TEST_F(PageStackTest, PageLiesAtTheCornerAtItsDesignedSize)
@@ -285,4 +288,22 @@ TEST_F(PageStackTest, FocusFollowsTheTopPage)
     app.pages.unload("frmcur");
     EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isAncestorOf(QApplication::focusWidget()); }, 2000))
         << "the page below gets it back";
+}
+
+TEST_F(PageStackTest, ALowerPageCannotBeBroughtUpByTheFrame)
+{
+    Page *menu = app.pages.show("frmnewmn");
+    Page *entry = app.pages.show("frmcur");
+    auto topOfStacking = [&] { return app.area->subWindowList(QMdiArea::StackingOrder).last(); };
+    ASSERT_EQ(topOfStacking(), entry->parentWidget());
+
+    // The frame's own window switching (Ctrl+Tab) and a direct activation both leave the top page up.
+    QTest::keyClick(need<QLineEdit>(entry, "txtgross"), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyRelease(need<QLineEdit>(entry, "txtgross"), Qt::Key_Control);
+    EXPECT_EQ(app.area->activeSubWindow(), entry->parentWidget());
+    EXPECT_EQ(topOfStacking(), entry->parentWidget());
+    app.area->setActiveSubWindow(static_cast<QMdiSubWindow *>(menu->parentWidget()));
+    EXPECT_EQ(app.area->activeSubWindow(), entry->parentWidget());
+    EXPECT_EQ(topOfStacking(), entry->parentWidget());
+    EXPECT_FALSE(menu->isEnabled());
 }
