@@ -331,9 +331,10 @@ void FocusRouter::runClick(QWidget *control)
 {
     // A quick click delivers press and release together: the GotFocus the press asked for
     // runs before the Click, as with a slow click.
+    QPointer<FocusRouter> self(this);
     if (m_pending && !m_draining && mayRunNow())
         drain();
-    if (m_controls.contains(control))
+    if (self && m_controls.contains(control)) // the GotFocus may have closed the form
         call(control, m_controls.value(control).handlers.click);
 }
 
@@ -428,9 +429,11 @@ bool FocusRouter::eventFilter(QObject *watched, QEvent *event)
         const auto dblClick = m_controls.value(control).handlers.dblClick;
         if (!dblClick || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             return false;
+        QPointer<FocusRouter> self(this);
         if (m_pending && !m_draining && mayRunNow())
             drain();
-        call(control, dblClick);
+        if (self)
+            call(control, dblClick);
         return false;
     }
     default:

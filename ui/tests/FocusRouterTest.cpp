@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -693,6 +695,80 @@ TEST(FocusTwoForms, MoveInOneFormWaitsForTheHandlerOfTheOtherWithoutBusyLoop)
     EXPECT_EQ(b.box("txtCode")->text(), "B1");
     EXPECT_LT(countA.posts, 10);
     EXPECT_LT(countB.posts, 10);
+}
+
+} // namespace
+
+namespace {
+
+// Pages as the frame stacks them: MDI children, the ones below the top disabled.
+TEST(FocusPages, ReturningToAPageBelowRunsNoHandlers)
+{
+    QStringList log;
+    QMdiArea area;
+    area.resize(800, 600);
+    auto *a = new EntryForm(log, "A");
+    auto *b = new EntryForm(log, "B");
+    a->fill();
+    b->fill();
+    QMdiSubWindow *subA = area.addSubWindow(a);
+    showActive(area);
+    subA->show();
+    area.setActiveSubWindow(subA);
+    a->router->start(a->box("txtQty"));
+    ASSERT_TRUE(settle([&] { return a->router->logical() == a->box("txtQty"); }));
+    QTest::mouseClick(a->box("txtPrice"), Qt::LeftButton);
+    ASSERT_TRUE(settle([&] { return a->router->logical() == a->box("txtPrice"); }));
+
+    // B on top, A disabled below it.
+    QMdiSubWindow *subB = area.addSubWindow(b);
+    subB->show();
+    subA->setEnabled(false);
+    area.setActiveSubWindow(subB);
+    b->router->start(b->box("txtCode"));
+    ASSERT_TRUE(settle([&] { return b->router->logical() == b->box("txtCode"); }));
+    log.clear();
+
+    // B goes away; A is the top page again.
+    subB->hide();
+    subB->deleteLater();
+    subA->setEnabled(true);
+    area.setActiveSubWindow(subA);
+    EXPECT_TRUE(settle());
+    EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+    EXPECT_EQ(a->router->logical(), a->box("txtPrice"));
+    EXPECT_EQ(QApplication::focusWidget(), a->box("txtPrice"));
+
+    // And A goes on from there.
+    pressOnFocus(Qt::Key_Tab);
+    EXPECT_TRUE(settle([&] { return a->router->logical() == a->box("txtDate"); }));
+    EXPECT_EQ(log, QStringList({"A Lost:txtPrice", "A Got:txtDate"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FocusPages, FormDestroyedByItsOwnHandlerEndsCleanly)
+{
+    QStringList log;
+    auto *form = new EntryForm(log);
+    QPointer<EntryForm> guard(form);
+    form->fill();
+    showActive(*form);
+    form->router->start(form->box("txtQty"));
+    ASSERT_TRUE(settle([&] { return form->router->logical() == form->box("txtQty"); }));
+    // Closing the form from a GotFocus reached through a click, with more moves asked for.
+    form->router->add(form->chkPaid, {.gotFocus = [&] {
+                                          form->router->requestFocus(form->btnNext);
+                                          delete form;
+                                      },
+                                      .click = [&] { log << "Click after close"; }});
+    QTest::mouseClick(form->chkPaid, Qt::LeftButton, {}, QPoint(8, form->chkPaid->height() / 2));
+    EXPECT_FALSE(guard);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(FocusRouter::depth(), 0);
+    EXPECT_FALSE(log.contains("Click after close"));
 }
 
 } // namespace
