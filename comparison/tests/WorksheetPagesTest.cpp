@@ -143,6 +143,11 @@ TEST_F(WorksheetPages, WorkedPaycheckThroughWorksheetChartAndCatchUp)
     EXPECT_FALSE(find_control(dsheet, "Cmdnewnext"));
     EXPECT_FALSE(sheet->isEnabled()) << "the wider plain worksheet takes no input";
     EXPECT_TRUE(dsheet->isEnabled());
+    // Its panel shows beside the narrower catch-up worksheet; a click there does nothing.
+    QWidget *plainClose = control(kSheet, "cmdclose");
+    ASSERT_GT(plainClose->mapTo(app->area, QPoint(0, 0)).x(), dsheet->width());
+    click(kSheet, "cmdclose");
+    EXPECT_EQ(app->pages.loadedNames(), QStringList({"frmcur", kSheet, kDSheet}));
     shoot(kDSheet, "frmdcursheet.png");
 
     // Its chart carries the catch-up column.
@@ -357,6 +362,46 @@ TEST_F(WorksheetPages, OverdrawnPaycheckDropsTheOtherDeductions)
     EXPECT_EQ(text(kSheet, "lblnet", 0), "$1,332.83");
     EXPECT_EQ(text(kSheet, "lblnet", 1), "$1,337.38");
     EXPECT_EQ(text("frmcur", "txtother"), "0.00");
+}
+
+TEST_F(WorksheetPages, EveryPlanFillsItsRowsInBothSections)
+{
+    SharedState &s = app->state;
+    s.selplan = QStringLiteral("11111");
+    s.sel401k = s.selroth = s.sel403b = s.selroth457 = 1;
+    s.rate401k = 3;
+    s.rate401k1 = 4;
+    s.rothrate = 2;
+    s.rothrate1 = 1;
+    s.roth457rate = 1;
+    s.roth457rate1 = 2;
+    s.amt403b = 40;
+    openWorksheet();
+    EXPECT_TRUE(app->messages.errors.isEmpty());
+    // Base 1,900 a pay period: 401(k) 57 -> 76, Roth 401(k) 38 -> 19, Roth 457 19 -> 38.
+    EXPECT_EQ(text(kSheet, "lblplan", 1), " Pretax 401(k)");
+    EXPECT_EQ(text(kSheet, "lblveld", 1), "$76.00");
+    EXPECT_EQ(text(kSheet, "lblplan", 6), " 403(b)");
+    EXPECT_EQ(text(kSheet, "lblvelc", 4), "$40.00");
+    EXPECT_TRUE(control(kSheet, "lblvelc", 4)->isVisible());
+    EXPECT_EQ(text(kSheet, "lblplan", 3), " Pretax 401(k)");
+    EXPECT_EQ(text(kSheet, "lblincramt", 1), "$19.00");
+    EXPECT_EQ(text(kSheet, "lblroth"), " Roth 401(k): ");
+    EXPECT_EQ(text(kSheet, "lblrothd", 0), "$19.00");
+    EXPECT_TRUE(control(kSheet, "lblrothd", 0)->isVisible());
+    EXPECT_EQ(text(kSheet, "lblincroth", 0), "decreased");
+    EXPECT_EQ(text(kSheet, "lblroth457c", 1), "$19.00");
+    EXPECT_EQ(text(kSheet, "lblincroth457amt"), "$19.00");
+    EXPECT_EQ(text(kSheet, "lblincroth457rate"), "(1.0%)");
+    shoot(kSheet, "frmcursheet-allplans.png");
+
+    click(kSheet, "cmdchart");
+    EXPECT_EQ(text(kChart, "txtlabel", 0),
+              "457 - 5.0%; Pretax 401k - 3.0%; Roth 401k - 2.0%; Roth 457 - 1.0%");
+    EXPECT_EQ(text(kChart, "txtmark"), "*VEL: Velmont Plan  = 457 & 401(k) Plan");
+    // 457 + 401(k) + Roth 401(k) + Roth 457, without the 403(b): 95 + 57 + 38 + 19.
+    EXPECT_NEAR(qobject_cast<PayChartPage *>(app->pages.top())->chart()->cell(1, 1), 209.0, 1e-9);
+    shoot(kChart, "frmcurpie-allplans.png");
 }
 
 struct FrequencyCase {
