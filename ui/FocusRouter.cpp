@@ -417,11 +417,15 @@ bool FocusRouter::eventFilter(QObject *watched, QEvent *event)
         const auto keyPress = m_controls.value(control).handlers.keyPress;
         if (!keyPress)
             return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        // Tab and Backtab move between controls; they never were the control's own keys.
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
         // An editable combo box hands its keys on to its line edit: run the handler once.
         if (watched != control && watched != QApplication::focusWidget())
             return false;
         bool eaten = false;
-        auto *key = static_cast<QKeyEvent *>(event);
         call(control, [&] { eaten = keyPress(key); });
         return eaten;
     }

@@ -37,8 +37,9 @@ public:
         // PictureBox's), and a value change made by set_check on a check box.
         std::function<void()> click = {};
         std::function<void()> dblClick = {};
-        // Every key press delivered to the control (any key, as the old KeyDown; a character
-        // key has non-empty text()). Returns true when the key is eaten.
+        // Every key press delivered to the control but Tab and Backtab, which move the focus
+        // (any other key, as the old KeyDown; a character key has non-empty text()). Returns
+        // true when the key is eaten.
         std::function<bool(QKeyEvent *)> keyPress = {};
     };
 

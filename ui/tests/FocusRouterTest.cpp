@@ -532,8 +532,12 @@ TEST_F(FocusRouterTest, KeyPressHandlerSeesEveryKeyAndMayEatIt)
                                                 return e->text() == "x"; // eaten: never reaches the box
                                             }});
     QTest::keyClicks(QApplication::focusWidget(), "1x2");
-    EXPECT_EQ(keys, QStringList({"1", "x", "2"}));
+    pressOnFocus(Qt::Key_Return);
+    pressOnFocus(Qt::Key_Tab); // moves on without being the box's key
+    EXPECT_EQ(keys, QStringList({"1", "x", "2", "\r"}));
     EXPECT_EQ(form->box("txtQty")->text(), "12");
+    EXPECT_TRUE(settle([&] { return form->router->logical() == form->box("txtCode"); }));
+    EXPECT_EQ(keys.size(), 4);
 }
 
 TEST_F(FocusRouterTest, DoubleClickRunsItsHandler)
