@@ -1,6 +1,7 @@
 #include "comparison/WorksheetBuilder.h"
 
 #include "data/Database.h"
+#include "engine/Deductions.h"
 #include "engine/NetPay.h"
 #include "engine/Numbers.h"
 #include "engine/PayFrequency.h"
@@ -52,12 +53,6 @@ QString word(const SharedState &s, double projected, double current)
 bool planSelected(const QString &selplan, int position)
 {
     return position < selplan.size() && selplan.at(position) == QLatin1Char('1');
-}
-
-// 7.5 when any of the four percentages reaches 7.5 (each by itself, never their sum).
-bool reaches75(double a, double b, double c, double d)
-{
-    return a >= 7.5 || b >= 7.5 || c >= 7.5 || d >= 7.5;
 }
 
 // The texts of one pre-tax row of the upper section.
@@ -252,8 +247,8 @@ WorksheetCaptions worksheet_captions(const SharedState &s, bool catchUp)
 
     // FICA marks: a column that withholds Medicare alone is starred, and the note explains it.
     const bool noPension = s.pension == 0 && s.pensys == 0;
-    const bool current75 = reaches75(s.velrate, s.roth457rate, s.rate401k, s.rothrate);
-    const bool desired75 = reaches75(s.velrate1, s.roth457rate1, s.rate401k1, s.rothrate1);
+    const bool current75 = chk_fica75(s.velrate, s.roth457rate, s.rate401k, s.rothrate) >= 7.5f;
+    const bool desired75 = chk_fica75(s.velrate1, s.roth457rate1, s.rate401k1, s.rothrate1) >= 7.5f;
     const QString star = QStringLiteral("*");
     out.setCaption(QStringLiteral("lblficamed"), 2, noPension && current75 ? star : QString());
     out.setCaption(QStringLiteral("lblficamed"), 4, noPension && desired75 ? star : QString());
