@@ -30,7 +30,7 @@ FontSpec font(double points, bool bold = false)
     return f;
 }
 
-ControlSpec spec(const QString &name, int index, ControlKind kind, int left, int top, int width,
+ControlSpec item(const QString &name, int index, ControlKind kind, int left, int top, int width,
                  int height, const QString &caption = QString(), FontSpec f = font(8.25))
 {
     ControlSpec s;
@@ -50,19 +50,19 @@ QList<ControlSpec> chart_controls(bool catchUp)
 {
     const QColor noteRed(128, 0, 0);
     QList<ControlSpec> t;
-    ControlSpec title = spec(QStringLiteral("lblbartitle"), -1, ControlKind::Label, 240, 120, 9240,
+    ControlSpec title = item(QStringLiteral("lblbartitle"), -1, ControlKind::Label, 240, 120, 9240,
                              420, QString(), font(12, true));
     title.alignment = int(Qt::AlignHCenter | Qt::AlignTop);
     title.fore = QColor(0, 0, 128);
     t << title;
-    t << spec(QStringLiteral("picpie"), -1, ControlKind::Picture, 9960, 120, 480, 480);
+    t << item(QStringLiteral("picpie"), -1, ControlKind::Picture, 9960, 120, 480, 480);
     t.last().picture = comparison_picture(QStringLiteral("pie"));
 
-    ControlSpec gross = spec(QStringLiteral("txtgross"), -1, ControlKind::TextBox, 240, 600, 3000, 315,
+    ControlSpec gross = item(QStringLiteral("txtgross"), -1, ControlKind::TextBox, 240, 600, 3000, 315,
                              QString(), font(9, true));
     gross.readOnly = true;
     t << gross;
-    ControlSpec yaxis = spec(QStringLiteral("txtYaxis"), -1, ControlKind::TextBox, 240, 990, 1400, 285,
+    ControlSpec yaxis = item(QStringLiteral("txtYaxis"), -1, ControlKind::TextBox, 240, 990, 1400, 285,
                              QStringLiteral("Amount ($)"));
     yaxis.readOnly = true;
     t << yaxis;
@@ -77,12 +77,12 @@ QList<ControlSpec> chart_controls(bool catchUp)
         colours.insert(1, QColor(255, 128, 255));
     }
     for (int i = 0; i < names.size(); ++i) {
-        ControlSpec shape = spec(QStringLiteral("ShpLegend"), i, ControlKind::Shape, 7620,
+        ControlSpec shape = item(QStringLiteral("ShpLegend"), i, ControlKind::Shape, 7620,
                                  1500 + i * 420, 240, 240);
         shape.fore = Qt::black;
         shape.back = colours[i];
         t << shape;
-        ControlSpec text = spec(QStringLiteral("txtLegend"), i, ControlKind::TextBox, 7980,
+        ControlSpec text = item(QStringLiteral("txtLegend"), i, ControlKind::TextBox, 7980,
                                 1470 + i * 420, 1700, 300, names[i]);
         text.readOnly = true;
         t << text;
@@ -90,20 +90,20 @@ QList<ControlSpec> chart_controls(bool catchUp)
 
     // The plans and percentages of each bar group, under its bars.
     for (int i = 0; i < 2; ++i) {
-        ControlSpec row = spec(QStringLiteral("txtlabel"), i, ControlKind::Label, 900 + i * 3300,
+        ControlSpec row = item(QStringLiteral("txtlabel"), i, ControlKind::Label, 900 + i * 3300,
                                5640, 3200, 420);
         row.wordWrap = true;
         row.alignment = int(Qt::AlignHCenter | Qt::AlignTop);
         row.back = Qt::white;
         t << row;
     }
-    t << spec(QStringLiteral("txtmark"), -1, ControlKind::Label, 240, 6120, 7200, 240);
+    t << item(QStringLiteral("txtmark"), -1, ControlKind::Label, 240, 6120, 7200, 240);
     if (catchUp)
-        t << spec(QStringLiteral("txtmark1"), -1, ControlKind::Label, 240, 6360, 7200, 240);
+        t << item(QStringLiteral("txtmark1"), -1, ControlKind::Label, 240, 6360, 7200, 240);
 
     // The notice.
     if (!catchUp) {
-        t << spec(QStringLiteral("pictext"), -1, ControlKind::Picture, 240, 6650, 300, 300);
+        t << item(QStringLiteral("pictext"), -1, ControlKind::Picture, 240, 6650, 300, 300);
         t.last().picture = comparison_picture(QStringLiteral("chart"));
     }
     const QStringList notice{
@@ -118,7 +118,7 @@ QList<ControlSpec> chart_controls(bool catchUp)
                        "for illustrative purposes only and"),
         QStringLiteral("will not affect your account."),
     };
-    ControlSpec please = spec(QStringLiteral("Label5"), -1, ControlKind::Label, 600, 6660, 2000, 240,
+    ControlSpec please = item(QStringLiteral("Label5"), -1, ControlKind::Label, 600, 6660, 2000, 240,
                               QStringLiteral("Please Note:"), font(9, true));
     please.fore = noteRed;
     t << please;
@@ -126,7 +126,7 @@ QList<ControlSpec> chart_controls(bool catchUp)
                                            {QStringLiteral("Label3"), 0},  {QStringLiteral("Label3"), 1},
                                            {QStringLiteral("Label4"), 0},  {QStringLiteral("Label4"), 1}};
     for (int i = 0; i < lines.size(); ++i) {
-        ControlSpec line = spec(lines[i].first, lines[i].second, ControlKind::Label, 600,
+        ControlSpec line = item(lines[i].first, lines[i].second, ControlKind::Label, 600,
                                 6900 + i * 210, 9600, 210, notice[i], font(8));
         line.wordWrap = false;
         line.fore = noteRed;
@@ -135,11 +135,11 @@ QList<ControlSpec> chart_controls(bool catchUp)
 
     // Buttons at the right.
     auto button = [&](const QString &name, int top, const QString &caption) {
-        ControlSpec b = spec(name, -1, ControlKind::Button, 9840, top, 1160, 375, caption, font(9, true));
+        ControlSpec b = item(name, -1, ControlKind::Button, 9840, top, 1160, 375, caption, font(9, true));
         t << b;
     };
     button(QStringLiteral("Cmdprev"), 1500, QStringLiteral("Previous"));
-    t << spec(QStringLiteral("picnext"), -1, ControlKind::Picture, 10180, 1960, 480, 345);
+    t << item(QStringLiteral("picnext"), -1, ControlKind::Picture, 10180, 1960, 480, 345);
     t.last().picture = comparison_picture(QStringLiteral("next"));
     button(QStringLiteral("cmdprint"), 2460, QStringLiteral("Print"));
     if (!catchUp)

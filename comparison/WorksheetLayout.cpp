@@ -72,21 +72,21 @@ public:
         s.font = f;
         s.alignment = align;
         s.wordWrap = false;
-        m_specs << s;
-        return m_specs.last();
+        m_controls << s;
+        return m_controls.last();
     }
 
     ControlSpec &add(ControlSpec s)
     {
-        m_specs << s;
-        return m_specs.last();
+        m_controls << s;
+        return m_controls.last();
     }
 
-    QList<ControlSpec> specs() const { return m_specs; }
+    QList<ControlSpec> controls() const { return m_controls; }
 
 private:
     int m_dx, m_dy;
-    QList<ControlSpec> m_specs;
+    QList<ControlSpec> m_controls;
 };
 
 ControlSpec button(const QString &name, int top, const QString &caption, const QString &parent)
@@ -387,5 +387,5 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
         pic.enabled = false;
         t.add(pic);
     }
-    return t.specs();
+    return t.controls();
 }
