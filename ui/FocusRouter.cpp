@@ -300,8 +300,7 @@ void FocusRouter::drain()
         m_pending = nullptr;
         m_pendingName.clear();
         m_logical = target;
-        if (!QApplication::activeWindow() && !QApplication::activeModalWidget())
-            m_form->window()->activateWindow();
+        activateIfNoneIs();
         target->setFocus(Qt::OtherFocusReason); // its FocusIn, if any, is on the logical control
         call(target, m_controls.value(target).handlers.gotFocus);
     }
@@ -349,8 +348,7 @@ void FocusRouter::afterHandlers()
     wakeAll();
     if (!m_form || !m_form->isVisible())
         return;
-    if (!QApplication::activeWindow() && !QApplication::activeModalWidget())
-        m_form->window()->activateWindow(); // a dialog closed and nothing got activated
+    activateIfNoneIs();
     // The code disabled or hid the focused control while a handler ran: Qt has moved the focus
     // on by itself, and that move is carried out now.
     if (m_started && !m_pending && m_logical && !unfocusable(m_logical).isEmpty() && !levelBusy()) {
@@ -361,6 +359,17 @@ void FocusRouter::afterHandlers()
             post();
         }
     }
+}
+
+// A dialog closed and nothing got activated (offscreen, X without a window manager): the
+// form's window takes the keyboard again, when no other form's dialog is in the way.
+void FocusRouter::activateIfNoneIs()
+{
+    if (!m_form || !m_form->isVisible() || QApplication::activeWindow())
+        return;
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == m_form->window())
+        m_form->window()->activateWindow();
 }
 
 void FocusRouter::wakeAll()

@@ -117,6 +117,7 @@ private:
     void call(QWidget *control, const std::function<void()> &handler);
     void runClick(QWidget *control);
     void afterHandlers();
+    void activateIfNoneIs();
     void beginStart();
     void watchBlocker(QWidget *modal);
     static void wakeAll();

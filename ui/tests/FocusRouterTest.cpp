@@ -776,3 +776,34 @@ TEST(FocusPages, FormDestroyedByItsOwnHandlerEndsCleanly)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FocusDialogs, DialogIsActiveAgainAfterAMessageOpenedWithoutTheWrapper)
+{
+    QWidget page;
+    page.resize(200, 100);
+    showActive(page);
+    QStringList log;
+    RoutedDialog dialog(log, &page);
+    dialog.router->add(dialog.ok, {.click = [&] {
+                                       QDialog message(&dialog);
+                                       message.setObjectName("dlg_message");
+                                       message.exec(); // not through execModal
+                                       log << "message closed";
+                                   }});
+    dialog.open(); // modal and open while the test goes on (no answerer: it answers the top one)
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.router->logical() == dialog.first; }, 3000));
+    QTimer::singleShot(50, [] {
+        auto *message = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (message && message->objectName() == "dlg_message")
+            message->accept();
+    });
+    dialog.ok->click();
+    ASSERT_EQ(log.last(), "message closed");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }, 1000));
+    dialog.reject();
+}
+
+} // namespace
