@@ -3,6 +3,7 @@
 #include "app/PageRegistry.h"
 #include "app/SplashPage.h"
 
+#include <QCoreApplication>
 #include <QObject>
 
 Program::Program(const QString &databasePath, const QString &helpPath, std::unique_ptr<Clock> clk)
@@ -24,6 +25,7 @@ Program::~Program()
 {
     // Pages refer to the context: they go before it does.
     pages.unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     help.close();
     db.close();
 }
