@@ -41,7 +41,7 @@ QString HelpViewer::default_path()
 
 void HelpViewer::show_help(QWidget *page, int context)
 {
-    m_context = help_context(page_name(page), context);
+    m_context = context > 0 ? context : help_context(page_name(page), 0);
     // Shown first, so that the topic is scrolled to with the window's real size.
     show();
     raise();

@@ -19,6 +19,7 @@ public:
     // ormell-help.html in the program folder.
     static QString default_path();
 
+    // Opens the help at `context`, or at the calling page's topic when it is 0.
     void show_help(QWidget *page, int context) override;
 
     const QString &file() const { return m_file; }

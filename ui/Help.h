@@ -7,8 +7,8 @@ class Help
 {
 public:
     virtual ~Help() = default;
-    // The topic is chosen by the calling page's name (its objectName, any case); `context` is
-    // the mode of the amount and percentage pop-ups (frmpopamt, frmpopperc), 0 for every other
-    // caller. The program's viewer maps both to the context number (help_context).
+    // `context` is the topic's context number when the caller knows it (the amount and
+    // percentage pop-ups pass the number of their mode); 0 means the topic of the calling page,
+    // found by its name (objectName, any case): frmnewmn 3, frmcur 49 and so on.
     virtual void show_help(QWidget *page, int context) = 0;
 };

@@ -99,13 +99,31 @@ TEST_F(HelpViewerTest, OpensTheFileByAbsolutePathAtThePagesTopic)
     EXPECT_TRUE(QTest::qWaitFor([&] { return topLine(help.browser()) == QStringLiteral("Entering your paycheck"); }))
         << topLine(help.browser()).toStdString();
 
-    // Another page's topic in the same open viewer.
+    // A pop-up passes the context of its mode; the same open viewer moves to it.
     page.setObjectName(QStringLiteral("frmpopamt"));
-    help.show_help(&page, 5);
+    help.show_help(&page, 48);
     EXPECT_EQ(help.lastContext(), 48);
     EXPECT_EQ(help.browser()->source().fragment(), QStringLiteral("context-48"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return topLine(help.browser()) == QStringLiteral("403(b) contribution"); }))
         << topLine(help.browser()).toStdString();
+}
+
+TEST_F(HelpViewerTest, ContextZeroMeansTheCallingPagesOwnTopic)
+{
+    HelpViewer help(AppTestFiles::help());
+    const struct {
+        const char *page;
+        int given, shown;
+    } cases[] = {
+        {"frmnewmn", 0, 3},   {"FRMSALARY", 0, 15}, {"frmzorsheet1", 0, 46}, {"frmpopperc", 10, 10},
+        {"frmpopperc", 28, 28}, {"frmpopamt", 0, 0}, {"frmsomething", 0, 0},  {"frmcur", 22, 22},
+    };
+    for (const auto &c : cases) {
+        page.setObjectName(QString::fromLatin1(c.page));
+        help.show_help(&page, c.given);
+        EXPECT_EQ(help.lastContext(), c.shown) << c.page;
+        EXPECT_EQ(help.browser()->source().fragment(), help_anchor(c.shown)) << c.page;
+    }
 }
 
 TEST_F(HelpViewerTest, DefaultFileIsInTheProgramFolder)
