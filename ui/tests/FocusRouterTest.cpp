@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -804,6 +805,33 @@ TEST(FocusDialogs, DialogIsActiveAgainAfterAMessageOpenedWithoutTheWrapper)
     ASSERT_EQ(log.last(), "message closed");
     EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }, 1000));
     dialog.reject();
+}
+
+} // namespace
+
+namespace {
+
+TEST(FocusLookup, FindsTheRouterOfAFormAndOfAControl)
+{
+    QStringList log;
+    EntryForm page(log);
+    RoutedDialog dialog(log, &page); // a dialog of the page has its own router
+    QLabel unregistered(&page);
+    QWidget loose;
+
+    EXPECT_EQ(FocusRouter::forForm(&page), page.router);
+    EXPECT_EQ(FocusRouter::forForm(page.box("txtName")), page.router);
+    EXPECT_EQ(FocusRouter::forForm(&unregistered), page.router);
+    EXPECT_EQ(FocusRouter::forForm(dialog.second), dialog.router);
+    EXPECT_EQ(FocusRouter::forForm(&loose), nullptr);
+    EXPECT_EQ(FocusRouter::forForm(nullptr), nullptr);
+
+    EXPECT_EQ(FocusRouter::forControl(page.pics[2]), page.router);
+    EXPECT_EQ(FocusRouter::forControl(dialog.ok), dialog.router);
+    EXPECT_EQ(FocusRouter::forControl(&unregistered), nullptr);
+
+    EXPECT_EQ(page.router->form(), &page);
+    EXPECT_EQ(page.router->focusedName(), ""); // nothing has the focus before the start
 }
 
 } // namespace
