@@ -3,6 +3,7 @@
 #include "app/MenuPage.h"
 #include "app/PlaceholderPage.h"
 #include "app/SplashPage.h"
+#include "comparison/ComparisonPages.h"
 #include "ui/AppContext.h"
 #include "ui/PageFlows.h"
 #include "ui/PageStack.h"
@@ -17,6 +18,9 @@ void register_pages(PageStack &pages, AppContext &ctx)
         return new PlaceholderPage(ctx, QStringLiteral("frmcur"), QStringLiteral("Paycheck Comparison"),
                                    close_cur);
     });
+    // The comparison worksheets and charts.
+    register_comparison_pages(pages, ctx);
+
     // The first page of the catch-up flow.
     pages.registerPage(QStringLiteral("frmzor"), [&ctx] {
         return new PlaceholderPage(ctx, QStringLiteral("frmzor"), QStringLiteral("Zorvance (ZOR)"), close_zor);

@@ -1,3 +1,5 @@
+#include "app/PageRegistry.h"
+#include "app/tests/AppTestFiles.h"
 #include "testsupport/TestApp.h"
 #include "ui/Page.h"
 #include "ui/PageFlows.h"
@@ -104,4 +106,36 @@ TEST_F(FlowsTest, ClosingLeavesTheSharedStateAlone)
     EXPECT_EQ(app.state.annsalary, 52000);
     EXPECT_EQ(app.state.zorperamt, 125.5);
     EXPECT_EQ(app.state.nwhichnew, 2);
+}
+
+
+// The program's registry: every page a menu option or a flow shows can be made by its name.
+TEST(PageRegistry, EveryFlowPageOfThisVersionCanBeShown)
+{
+    AppTestFiles files;
+    TestApp app(files.database());
+    app.db.open_db(app.state);
+    // A paycheck the worksheets can compute.
+    app.state.annsalary = 52000;
+    app.state.nperiods = 26;
+    app.state.filestatus = QStringLiteral("S");
+    app.state.velrate = 5;
+    app.state.velrate1 = 10;
+    app.state.selvel = 1;
+    app.state.selplan = QStringLiteral("10000");
+    register_pages(app.pages, app.ctx);
+    ASSERT_TRUE(app.show());
+    for (const char *n : {"frmnewmn", "frmcur", "frmcursheet", "frmcurpie", "frmzor", "frmfuture"}) {
+        const QString name = QString::fromLatin1(n);
+        Page *page = nullptr;
+        EXPECT_NO_THROW(page = app.pages.show(name)) << n;
+        ASSERT_NE(page, nullptr) << n;
+        EXPECT_EQ(page->objectName().toLower(), name);
+        EXPECT_EQ(app.pages.top(), page);
+    }
+    close_future(app.ctx);
+    close_zor(app.ctx);
+    close_cur(app.ctx);
+    TestApp::flushDeletes();
+    EXPECT_EQ(app.pages.loadedNames(), QStringList({"frmnewmn"}));
 }
