@@ -68,8 +68,12 @@ TEST_F(SalaryDialogTest, IsCentredOnTheStandardPageArea)
     state.mdileft = 1500;
     state.mditop = 900;
     auto d = make();
-    EXPECT_EQ(d->pos(), QPoint(px(get_center(state, d->widthTwips(), true)),
-                               px(get_center(state, d->heightTwips(), false))));
+    const QPoint centre(px(get_center(state, d->widthTwips(), true)),
+                        px(get_center(state, d->heightTwips(), false)));
+    EXPECT_EQ(centre, QPoint(px(1500 + 5600 - 5760 / 2), px(900 + 4200 - 3360 / 2)));
+    EXPECT_EQ(d->pos(), centre);
+    open(*d);
+    EXPECT_EQ(d->pos(), centre); // showing it does not move it elsewhere
 }
 
 TEST_F(SalaryDialogTest, FirstOpeningTicksBiweeklyAndAnnuallyByTheYearRule)
