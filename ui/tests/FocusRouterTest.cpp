@@ -835,3 +835,34 @@ TEST(FocusLookup, FindsTheRouterOfAFormAndOfAControl)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FocusDialogs, MoveWaitsForAModalWindowOfAnotherFormAndRunsWhenItCloses)
+{
+    QStringList log;
+    EntryForm form(log);
+    form.fill();
+    showActive(form);
+    form.router->start(form.box("txtQty"));
+    ASSERT_TRUE(settle([&] { return form.router->logical() == form.box("txtQty"); }));
+    log.clear();
+
+    QDialog other; // modal, opened by no handler of this form
+    other.setObjectName("dlg_other");
+    other.open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &other; }, 2000));
+    PostCounter posts;
+    form.router->installEventFilter(&posts);
+    EXPECT_TRUE(form.router->requestFocus(form.box("txtName")));
+    QTest::qWait(300);
+    EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
+    EXPECT_EQ(form.router->pending(), form.box("txtName"));
+    EXPECT_LE(posts.posts, 2); // tried once, then waits for the window to close
+
+    other.reject();
+    EXPECT_TRUE(settle([&] { return form.router->logical() == form.box("txtName"); }));
+    EXPECT_EQ(log, QStringList({"Lost:txtQty ok", "Got:txtName"}));
+}
+
+} // namespace
