@@ -199,3 +199,23 @@ TEST_F(FormsTest, FrontWindowIsActiveAgainAfterAForm)
     messages.show_error(QStringLiteral("x"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &frame; }));
 }
+
+TEST_F(FormsTest, MessageFromADialogStandsOverThatDialog)
+{
+    QDialog dialog(&frame);
+    dialog.setObjectName(QStringLiteral("frmsalary"));
+    QWidget *owner = nullptr;
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmsalary"), [this](QDialog *d) {
+        messages.show_error(QStringLiteral("Salary must be entered."));
+        d->accept();
+    });
+    ans.expect(QStringLiteral("frmerror"), [&owner](QDialog *d) {
+        owner = d->parentWidget();
+        ModalAnswerer::click(d, QStringLiteral("cmdok"));
+    });
+    dialog.exec();
+    EXPECT_TRUE(ans.done());
+    EXPECT_EQ(owner, &dialog);
+    EXPECT_EQ(state.errmsg, QStringLiteral("Salary must be entered."));
+}
