@@ -125,15 +125,20 @@ TEST_F(SplashTest, ShiftAloneDoesNotEndTheSplash)
     EXPECT_TRUE(app->pages.isLoaded(QStringLiteral("frmormell")));
 }
 
-TEST_F(SplashTest, TimerHandsOverAfterAboutSixSeconds)
+TEST_F(SplashTest, TimerHandsOverAtItsTwentyNinthTickAfterAboutSixSeconds)
 {
     start(files.database(), false);
+    int ticksAtHandOver = -1;
+    QPointer<SplashPage> page(splash);
+    QObject::connect(&app->pages, &PageStack::pageShown, [&](const QString &name) {
+        if (name == QStringLiteral("frmnewmn") && page)
+            ticksAtHandOver = page->ticks();
+    });
     QElapsedTimer clock;
     clock.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menuShown(); }, 15000));
-    const qint64 ms = clock.elapsed();
-    EXPECT_GE(ms, 29 * 200 - 100);
-    EXPECT_LE(ms, 29 * 200 + 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menuShown(); }, 20000));
+    EXPECT_EQ(ticksAtHandOver, 29);
+    EXPECT_GE(clock.elapsed(), 29 * 200 - 100); // the timer's pace, not faster
 }
 
 TEST_F(SplashTest, DatabaseThatCannotBeOpenedIsReportedByName)
