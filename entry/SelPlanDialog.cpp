@@ -1,0 +1,105 @@
+#include "entry/SelPlanDialog.h"
+
+#include "engine/SharedState.h"
+#include "ui/AppContext.h"
+#include "ui/ControlTable.h"
+#include "ui/Controls.h"
+#include "ui/FocusRouter.h"
+#include "ui/Geometry.h"
+#include "ui/Help.h"
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QList<ControlSpec> controls()
+{
+    QList<ControlSpec> t;
+    auto add = [&t](const QString &name, int index, ControlKind kind, int l, int top, int w, int h,
+                    const QString &caption, int tab = -1) {
+        ControlSpec s;
+        s.name = name;
+        s.index = index;
+        s.kind = kind;
+        s.left = l, s.top = top, s.width = w, s.height = h;
+        s.caption = caption;
+        s.tabIndex = tab;
+        s.font.points = 9.75;
+        s.font.bold = true;
+        t << s;
+    };
+    add(QStringLiteral("Label1"), -1, ControlKind::Label, 240, 180, 5445, 495,
+        QStringLiteral("Select Plan(s) in which you currently participate/plan to participate:"));
+    add(QStringLiteral("chkplan"), 0, ControlKind::CheckBox, 600, 840, 2000, 300, QStringLiteral("457 "), 0);
+    add(QStringLiteral("chkplan"), 1, ControlKind::CheckBox, 600, 1260, 2000, 300, QStringLiteral("401(k) "), 1);
+    add(QStringLiteral("chkplan"), 2, ControlKind::CheckBox, 600, 1680, 2000, 300, QStringLiteral("403(b) "), 2);
+    add(QStringLiteral("chkplan"), 4, ControlKind::CheckBox, 3240, 840, 2200, 300, QStringLiteral("Roth 457"), 3);
+    add(QStringLiteral("chkplan"), 3, ControlKind::CheckBox, 3240, 1260, 2200, 300, QStringLiteral("Roth 401(k) "), 4);
+    add(QStringLiteral("cmdok"), -1, ControlKind::Button, 1560, 2280, 1215, 435, QStringLiteral("OK"), 5);
+    add(QStringLiteral("cmdhelp"), -1, ControlKind::Button, 3120, 2280, 1215, 435, QStringLiteral("Help"), 6);
+    add(QStringLiteral("lblnote"), -1, ControlKind::Label, 240, 2880, 5445, 375, QString());
+    return t;
+}
+
+} // namespace
+
+SelPlanDialog::SelPlanDialog(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ctx(ctx)
+{
+    setObjectName(QStringLiteral("frmselPlan"));
+    // The plan selection shows no title text.
+    setWindowTitle(QStringLiteral(" "));
+    setModal(true);
+    setFixedSize(px(5925), px(3525));
+    build_controls(this, controls());
+    place_dialog(this, ctx.state, QSizeF(5925, 3525));
+    set_text(this, QStringLiteral("lblnote"), QString());
+    const SharedState &s = ctx.state;
+    const int flags[5] = {s.selvel, s.sel401k, s.sel403b, s.selroth, s.selroth457};
+    for (int i = 0; i < 5; ++i)
+        box(i)->setChecked(flags[i] != 0);
+    connect(need<QPushButton>(this, QStringLiteral("cmdok")), &QPushButton::clicked, this, [this] {
+        get_selplan();
+        accept();
+    });
+    connect(need<QPushButton>(this, QStringLiteral("cmdhelp")), &QPushButton::clicked, this,
+            [this] { m_ctx.help.show_help(this, 0); });
+}
+
+QCheckBox *SelPlanDialog::box(int index) const
+{
+    return need<QCheckBox>(const_cast<SelPlanDialog *>(this), QStringLiteral("chkplan"), index);
+}
+
+int SelPlanDialog::get_selplan()
+{
+    SharedState &s = m_ctx.state;
+    auto on = [this](int i) { return box(i)->isChecked() ? 1 : 0; };
+    s.selplan.clear();
+    for (int i : {0, 1, 3, 2, 4})
+        s.selplan += QString::number(on(i));
+    s.selvel = SharedState::flag(on(0));
+    s.sel401k = SharedState::flag(on(1));
+    s.sel403b = SharedState::flag(on(2));
+    s.selroth = SharedState::flag(on(3));
+    s.selroth457 = SharedState::flag(on(4));
+    m_stored = true;
+    return 1;
+}
+
+void SelPlanDialog::closeEvent(QCloseEvent *event)
+{
+    // Closing the window keeps the ticks, as OK does.
+    if (!m_stored)
+        get_selplan();
+    QDialog::closeEvent(event);
+}
+
+int run_selplan_dialog(AppContext &ctx, QWidget *parent)
+{
+    SelPlanDialog dialog(ctx, parent);
+    return FocusRouter::execModal(dialog);
+}

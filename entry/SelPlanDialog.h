@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+struct AppContext;
+class QCheckBox;
+
+// The plan selection: the user ticks the plans they take part in or mean to. OK, and closing
+// the window any other way, store the ticks as the plan flags and the five-character plan code.
+class SelPlanDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit SelPlanDialog(AppContext &ctx, QWidget *parent = nullptr);
+
+    // Stores the ticks: selplan in the order 457, 401(k), Roth 401(k), 403(b), Roth 457, and
+    // the five flags. Always 1.
+    int get_selplan();
+
+    QCheckBox *box(int index) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    AppContext &m_ctx;
+    bool m_stored = false;
+};
+
+// Shows the plan selection modally; the ticks are in the shared state when it returns.
+int run_selplan_dialog(AppContext &ctx, QWidget *parent);
