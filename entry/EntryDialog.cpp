@@ -9,7 +9,6 @@
 #include "ui/Help.h"
 #include "ui/Twips.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -28,7 +27,7 @@ EntryDialog::EntryDialog(SharedState &state, Messages &messages, const Clock &cl
                    Qt::WindowCloseButtonHint);
     build_controls(this, table);
     setFixedSize(px(widthTwips), px(heightTwips));
-    m_router = std::make_unique<FocusRouter>(this);
+    m_router = new FocusRouter(this); // the dialog's child
 }
 
 EntryDialog::~EntryDialog() = default;

@@ -4,7 +4,6 @@
 
 #include <QDialog>
 #include <functional>
-#include <memory>
 
 struct AppContext;
 struct SharedState;
@@ -101,7 +100,7 @@ class EntryDialog : public QDialog
     Help *m_help;
     int m_widthTwips;
     int m_heightTwips;
-    std::unique_ptr<FocusRouter> m_router;
+    FocusRouter *m_router = nullptr;
     bool m_started = false;
     bool m_closing = false;
 };
