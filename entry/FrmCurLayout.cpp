@@ -188,8 +188,8 @@ QList<ControlSpec> frmcur_controls()
     t << picture(QStringLiteral("picother"), 4430, 190, fo);
     t << label(QStringLiteral("lblpostamt"), -1, 150, 600, 4650, 900,
                QStringLiteral("* QRB, Union Dues, Saving Bonds, LTC, Pension/VEL Loan Repayment, "
-                              "Child Support,\nPendrel Adminstrative Fee etc. Do not include "
-                              "federal, social security, medicare, state or\ncity taxes."),
+                              "Child Support, Pendrel Adminstrative Fee etc. Do not include "
+                              "federal, social security, medicare, state or city taxes."),
                fo, arial(7));
 
     // Plan selection mirror
@@ -202,10 +202,10 @@ QList<ControlSpec> frmcur_controls()
     t << check(QStringLiteral("chkplan"), 4, 1950, 570, 1700, QStringLiteral("Roth 457"), fc, 16);
 
     // Plan area: five frames, stacked by the plan selection into the designed slots.
-    t << frame(QStringLiteral("framplan"), 5450, 1600, 5600, 4480, QString());
-    const QString fp = QStringLiteral("framplan");
-    t << label(QStringLiteral("lblplan1"), 2, 420, 40, 1900, 240, QStringLiteral("Current"), fp);
-    t << label(QStringLiteral("Label1"), -1, 3050, 40, 1900, 240, QStringLiteral("Desired"), fp);
+    t << frame(QStringLiteral("framplan"), 5450, 1850, 5600, 4480, QString());
+    // The column heads stand just above the plan area, clear of its caption.
+    t << label(QStringLiteral("lblplan1"), 2, 5450 + 420, 1600, 1900, 240, QStringLiteral("Current"));
+    t << label(QStringLiteral("Label1"), -1, 5450 + 3050, 1600, 1900, 240, QStringLiteral("Desired"));
     plan_frame(t, QStringLiteral("fram457"), 280, QStringLiteral("Pretax 457"),
                QStringLiteral("txtvelrate"), QStringLiteral("picvel"), QStringLiteral("txtvelamt"),
                QStringLiteral("txtvel1rate"), QStringLiteral("picvel1"), QStringLiteral("txtvel1amt"), 17);
@@ -227,7 +227,7 @@ QList<ControlSpec> frmcur_controls()
             s.tabIndex = 25;
 
     // Date of birth, shown once one is known.
-    t << frame(QStringLiteral("frambirth"), 5450, 6180, 2600, 700, QStringLiteral("Birth Date"), {}, false);
+    t << frame(QStringLiteral("frambirth"), 5450, 6420, 2600, 700, QStringLiteral("Birth Date"), {}, false);
     t << box(QStringLiteral("txtbirth"), -1, 150, 290, 1700, QStringLiteral("frambirth"), true, 26);
     t << picture(QStringLiteral("picbirth"), 1950, 290, QStringLiteral("frambirth"));
 

@@ -173,6 +173,8 @@ TEST_F(EntryPageTest, OnePaystubIsEnteredBoxByBoxAndNextShowsTheWorksheet)
     EXPECT_FALSE(need<QWidget>(page(), "fram401k")->isVisibleTo(page()));
     // The chain ends in the last plan box when there is no 403(b).
     EXPECT_EQ(logical(), QStringLiteral("txtvel1rate"));
+    if (const QByteArray dir = qgetenv("ORMELL_SHOT_DIR"); !dir.isEmpty())
+        page()->window()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/frmcur.png"));
 
     // Next: a desired 10 % without a pension deduction asks about the pension system.
     app.messages.answer(0);
