@@ -206,6 +206,32 @@ TEST_F(TaxStatusDialogTest, CloseBoxKeepsWhatTheFocusChangesStored)
     EXPECT_EQ(state.nfedexempt, 1);
 }
 
+TEST_F(TaxStatusDialogTest, OkRefusesNoStatusWhileASalaryIsEntered)
+{
+    // The pair never ends empty through its own clicks; code that clears both boxes without
+    // their click handlers is what OK guards against.
+    for (const double salary : {52000.0, 0.0}) {
+        SCOPED_TRACE(salary);
+        messages.clear();
+        state.annsalary = salary;
+        auto d = make();
+        open(*d);
+        click(d->chkmarr(1));
+        d->chkmarr(0)->setChecked(false);
+        d->chkmarr(1)->setChecked(false);
+        click(d->cmdmarok());
+        if (salary != 0) {
+            EXPECT_EQ(messages.errors, QStringList{"Invalid Married Status data"});
+            EXPECT_TRUE(d->isVisible());
+            closeBox();
+        } else {
+            EXPECT_TRUE(messages.all.isEmpty());
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_EQ(d->result(), QDialog::Accepted);
+        }
+    }
+}
+
 TEST_F(TaxStatusDialogTest, HelpOpensContext2)
 {
     auto d = make();
