@@ -4,6 +4,7 @@
 #include "app/PlaceholderPage.h"
 #include "app/SplashPage.h"
 #include "comparison/ComparisonPages.h"
+#include "entry/FrmCur.h"
 #include "ui/AppContext.h"
 #include "ui/PageFlows.h"
 #include "ui/PageStack.h"
@@ -14,10 +15,7 @@ void register_pages(PageStack &pages, AppContext &ctx)
     pages.registerPage(QStringLiteral("frmnewmn"), [&ctx] { return new MenuPage(ctx); });
 
     // The paycheck entry page.
-    pages.registerPage(QStringLiteral("frmcur"), [&ctx] {
-        return new PlaceholderPage(ctx, QStringLiteral("frmcur"), QStringLiteral("Paycheck Comparison"),
-                                   close_cur);
-    });
+    pages.registerPage(QStringLiteral("frmcur"), [&ctx] { return new FrmCur(ctx); });
     // The comparison worksheets and charts.
     register_comparison_pages(pages, ctx);
 

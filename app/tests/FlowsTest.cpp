@@ -1,9 +1,12 @@
 #include "app/PageRegistry.h"
 #include "app/tests/AppTestFiles.h"
+#include "testsupport/ModalAnswerer.h"
+#include "testsupport/Settle.h"
 #include "testsupport/TestApp.h"
 #include "ui/Page.h"
 #include "ui/PageFlows.h"
 
+#include <QDialog>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +118,18 @@ TEST(PageRegistry, EveryFlowPageOfThisVersionCanBeShown)
     AppTestFiles files;
     TestApp app(files.database());
     app.db.open_db(app.state);
+    register_pages(app.pages, app.ctx);
+    ASSERT_TRUE(app.show());
+    app.pages.show(QStringLiteral("frmnewmn"));
+    {
+        // The entry page asks for the salary first; left without one, it waits.
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"), [](QDialog *d) { d->close(); });
+        Page *entry = app.pages.show(QStringLiteral("frmcur"));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->objectName().toLower(), QStringLiteral("frmcur"));
+        EXPECT_TRUE(settle([&] { return ans.done(); }));
+    }
     // A paycheck the worksheets can compute.
     app.state.annsalary = 52000;
     app.state.nperiods = 26;
@@ -123,9 +138,7 @@ TEST(PageRegistry, EveryFlowPageOfThisVersionCanBeShown)
     app.state.velrate1 = 10;
     app.state.selvel = 1;
     app.state.selplan = QStringLiteral("10000");
-    register_pages(app.pages, app.ctx);
-    ASSERT_TRUE(app.show());
-    for (const char *n : {"frmnewmn", "frmcur", "frmcursheet", "frmcurpie", "frmzor", "frmfuture"}) {
+    for (const char *n : {"frmcursheet", "frmcurpie", "frmzor", "frmfuture"}) {
         const QString name = QString::fromLatin1(n);
         Page *page = nullptr;
         EXPECT_NO_THROW(page = app.pages.show(name)) << n;

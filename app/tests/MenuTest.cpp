@@ -1,7 +1,9 @@
 #include "app/MenuPage.h"
 #include "app/PageRegistry.h"
+#include "app/PlaceholderPage.h"
 #include "testsupport/TestApp.h"
 #include "ui/Controls.h"
+#include "ui/PageFlows.h"
 
 #include <QLabel>
 #include <QTest>
@@ -18,6 +20,10 @@ protected:
     void SetUp() override
     {
         register_pages(app.pages, app.ctx);
+        // The entry page opens its own dialogs; the menu's part ends when it is shown.
+        app.pages.registerPage(QStringLiteral("frmcur"), [this] {
+            return new PlaceholderPage(app.ctx, QStringLiteral("frmcur"), QStringLiteral("entry"), close_cur);
+        });
         ASSERT_TRUE(app.show());
         menu = qobject_cast<MenuPage *>(app.pages.show(QStringLiteral("frmnewmn")));
         ASSERT_NE(menu, nullptr);

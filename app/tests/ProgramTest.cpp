@@ -3,6 +3,7 @@
 #include "app/SplashPage.h"
 #include "app/tests/AppTestFiles.h"
 #include "testsupport/ModalAnswerer.h"
+#include "testsupport/Settle.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
 #include "ui/Twips.h"
@@ -87,11 +88,24 @@ TEST_F(ProgramTest, StartMenuFlowsHelpAndExit)
     QTest::mouseMove(menu(), QPoint(px(10500), px(6900))); // the background, in view
     EXPECT_EQ(text_of(menu(), QStringLiteral("lblnete"), 3), QString());
 
-    // Each option opens its page; Close comes back to a fresh menu.
+    // The paycheck comparison: the entry page asks for the salary; left without one, its
+    // Close comes back to a fresh menu.
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"), [](QDialog *d) { d->close(); });
+        QTest::mouseClick(need<QLabel>(menu(), QStringLiteral("lblnet"), 2), Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_TRUE(::settle([&] { return ans.done(); }));
+        ASSERT_EQ(loaded(), QStringList({"frmcur"}));
+        EXPECT_EQ(program->state.nwhichnew, 2);
+        QTest::mouseClick(need<QPushButton>(program->pages.top(), QStringLiteral("cmdclose")), Qt::LeftButton);
+        ASSERT_TRUE(::settle([&] { return loaded() == QStringList({"frmnewmn"}); }));
+    }
+
+    // The planners not in this version say so; Close comes back to the menu.
     const struct {
         int option;
         const char *page;
-    } flows[] = {{2, "frmcur"}, {3, "frmfuture"}, {4, "frmzor"}};
+    } flows[] = {{3, "frmfuture"}, {4, "frmzor"}};
     for (const auto &f : flows) {
         QTest::mouseClick(need<QLabel>(menu(), QStringLiteral("lblnet"), f.option), Qt::LeftButton, {},
                           QPoint(4, 4));
