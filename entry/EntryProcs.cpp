@@ -244,7 +244,7 @@ void EntryProcs::ask_salary()
     }
 }
 
-void EntryProcs::get_gross(int)
+void EntryProcs::get_gross(int mode)
 {
     SharedState &s = m_ctx.state;
     const QString typed = fix_negative(text(QStringLiteral("txtgross")));
@@ -266,15 +266,21 @@ void EntryProcs::get_gross(int)
         s.planfocus = 0;
         s.annsalary = s.paygross * s.nperiods;
         focus(QStringLiteral("txtgross"));
+        // Leaving the box: the focus comes back to it, and its set-up asks for the salary
+        // again. The box keeps the focus, so that set-up is run from here.
+        if (mode == 0) {
+            enter_gross();
+            return;
+        }
     }
     if (s.annsalary == 0 && s.planfocus == 1)
         focus(QStringLiteral("Cmdnewclose"));
-    if (s.nperiods == 0)
-        return; // no pay frequency yet: nothing to divide by
     if (s.paygross == 0 && s.planfocus == 1) {
-        s.paygross = s.annsalary / s.nperiods;
+        // With no pay frequency there is nothing to divide by: the pay stays as it is.
+        if (s.nperiods != 0)
+            s.paygross = s.annsalary / s.nperiods;
         setText(QStringLiteral("txtgross"), num::format(s.paygross, QStringLiteral("##0.00")));
-    } else if (s.planfocus == 1 &&
+    } else if (s.planfocus == 1 && s.nperiods != 0 &&
                std::floor(s.annsalary / s.nperiods) != std::floor(s.paygross)) {
         s.salchange = 1;
         get_pension(num::val(text(QStringLiteral("txtpension"))), 1);
@@ -567,7 +573,9 @@ void EntryProcs::get_deduct(const QString &kind)
             }
             cleared = true;
         }
-        if (cleared && m_router && m_router->logical())
+        // The entry that was cleared is asked again where the focus stands now: a move to
+        // the next box already requested stands, otherwise the focus stays on this one.
+        if (cleared && m_router && m_router->logical() && !m_router->pending())
             m_router->requestFocus(m_router->logical());
     }
     calc_planamt();

@@ -78,7 +78,10 @@ void FrmCur::wire()
     m_router->add(w(QStringLiteral("txtgross")),
                   {.gotFocus = [procs] { procs().enter_gross(); },
                    .lostFocus = [procs] { procs().get_gross(0); }});
-    m_router->add(w(QStringLiteral("picsal")), {.click = [procs] { procs().change_salary(); }});
+    m_router->add(w(QStringLiteral("picsal")), {.click = [this, procs] {
+                                                    finish_typing();
+                                                    procs().change_salary();
+                                                }});
 
     for (int i = 0; i < 2; ++i)
         m_router->add(w(QStringLiteral("chkmarried"), i),
@@ -122,7 +125,10 @@ void FrmCur::wire()
             };
         }
         m_router->add(w(box), h);
-        m_router->add(w(pic), {.click = [procs, pic] { procs().enter_deduct(1, pic); }});
+        m_router->add(w(pic), {.click = [this, procs, pic] {
+                                   finish_typing();
+                                   procs().enter_deduct(1, pic);
+                               }});
     }
 
     for (int i = 0; i < 5; ++i) {
@@ -148,7 +154,8 @@ void FrmCur::wire()
                                    p.ask_plan(0);
                                    p.chk_deferral(box);
                                }});
-        m_router->add(w(pic), {.click = [procs, box, pic] {
+        m_router->add(w(pic), {.click = [this, procs, box, pic] {
+                                   finish_typing();
                                    EntryProcs p = procs();
                                    p.ask_plan(1, pic);
                                    p.chk_deferral(box);
@@ -157,11 +164,35 @@ void FrmCur::wire()
     for (const char *name : kQuietBoxes)
         m_router->add(w(QLatin1String(name)), {});
 
-    m_router->add(w(QStringLiteral("picbirth")), {.click = [procs] { procs().set_birth(1); }});
-    m_router->add(w(QStringLiteral("picnext")), {.click = [this] { go_worksheet(); }});
+    m_router->add(w(QStringLiteral("picbirth")), {.click = [this, procs] {
+                                                      finish_typing();
+                                                      procs().set_birth(1);
+                                                  }});
+    m_router->add(w(QStringLiteral("picnext")), {.click = [this] {
+                                                     finish_typing();
+                                                     go_worksheet();
+                                                 }});
     m_router->add(w(QStringLiteral("Cmdnewwork")), {.click = [this] { go_worksheet(); }});
     m_router->add(w(QStringLiteral("cmdhelp")), {.click = [this, &c] { c.help.show_help(this, 0); }});
     m_router->add(w(QStringLiteral("cmdclose")), {.click = [&c] { close_cur(c); }});
+}
+
+void FrmCur::finish_typing()
+{
+    QWidget *at = m_router->logical();
+    if (!at)
+        return;
+    const QString name = at->objectName();
+    EntryProcs procs(ctx(), this);
+    if (name == u"txtgross") {
+        procs.get_gross(0);
+    } else if (name == u"txtpension" && m_pensionkey == 1) {
+        procs.chk_deduct(text_of(this, name));
+        m_pensionkey = 0;
+    } else if (name == u"txtCommute" && m_commutekey == 1) {
+        procs.chk_deduct(text_of(this, name));
+        m_commutekey = 0;
+    }
 }
 
 void FrmCur::marritem()

@@ -26,6 +26,9 @@ public:
 
 private:
     void wire();
+    // A picture button takes no focus: what leaving the box being typed in checks (the gross
+    // pay, a typed pension or commuter amount) is done before the picture's own action.
+    void finish_typing();
     void exempt_got();
     void exempt_lost(int index);
 

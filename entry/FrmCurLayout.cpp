@@ -103,7 +103,9 @@ void plan_frame(QList<ControlSpec> &t, const QString &frameName, int top, const 
                 const QString &rate, const QString &pic, const QString &amt, const QString &rate1,
                 const QString &pic1, const QString &amt1, int tab)
 {
-    t << frame(frameName, 150, top, 5300, 780, caption, QStringLiteral("framplan"), false);
+    // The Roth 457 frame alone is shown as designed; the others wait for a plan selection.
+    t << frame(frameName, 150, top, 5300, 780, caption, QStringLiteral("framplan"),
+               frameName == u"framroth457");
     const QString p = frameName;
     t << label(QStringLiteral("lbldollar_") + frameName, -1, 120, 340, 150, 255, QStringLiteral("$"), p);
     t << box(amt, -1, 270, 300, 1000, p, true, -1);

@@ -10,7 +10,6 @@
 #include "ui/Twips.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -90,12 +89,11 @@ int SelPlanDialog::get_selplan()
     return 1;
 }
 
-void SelPlanDialog::closeEvent(QCloseEvent *event)
+void SelPlanDialog::reject()
 {
-    // Closing the window keeps the ticks, as OK does.
     if (!m_stored)
         get_selplan();
-    QDialog::closeEvent(event);
+    QDialog::reject();
 }
 
 int run_selplan_dialog(AppContext &ctx, QWidget *parent)

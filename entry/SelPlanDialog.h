@@ -19,8 +19,8 @@ public:
 
     QCheckBox *box(int index) const;
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
+    // Closing the window any other way than OK (close box, Escape) keeps the ticks as OK does.
+    void reject() override;
 
 private:
     AppContext &m_ctx;

@@ -480,3 +480,87 @@ TEST_F(EntryPageTest, ExemptionCountsAndMaritalStatus)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EntryPageTest, GrossPayTypedWithoutSalaryAsksForTheSalaryAgain)
+{
+    openBare(); // salary dialog left: no salary, Biweekly chosen at its load
+    ASSERT_EQ(app.state.annsalary, 0);
+    ASSERT_EQ(app.state.nperiods, 26);
+    ModalAnswerer ans;
+    ans.failOnProblems = false; // the entry chain goes on after the salary; those are left
+    bool offered = false;
+    ans.expect(QStringLiteral("frmSalary"), [&](QDialog *d) {
+        offered = text_of(d, QStringLiteral("txtIncome")) == u"52000"; // 2,000 × 26 offered back
+        d->close();
+    });
+    set_text(page(), "txtgross", QStringLiteral("2000"));
+    EntryProcs(app.ctx, page()).get_gross(0);
+    ASSERT_TRUE(settle([&] { return ans.done(); }, 10000));
+    ASSERT_FALSE(ans.seen.isEmpty());
+    EXPECT_EQ(ans.seen.first(), QStringLiteral("frmSalary"));
+    EXPECT_EQ(ans.problems.first(), QStringLiteral("unexpected frmtaxstatus")) << "the tax status follows";
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(app.state.annsalary, 52000);
+    EXPECT_TRUE(need<QWidget>(page(), "txtpension")->isEnabled());
+}
+
+TEST_F(EntryPageTest, APictureClickFirstStoresTheAmountBeingTyped)
+{
+    {
+        ModalAnswerer ans;
+        expectPaystub(ans);
+        ans.expect(QStringLiteral("frmselPlan"), answerPlans(QStringLiteral("10000")))
+            .expect(QStringLiteral("frmPopPerc"), answerPercent(QStringLiteral("5")))
+            .expect(QStringLiteral("frmPopPerc"), answerPercent(QStringLiteral("10")));
+        open();
+        ASSERT_TRUE(settle([&] { return ans.done(); }, 20000)) << ans.problems.join(u'\n').toStdString();
+    }
+
+    // The user clicks into the commuter box and types a new amount...
+    clickOn(QStringLiteral("txtCommute"));
+    ASSERT_TRUE(settle([&] { return logical() == u"txtCommute"; }));
+    QLineEdit *commute = need<QLineEdit>(page(), "txtCommute");
+    commute->selectAll();
+    QTest::keyClicks(commute, QStringLiteral("120"));
+    // ...then clicks the health picture: the typed commuter amount counts before its pop-up.
+    ModalAnswerer health;
+    health.expect(QStringLiteral("FrmPopAmt"), [&](QDialog *d) {
+        EXPECT_EQ(app.state.commute, 120);
+        EXPECT_EQ(app.state.poptitle, QStringLiteral("Health Insurance Premium Deduction:"));
+        d->close();
+    });
+    clickOn(QStringLiteral("pichealth"));
+    ASSERT_TRUE(settle([&] { return health.done(); }));
+    EXPECT_EQ(app.state.commute, 120);
+    EXPECT_EQ(app.state.health, 50);
+    EXPECT_EQ(box("txtCommute"), QStringLiteral("120"));
+    EXPECT_DOUBLE_EQ(app.state.velamt, 5 * (2000 - 120) * 0.01);
+}
+
+TEST_F(EntryPageTest, RothFrameStandsAsDesignedUntilAPlanIsSelected)
+{
+    openBare();
+    EXPECT_TRUE(need<QWidget>(page(), "framroth457")->isVisibleTo(page()));
+    for (const char *frame : {"fram457", "fram401k", "framroth", "fram403b"})
+        EXPECT_FALSE(need<QWidget>(page(), frame)->isVisibleTo(page())) << frame;
+}
+
+TEST_F(EntryPageTest, PlanSelectionLeftByEscapeKeepsTheTicks)
+{
+    openBare();
+    app.state.annsalary = 52000;
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmselPlan"), [](QDialog *d) {
+        ModalAnswerer::click(d, QStringLiteral("chkplan_2"));
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EntryProcs(app.ctx, page()).show_selplan();
+    ASSERT_TRUE(settle([&] { return ans.done(); }));
+    EXPECT_EQ(app.state.selplan, QStringLiteral("00010"));
+    EXPECT_EQ(app.state.sel403b, 1);
+    EXPECT_TRUE(need<QCheckBox>(page(), "chkplan", 2)->isChecked());
+}
+
+} // namespace
