@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include <algorithm>
+
 #include "app/Artwork.h"
 #include "data/Database.h"
 #include "engine/SharedState.h"
@@ -41,8 +43,16 @@ void MainFrame::placeAndShow()
         const QPointF at = frame_position(QSizeF(twips(screenPx.width()), twips(screenPx.height())),
                                           QSizeF(twips(outer.width()), twips(outer.height())));
         const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-        move(origin + QPoint(px(at.x()), px(at.y())));
+        // On a screen smaller than the frame the free space is negative: the frame then
+        // starts at the screen's edge rather than off it.
+        move(origin + QPoint(std::max(0, px(at.x())), std::max(0, px(at.y()))));
     };
+    // A screen too small for the whole frame gets a frame that fits it; the pages scroll.
+    if (screen) {
+        const QSize room = screen->availableGeometry().size();
+        if (width() > room.width() || height() > room.height())
+            resize(std::min(width(), room.width()), std::min(height(), room.height()));
+    }
     place();
     show();
     if (frameGeometry().size() != size())

@@ -14,9 +14,10 @@ class MainFrame : public QMainWindow
 {
     Q_OBJECT
 public:
-    // The client area, in twips: room for a whole standard page, so that no page needs
-    // scrolling to reach its buttons.
-    static constexpr int kClientWidth = 11200;
+    // The client area, in twips: room for the widest page (the plain comparison worksheet
+    // keeps its designed width) and a whole standard page, so that no page needs scrolling
+    // to reach its buttons.
+    static constexpr int kClientWidth = 13680;
     static constexpr int kClientHeight = 8400;
 
     MainFrame(SharedState &state, Database &db, QWidget *parent = nullptr);

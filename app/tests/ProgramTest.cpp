@@ -52,15 +52,20 @@ TEST_F(ProgramTest, FrameSitsAThirdOfTheFreeScreenAndKeepsItsPlace)
     EXPECT_EQ(frame.objectName(), QStringLiteral("MDIfrmenu"));
     EXPECT_EQ(frame.windowTitle(), QStringLiteral("Ormell"));
     EXPECT_FALSE(frame.windowIcon().isNull());
-    EXPECT_EQ(frame.area()->size(), QSize(px(MainFrame::kClientWidth), px(MainFrame::kClientHeight)));
     const QRect screen = frame.screen()->geometry();
+    const QSize room = frame.screen()->availableGeometry().size();
+    const QSize client(px(MainFrame::kClientWidth), px(MainFrame::kClientHeight));
+    if (client.width() <= room.width() && client.height() <= room.height())
+        EXPECT_EQ(frame.area()->size(), client);
+    else // a small screen: the frame fits it, the pages scroll
+        EXPECT_TRUE(QRect(QPoint(), room).contains(QRect(QPoint(), frame.size())));
     const QSize outer = frame.frameGeometry().size();
     const QPointF at = frame_position(QSizeF(twips(screen.width()), twips(screen.height())),
                                       QSizeF(twips(outer.width()), twips(outer.height())));
-    EXPECT_EQ(frame.pos(), screen.topLeft() + QPoint(px(at.x()), px(at.y())));
+    EXPECT_EQ(frame.pos(), screen.topLeft() + QPoint(std::max(0, px(at.x())), std::max(0, px(at.y()))));
     EXPECT_EQ(program->state.mdileft, twips(frame.pos().x()));
     EXPECT_EQ(program->state.mditop, twips(frame.pos().y()));
-    EXPECT_GT(program->state.mdileft, 0);
+    EXPECT_GE(program->state.mdileft, 0);
     // The frame's later moves change nothing of what was kept.
     const double left = program->state.mdileft;
     frame.move(frame.pos() + QPoint(40, 30));
