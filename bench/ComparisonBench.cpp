@@ -10,6 +10,7 @@
 #include "engine/NetPay.h"
 #include "engine/SharedState.h"
 #include "engine/tests/FakeRefData.h"
+#include "testsupport/WorkedExample.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -28,19 +29,11 @@ public:
 
 SharedState paystub()
 {
-    SharedState s;
-    s.annsalary = 52000;
-    s.nperiods = 26;
-    s.commute = 100;
-    s.health = 50;
-    s.other = 20;
-    s.velrate = 5;
-    s.velrate1 = 10;
+    SharedState s = worked_example_paystub();
     s.rate401k = 3;
     s.rothrate1 = 2;
-    s.filestatus = QStringLiteral("S");
-    s.nfedexempt = s.nstexempt = s.ncityexempt = 1;
-    s.selvel = s.sel401k = 1;
+    s.sel401k = 1;
+    s.selplan = QStringLiteral("11000");
     s.set_ficanote();
     return s;
 }

@@ -3,6 +3,8 @@
 #include "comparison/tests/QStringPrinter.h"
 #include "engine/SharedState.h"
 
+#include "testsupport/WorkedExample.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -14,16 +16,7 @@ const QString kFicaNote = QStringLiteral("If you contribute at least 7.5% of you
 // results as it computes them for this paycheck.
 SharedState workedExample()
 {
-    SharedState s;
-    s.annsalary = 52000;
-    s.nperiods = 26;
-    s.commute = 100;
-    s.health = 50;
-    s.other = 20;
-    s.velrate = 5;
-    s.velrate1 = 10;
-    s.selvel = 1;
-    s.selplan = QStringLiteral("10000");
+    SharedState s = worked_example_paystub();
     s.pensys = 0;
     s.ficamsg = kFicaNote;
     s.gross = 2000;

@@ -4,6 +4,8 @@
 #include "engine/tests/FakeRefData.h"
 #include "testsupport/RecordingMessages.h"
 
+#include "testsupport/WorkedExample.h"
+
 #include <gtest/gtest.h>
 #include <cmath>
 
@@ -17,17 +19,7 @@ const QString kOverdraw = QStringLiteral(
 // other 20, 457 at 5 % now and 10 % desired, single with one exemption of each kind.
 SharedState workedExample()
 {
-    SharedState s;
-    s.annsalary = 52000;
-    s.nperiods = 26;
-    s.commute = 100;
-    s.health = 50;
-    s.other = 20;
-    s.velrate = 5;
-    s.velrate1 = 10;
-    s.filestatus = QStringLiteral("S");
-    s.nfedexempt = s.nstexempt = s.ncityexempt = 1;
-    s.selvel = 1;
+    SharedState s = worked_example_paystub();
     s.taxyear = 2011;
     s.set_ficanote();
     return s;
