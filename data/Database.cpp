@@ -478,7 +478,9 @@ std::optional<TaxBracket> Database::bracket(const QString &id, const QString &fi
                                        " ORDER BY rowid LIMIT 1");
         query.bind(1, utf8(id));
         query.bind(2, utf8(filestatus));
-        query.bind(3, amount);
+        // The amount is matched as it reads in 15 significant digits, so that a residue of
+        // the arithmetic just past a bound (20000.000000000004) still finds its bracket.
+        query.bind(3, QString::number(amount, 'g', 15).toDouble());
         if (!query.executeStep())
             return std::nullopt;
         const QString table = QStringLiteral("taxes");

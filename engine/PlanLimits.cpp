@@ -164,17 +164,22 @@ OverMax chk_overmax(const SharedState &s, double maximum, const QString &kind,
         {"401K", s.amt403b + s.amt401k + s.rothamt, false},
         {"401K1", s.rothamt1 + s.amt401k1 + s.amt403b, true},
     };
+    // The first group over is named, unless a later 401(k) group is over too and holds the plan
+    // just entered: that group is the one whose plan can be cleared.
     for (const Group &g : groups) {
         if (g.desired && !desiredColumn)
             continue;
         if (!(g.perPeriod * n > limit))
             continue;
-        result.group = QLatin1String(g.name);
-        result.key = result.group.startsWith(QStringLiteral("VEL"))
-                         ? result.group
-                         : keyIn401kGroup(kind, g.desired);
-        result.text = overText(s, result.group, maximum);
-        break;
+        const QString name = QLatin1String(g.name);
+        const QString key = name.startsWith(QStringLiteral("VEL")) ? name : keyIn401kGroup(kind, g.desired);
+        if (result.group.isEmpty() || !key.isEmpty()) {
+            result.group = name;
+            result.key = key;
+            result.text = overText(s, name, maximum);
+        }
+        if (!key.isEmpty())
+            break;
     }
     return result;
 }
@@ -230,7 +235,8 @@ PageUpdate set_birth(SharedState &s, Messages &messages, const QDate &today,
 {
     PageUpdate update = ask_birth(s, dialog, showFrame);
     const PageUpdate::Text *birth = update.find(QStringLiteral("txtbirth"));
-    update.append(chk_limit(s, messages, today, dialog, birth ? birth->text : QString(),
+    // The date of birth was just asked: the check that follows does not ask it a second time.
+    update.append(chk_limit(s, messages, today, BirthDialog(), birth ? birth->text : QString(),
                             QString(), desiredColumn));
     return update;
 }

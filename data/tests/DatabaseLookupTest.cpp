@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BracketCase{"FED", 37630.5, true, 10000, 1000},
                       BracketCase{"FED", 100000, true, 10000, 1000},   // equal to high
                       BracketCase{"FED", 100000.01, false, 0, 0},      // above every bracket
+                      // a residue of the arithmetic past the top bound reads as the bound
+                      BracketCase{"FED", 100000.00000000001, true, 10000, 1000},
                       BracketCase{"FED", -0.01, false, 0, 0},          // below every bracket
                       BracketCase{"FED", -5000, false, 0, 0},
                       BracketCase{"QV", 0, true, 0, 0},

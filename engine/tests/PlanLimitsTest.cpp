@@ -487,4 +487,31 @@ TEST_F(LimitCheck, NewDateOfBirthNeverClearsAFourOhOneKPlan)
     EXPECT_TRUE(msgs.errors[0].startsWith("Your  401(k) Plan contribution exceeds"));
 }
 
+TEST_F(LimitCheck, DateOfBirthLeftEmptyIsAskedOnceBySetBirth)
+{
+    s.velrate = 35;
+    s.velamt = 700; // 16,800 a year at 24 periods: over 16,500
+    typedBirth = QDate(); // the user closes the dialog without a date
+    set_birth(s, msgs, kToday, dialog, 1, true);
+    EXPECT_EQ(dialogShown, 1);
+    EXPECT_DOUBLE_EQ(s.velamt, 0); // cleared against the maximum below 50, and said so
+    EXPECT_EQ(msgs.errors.size(), 1);
+}
+
+TEST_F(LimitCheck, EntryInALaterFourOhOneKGroupIsHeldEvenWhenAnEarlierOneIsOver)
+{
+    s.birthdate = QDate(1980, 5, 5);
+    s.rate401k = 40;
+    s.amt401k = 700; // current 401(k) group already over (16,800)
+    s.rothrate1 = 40;
+    s.rothamt1 = 700; // the desired Roth 401(k) just entered puts the desired group over
+    const PageUpdate u = chk_limit(s, msgs, kToday, dialog, "05/05/1980", "ROTH1", true);
+    EXPECT_DOUBLE_EQ(s.rothamt1, 0);
+    EXPECT_DOUBLE_EQ(s.rothrate1, 0);
+    EXPECT_DOUBLE_EQ(s.amt401k, 700); // the other group's plan is not touched
+    EXPECT_EQ(u.focus, "txtRoth1rate");
+    ASSERT_EQ(msgs.errors.size(), 1);
+    EXPECT_TRUE(msgs.errors[0].startsWith("Your desired 401(k) Plan contribution exceeds")) << msgs.errors[0].toStdString();
+}
+
 } // namespace
