@@ -163,7 +163,7 @@ void AmountDialog::chkpop_LostFocus()
     if (m_amtidx == Commute) txtpopamt_LostFocus();
 }
 
-double AmountDialog::over_commute(double x)
+double AmountDialog::over_commute(double x, bool committing)
 {
     const bool annual = m_chkpop[0]->isChecked();
     const double monthly = m_state.commutegoal / 12;
@@ -176,14 +176,15 @@ double AmountDialog::over_commute(double x)
     }
     if (!annual || m_state.nperiods == 1) return over ? double(commutecap) : x;
     // A yearly amount at several pay dates a year. Above a month's limit it is spread over 24
-    // deductions; otherwise over the pay periods, rounded to cents. Either way the amount is
-    // per pay period from here on, so the basis follows (an amount of 0 leaves it alone).
-    const bool spread = x > monthly;
-    if (spread || x > 0) {
+    // deductions at once, and the basis becomes per pay period. Within a month's limit it
+    // stays a yearly figure while the user is at it, and is divided over the pay periods,
+    // rounded to cents, when it is stored.
+    if (x > monthly) {
         set_value(m_chkpop[0], false);
         set_value(m_chkpop[1], true);
+        return x / 24;
     }
-    if (spread) return x / 24;
+    if (!committing) return x;
     const int periods = m_state.nperiods > 0 ? m_state.nperiods : 1;
     return num::round_to(x / periods, 2);
 }
@@ -207,7 +208,7 @@ void AmountDialog::txtpopamt_LostFocus()
     }
     if (m_amtidx == Commute)
         m_txtpopamt->setText(
-            num::format(over_commute(num::val(m_txtpopamt->text())), QStringLiteral("##0.00")));
+            num::format(over_commute(num::val(m_txtpopamt->text()), false), QStringLiteral("##0.00")));
     if (refused) {
         m_txtpopamt->setText(zero_amt());
         move_focus(m_txtpopamt);
@@ -221,7 +222,7 @@ void AmountDialog::cmdpopok_Click()
     if (!text.isEmpty()) {
         const double typed = num::val(text);
         if (m_amtidx == Commute) {
-            amount = over_commute(typed);
+            amount = over_commute(typed, true);
         } else if (m_chkpop[0]->isChecked()) {
             const int periods = m_state.nperiods > 0 ? m_state.nperiods : 1;
             amount = num::val(num::format(typed / periods, QStringLiteral("##0.00")));

@@ -44,7 +44,9 @@ class AmountDialog : public EntryDialog
   private:
     void Form_Load();
     void get_chkannu(int index);
-    double over_commute(double x);
+    // The commuter amount held to its limit; a yearly amount within a month's limit is divided
+    // over the pay periods only when `committing` (OK).
+    double over_commute(double x, bool committing);
     double *variable();
 
     void chkpop_Click(int index);

@@ -245,8 +245,8 @@ TEST_F(AmountDialogTest, CommuterAmountIsHeldToTheMonthlyLimit)
         {"115", false, 26, "115.00", false, 0, 115, 0},
         {"1200", true, 26, "50.00", false, 0, 50, 0},
         {"4000", true, 26, "166.67", false, 1, 115, 2},
-        {"100", true, 26, "3.85", false, 0, 3.85, 0}, // a yearly amount within a month's limit
-        {"115", true, 24, "4.79", false, 0, 4.79, 0},
+        {"100", true, 26, "100.00", true, 0, 3.85, 0}, // a yearly amount within a month's limit
+        {"115", true, 24, "115.00", true, 0, 4.79, 0},
         {"1000", true, 1, "1000.00", true, 0, 1000, 0},
         {"2000", true, 1, "1380.00", true, 1, 1380, 1},
     };
@@ -303,11 +303,15 @@ TEST_F(AmountDialogTest, CommuterAmountIsCheckedAgainWhenTheBasisIsLeft)
     open(*d);
     enter(*d, "100"); // a pay period: within the limit
     EXPECT_EQ(d->txtpopamt()->text(), "100.00");
-    click(d->chkpop(0)); // now a year: leaving the box re-checks it
+    click(d->chkpop(0)); // now a year: leaving the box re-checks it, the basis stays yearly
     EXPECT_TRUE(annual(*d));
     key(Qt::Key_Tab);
-    EXPECT_EQ(d->txtpopamt()->text(), "3.85");
-    EXPECT_FALSE(annual(*d));
+    EXPECT_EQ(d->txtpopamt()->text(), "100.00");
+    EXPECT_TRUE(annual(*d));
+    // The user may now type the yearly figure; it is divided when stored.
+    type("txtpopamt", "100");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(d->txtpopamt()->text(), "100.00");
     click(d->cmdpopok());
     EXPECT_TRUE(messages.all.isEmpty());
     EXPECT_DOUBLE_EQ(state.commute, 3.85);
