@@ -180,6 +180,16 @@ TEST_F(WorksheetPages, WorkedPaycheckThroughWorksheetChartAndCatchUp)
     EXPECT_EQ(top_of(sheet, "cmdclose"), 2100);
     EXPECT_EQ(control(kSheet, "cmdzor")->width(), px(1000));
     shoot(kSheet, "frmcursheet-next.png");
+    // The plain results are back in force: its chart, and a new catch-up plan's ceiling.
+    EXPECT_NEAR(app->state.newnet, 1317.375, 1e-9);
+    EXPECT_NEAR(app->state.newtax, 295.80, 1e-9);
+    EXPECT_NEAR(app->state.newgross, 1660, 1e-9);
+    click(kSheet, "cmdchart");
+    auto *plainChart = qobject_cast<PayChartPage *>(app->pages.top());
+    ASSERT_TRUE(plainChart);
+    EXPECT_NEAR(plainChart->chart()->drawnValues()[3][1], 1317.375, 1e-9);
+    click(kChart, "Cmdprev");
+    EXPECT_EQ(app->pages.top(), sheet);
 
     click(kSheet, "picnext");
     EXPECT_EQ(app->pages.top(), app->pages.page(kDSheet));
