@@ -171,16 +171,12 @@ void SplashPage::mouseReleaseEvent(QMouseEvent *event)
 
 void SplashPage::keyPressEvent(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_Meta:
-    case Qt::Key_AltGr:
+    // A key that types a character (Enter, Space, Escape and letters among them) hands over;
+    // modifiers, arrows and function keys alone do not.
+    if (event->text().isEmpty()) {
         QWidget::keyPressEvent(event);
         return;
-    default:
-        event->accept();
-        start_menu();
     }
+    event->accept();
+    start_menu();
 }

@@ -118,10 +118,11 @@ TEST_F(SplashTest, ClickOrKeyBeforeTheFirstTickShowsTheMenuAtOnce)
     }
 }
 
-TEST_F(SplashTest, ShiftAloneDoesNotEndTheSplash)
+TEST_F(SplashTest, KeysThatTypeNoCharacterDoNotEndTheSplash)
 {
     start(files.database(), true);
-    QTest::keyClick(splash, Qt::Key_Shift);
+    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Left, Qt::Key_F5})
+        QTest::keyClick(splash, k);
     EXPECT_TRUE(app->pages.isLoaded(QStringLiteral("frmormell")));
 }
 
