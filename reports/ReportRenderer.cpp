@@ -177,19 +177,19 @@ QString ReportRenderer::format_value(const QVariant &value, const QString &pictu
     return text;
 }
 
-QFont ReportRenderer::font_of(const FontSpec &spec)
+QFont ReportRenderer::font_of(const FontSpec &wanted)
 {
-    QString family = spec.family;
+    QString family = wanted.family;
     if (family.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0 ||
         family.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0)
         family = QStringLiteral("Liberation Sans");
     else if (family.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0)
         family = QStringLiteral("Liberation Serif");
     QFont font(family);
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     font.setKerning(false);
     return font;
 }

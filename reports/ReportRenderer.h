@@ -38,9 +38,9 @@ public:
     // Prints the report into a PDF file.
     void save_pdf(const QString &path) const;
 
-    // The printing font of a font spec: Arial prints in Liberation Sans, Times New Roman in
+    // The printing font of a font description: Arial prints in Liberation Sans, Times New Roman in
     // Liberation Serif (the same metrics).
-    static QFont font_of(const FontSpec &spec);
+    static QFont font_of(const FontSpec &wanted);
     // A field's value in its picture: numbers (and number text) in the picture, other text as
     // stored; an empty picture prints numbers in the general form; a null value prints nothing.
     static QString format_value(const QVariant &value, const QString &picture);

@@ -23,9 +23,9 @@ QString control_name(const QString &name, int index)
     return index >= 0 ? QStringLiteral("%1_%2").arg(name).arg(index) : name;
 }
 
-QFont map_font(const FontSpec &spec)
+QFont map_font(const FontSpec &wanted)
 {
-    const QString family = spec.family.trimmed();
+    const QString family = wanted.family.trimmed();
     QFont font;
     bool black = false;
     if (family.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0
@@ -42,26 +42,26 @@ QFont map_font(const FontSpec &spec)
         font.setFamily(QStringLiteral("Liberation Sans"));
     else
         font.setFamily(family);
-    font.setPointSizeF(spec.points > 0 ? spec.points : 8.25);
+    font.setPointSizeF(wanted.points > 0 ? wanted.points : 8.25);
     // The heavy face has no font file of its own here: the heaviest weight of the sans face
     // stands in for it.
-    font.setWeight(black ? QFont::Black : spec.bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setWeight(black ? QFont::Black : wanted.bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
     return font;
 }
 
 namespace {
 
-QWidget *make_widget(const ControlSpec &spec, QWidget *parent)
+QWidget *make_widget(const ControlSpec &ctl, QWidget *parent)
 {
-    switch (spec.kind) {
+    switch (ctl.kind) {
     case ControlKind::Label: {
-        auto *label = new ClickLabel(spec.caption, parent);
+        auto *label = new ClickLabel(ctl.caption, parent);
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(spec.wordWrap);
+        label->setWordWrap(ctl.wordWrap);
         label->setMargin(0);
-        Qt::Alignment align = Qt::Alignment(spec.alignment);
+        Qt::Alignment align = Qt::Alignment(ctl.alignment);
         if (!(align & Qt::AlignHorizontal_Mask))
             align |= Qt::AlignLeft;
         if (!(align & Qt::AlignVertical_Mask))
@@ -72,17 +72,17 @@ QWidget *make_widget(const ControlSpec &spec, QWidget *parent)
     case ControlKind::TextBox:
     case ControlKind::MaskedEdit: {
         auto *edit = new QLineEdit(parent);
-        if (spec.kind == ControlKind::MaskedEdit) {
+        if (ctl.kind == ControlKind::MaskedEdit) {
             // The prompt character shows in empty positions unless the mask names its own.
-            edit->setInputMask(spec.caption.contains(QLatin1Char(';')) ? spec.caption
-                                                                       : spec.caption + QStringLiteral(";_"));
+            edit->setInputMask(ctl.caption.contains(QLatin1Char(';')) ? ctl.caption
+                                                                       : ctl.caption + QStringLiteral(";_"));
         } else {
-            edit->setText(spec.caption);
+            edit->setText(ctl.caption);
         }
-        edit->setReadOnly(spec.readOnly);
-        if (spec.maxLength > 0)
-            edit->setMaxLength(spec.maxLength);
-        Qt::Alignment align = Qt::Alignment(spec.alignment);
+        edit->setReadOnly(ctl.readOnly);
+        if (ctl.maxLength > 0)
+            edit->setMaxLength(ctl.maxLength);
+        Qt::Alignment align = Qt::Alignment(ctl.alignment);
         if (!(align & Qt::AlignHorizontal_Mask))
             align |= Qt::AlignLeft;
         if (!(align & Qt::AlignVertical_Mask))
@@ -91,52 +91,52 @@ QWidget *make_widget(const ControlSpec &spec, QWidget *parent)
         return edit;
     }
     case ControlKind::Button: {
-        auto *button = new QPushButton(spec.caption, parent);
+        auto *button = new QPushButton(ctl.caption, parent);
         button->setAutoDefault(false);
         button->setDefault(false);
         return button;
     }
     case ControlKind::CheckBox:
-        return new QCheckBox(spec.caption, parent);
+        return new QCheckBox(ctl.caption, parent);
     case ControlKind::ComboBox: {
         auto *combo = new QComboBox(parent);
-        combo->setEditable(!spec.dropdownList);
+        combo->setEditable(!ctl.dropdownList);
         combo->setInsertPolicy(QComboBox::NoInsert);
         if (combo->isEditable())
-            combo->setEditText(spec.caption);
+            combo->setEditText(ctl.caption);
         return combo;
     }
     case ControlKind::ListBox:
         return new QListWidget(parent);
     case ControlKind::Frame:
-        return new FrameBox(spec.caption, parent);
+        return new FrameBox(ctl.caption, parent);
     case ControlKind::Picture: {
         auto *box = new PictureBox(parent);
-        box->setPicture(spec.picture);
+        box->setPicture(ctl.picture);
         return box;
     }
     case ControlKind::Line:
-        return new ShapeWidget(QPoint(px(spec.left), px(spec.top)),
-                               QPoint(px(spec.left + spec.width), px(spec.top + spec.height)), parent);
+        return new ShapeWidget(QPoint(px(ctl.left), px(ctl.top)),
+                               QPoint(px(ctl.left + ctl.width), px(ctl.top + ctl.height)), parent);
     case ControlKind::Shape:
-        return new ShapeWidget(pxRect(spec.left, spec.top, spec.width, spec.height), parent);
+        return new ShapeWidget(pxRect(ctl.left, ctl.top, ctl.width, ctl.height), parent);
     }
     return nullptr;
 }
 
-void apply_colours(QWidget *w, const ControlSpec &spec, bool containerHasFore)
+void apply_colours(QWidget *w, const ControlSpec &ctl, bool containerHasFore)
 {
     if (auto *shape = qobject_cast<ShapeWidget *>(w)) {
-        shape->setBorderColor(spec.fore);
-        shape->setFillColor(spec.back);
+        shape->setBorderColor(ctl.fore);
+        shape->setFillColor(ctl.back);
         return;
     }
-    if (spec.fore.isValid())
-        set_forecolor(w, spec.fore);
+    if (ctl.fore.isValid())
+        set_forecolor(w, ctl.fore);
     else if (containerHasFore)
         // A container's text colour is its own: the controls inside keep the usual colour.
         set_forecolor(w, QApplication::palette().color(QPalette::WindowText));
-    set_backcolor(w, spec.back);
+    set_backcolor(w, ctl.back);
 }
 
 } // namespace
@@ -149,40 +149,40 @@ void build_controls(QWidget *page, const QList<ControlSpec> &table)
     QSet<QWidget *> foreGiven;                // controls whose text colour was given
     QList<QPair<int, QWidget *>> tabbed;
 
-    for (const ControlSpec &spec : table) {
-        const QString name = control_name(spec.name, spec.index);
+    for (const ControlSpec &ctl : table) {
+        const QString name = control_name(ctl.name, ctl.index);
         const QString key = name.toLower();
         if (built.contains(key))
             throw MissingControl(QStringLiteral("%1 lists the control %2 twice")
                                      .arg(page->objectName(), name)
                                      .toStdString());
         QWidget *parent = page;
-        if (!spec.parent.isEmpty()) {
-            parent = built.value(spec.parent.toLower());
+        if (!ctl.parent.isEmpty()) {
+            parent = built.value(ctl.parent.toLower());
             if (!parent)
                 throw MissingControl(QStringLiteral("%1 has no container %2 for the control %3")
-                                         .arg(page->objectName(), spec.parent, name)
+                                         .arg(page->objectName(), ctl.parent, name)
                                          .toStdString());
         }
-        QWidget *w = make_widget(spec, parent);
+        QWidget *w = make_widget(ctl, parent);
         w->setObjectName(name);
         // Each control has its own mouse events: a move or click over a control is not one over
         // the frame or page that holds it.
         w->setAttribute(Qt::WA_NoMousePropagation);
-        w->setFont(map_font(spec.font));
-        if (spec.kind != ControlKind::Line && spec.kind != ControlKind::Shape)
-            w->setGeometry(pxRect(spec.left, spec.top, spec.width, spec.height));
+        w->setFont(map_font(ctl.font));
+        if (ctl.kind != ControlKind::Line && ctl.kind != ControlKind::Shape)
+            w->setGeometry(pxRect(ctl.left, ctl.top, ctl.width, ctl.height));
         // Keep the designed place in twips, so that reading a place back gives it exactly.
-        w->setProperty("leftTwips", double(spec.left));
-        w->setProperty("topTwips", double(spec.top));
-        apply_colours(w, spec, foreGiven.contains(parent));
-        if (spec.fore.isValid())
+        w->setProperty("leftTwips", double(ctl.left));
+        w->setProperty("topTwips", double(ctl.top));
+        apply_colours(w, ctl, foreGiven.contains(parent));
+        if (ctl.fore.isValid())
             foreGiven.insert(w);
-        if (!spec.enabled)
+        if (!ctl.enabled)
             w->setEnabled(false);
-        w->setVisible(spec.visible);
-        if (spec.tabIndex >= 0 && (w->focusPolicy() & Qt::TabFocus))
-            tabbed.append({spec.tabIndex, w});
+        w->setVisible(ctl.visible);
+        if (ctl.tabIndex >= 0 && (w->focusPolicy() & Qt::TabFocus))
+            tabbed.append({ctl.tabIndex, w});
         built.insert(key, w);
     }
 

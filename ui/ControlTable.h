@@ -64,4 +64,4 @@ QString control_name(const QString &name, int index = -1);
 // The installed font that stands for a designed one: Arial and MS Sans Serif are Liberation
 // Sans, Times New Roman Liberation Serif, Courier New Liberation Mono, Arial Black the heaviest
 // Liberation Sans; the point size, bold, italic and underline as given.
-QFont map_font(const FontSpec &spec);
+QFont map_font(const FontSpec &wanted);

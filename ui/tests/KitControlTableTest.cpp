@@ -15,7 +15,7 @@
 
 namespace {
 
-ControlSpec spec(const QString &name, int index, ControlKind kind, int l, int t, int w, int h,
+ControlSpec ctl(const QString &name, int index, ControlKind kind, int l, int t, int w, int h,
                  const QString &caption = QString(), const QString &parent = QString())
 {
     ControlSpec s;
@@ -37,20 +37,20 @@ QList<ControlSpec> menuLikeTable()
 {
     QList<ControlSpec> t;
     for (int i : {0, 2, 3}) {
-        t << spec("picnet", i, ControlKind::Picture, 600, 1440 + (i * 1080), 3600, 750);
-        ControlSpec label = spec("lblnet", i, ControlKind::Label, 960, 240, 2415, 300,
+        t << ctl("picnet", i, ControlKind::Picture, 600, 1440 + (i * 1080), 3600, 750);
+        ControlSpec label = ctl("lblnet", i, ControlKind::Label, 960, 240, 2415, 300,
                                  QStringLiteral("Option %1").arg(i), QStringLiteral("picnet_%1").arg(i));
         label.font = {QStringLiteral("Times New Roman"), 11.25, true};
         label.fore = QColor(0, 64, 64);
         t << label;
     }
-    ControlSpec frame = spec("framstatus", -1, ControlKind::Frame, 4320, 1440, 3000, 1800, "Tax Status");
+    ControlSpec frame = ctl("framstatus", -1, ControlKind::Frame, 4320, 1440, 3000, 1800, "Tax Status");
     frame.fore = QColor(128, 0, 0);
     frame.back = QColor(192, 255, 192);
     t << frame;
-    t << spec("chkmarried", 0, ControlKind::CheckBox, 120, 300, 1200, 255, "Single", "framstatus");
-    t << spec("txtexempt", 0, ControlKind::TextBox, 120, 700, 600, 285, "0", "framstatus");
-    ControlSpec exit = spec("cmdexit", -1, ControlKind::Button, 8880, 5760, 855, 495, "Exit");
+    t << ctl("chkmarried", 0, ControlKind::CheckBox, 120, 300, 1200, 255, "Single", "framstatus");
+    t << ctl("txtexempt", 0, ControlKind::TextBox, 120, 700, 600, 285, "0", "framstatus");
+    ControlSpec exit = ctl("cmdexit", -1, ControlKind::Button, 8880, 5760, 855, 495, "Exit");
     exit.back = QColor(255, 192, 192);
     exit.font = {QStringLiteral("Arial"), 9, true};
     t << exit;
@@ -122,7 +122,7 @@ TEST(KitControlTable, FontsMapToTheInstalledLiberationFaces)
     };
     for (const Case &c : cases) {
         QWidget page;
-        ControlSpec s = spec("lbl", -1, ControlKind::Label, 0, 0, 1500, 300, "x");
+        ControlSpec s = ctl("lbl", -1, ControlKind::Label, 0, 0, 1500, 300, "x");
         s.font = {c.designed, c.points, c.bold, true};
         build_controls(&page, {s});
         QWidget *w = need<QLabel>(&page, "lbl");
@@ -137,7 +137,7 @@ TEST(KitControlTable, FontsMapToTheInstalledLiberationFaces)
 TEST(KitControlTable, BackgroundAndTextColoursShow)
 {
     QWidget page;
-    ControlSpec note = spec("lblnete", 0, ControlKind::Label, 0, 0, 3000, 600, "");
+    ControlSpec note = ctl("lblnete", 0, ControlKind::Label, 0, 0, 3000, 600, "");
     note.back = QColor(192, 255, 255);
     note.fore = QColor(128, 64, 64);
     QList<ControlSpec> table = menuLikeTable();
@@ -163,20 +163,20 @@ TEST(KitControlTable, BackgroundAndTextColoursShow)
 TEST(KitControlTable, EachKindBuildsItsWidgetWithItsSettings)
 {
     QWidget page;
-    ControlSpec locked = spec("txthealth", -1, ControlKind::TextBox, 0, 0, 1000, 285, "0.00");
+    ControlSpec locked = ctl("txthealth", -1, ControlKind::TextBox, 0, 0, 1000, 285, "0.00");
     locked.readOnly = true;
     locked.maxLength = 8;
     locked.alignment = Qt::AlignRight;
-    ControlSpec list = spec("cbofreq", -1, ControlKind::ComboBox, 0, 400, 1500, 315);
+    ControlSpec list = ctl("cbofreq", -1, ControlKind::ComboBox, 0, 400, 1500, 315);
     list.dropdownList = true;
-    ControlSpec pic = spec("picnext", -1, ControlKind::Picture, 0, 800, 480, 480);
-    ControlSpec line = spec("Line1", -1, ControlKind::Line, 150, 1500, 3000, 0);
-    ControlSpec rect = spec("Shape1", -1, ControlKind::Shape, 150, 1800, 1500, 750);
+    ControlSpec pic = ctl("picnext", -1, ControlKind::Picture, 0, 800, 480, 480);
+    ControlSpec line = ctl("Line1", -1, ControlKind::Line, 150, 1500, 3000, 0);
+    ControlSpec rect = ctl("Shape1", -1, ControlKind::Shape, 150, 1800, 1500, 750);
     rect.back = QColor(255, 255, 192);
-    build_controls(&page, {locked, list, spec("cboedit", -1, ControlKind::ComboBox, 0, 400, 1500, 315, "Weekly"),
-                           pic, spec("mskbirth", -1, ControlKind::MaskedEdit, 0, 1200, 1500, 285, "99/99/9999"),
-                           spec("lstrates", -1, ControlKind::ListBox, 2000, 0, 1500, 1500),
-                           spec("cmdhelp", -1, ControlKind::Button, 2000, 2000, 900, 400, "Help"),
+    build_controls(&page, {locked, list, ctl("cboedit", -1, ControlKind::ComboBox, 0, 400, 1500, 315, "Weekly"),
+                           pic, ctl("mskbirth", -1, ControlKind::MaskedEdit, 0, 1200, 1500, 285, "99/99/9999"),
+                           ctl("lstrates", -1, ControlKind::ListBox, 2000, 0, 1500, 1500),
+                           ctl("cmdhelp", -1, ControlKind::Button, 2000, 2000, 900, 400, "Help"),
                            line, rect});
 
     auto *box = need<QLineEdit>(&page, "txthealth");
@@ -216,13 +216,13 @@ TEST(KitControlTable, EachKindBuildsItsWidgetWithItsSettings)
 TEST(KitControlTable, HiddenAndDisabledFlagsHold)
 {
     QWidget page;
-    ControlSpec hidden = spec("fram457", -1, ControlKind::Frame, 0, 0, 3000, 1000, "Pretax 457");
+    ControlSpec hidden = ctl("fram457", -1, ControlKind::Frame, 0, 0, 3000, 1000, "Pretax 457");
     hidden.visible = false;
-    ControlSpec off = spec("picnet", 1, ControlKind::Picture, 600, 5640, 3600, 750);
+    ControlSpec off = ctl("picnet", 1, ControlKind::Picture, 600, 5640, 3600, 750);
     off.visible = false;
     off.enabled = false;
-    build_controls(&page, {hidden, spec("txtvelrate", -1, ControlKind::TextBox, 100, 300, 600, 285, "", "fram457"),
-                           off, spec("cmdclose", -1, ControlKind::Button, 0, 2000, 900, 400, "Close")});
+    build_controls(&page, {hidden, ctl("txtvelrate", -1, ControlKind::TextBox, 100, 300, 600, 285, "", "fram457"),
+                           off, ctl("cmdclose", -1, ControlKind::Button, 0, 2000, 900, 400, "Close")});
     page.show();
 
     EXPECT_FALSE(need<QWidget>(&page, "fram457")->isVisible());
@@ -237,14 +237,14 @@ TEST(KitControlTable, TabOrderFollowsTabIndexNotTableOrder)
 {
     QWidget page;
     auto box = [](const char *name, int tab, int top) {
-        ControlSpec s = spec(name, -1, ControlKind::TextBox, 0, top, 1000, 285);
+        ControlSpec s = ctl(name, -1, ControlKind::TextBox, 0, top, 1000, 285);
         s.tabIndex = tab;
         return s;
     };
-    ControlSpec frame = spec("framflex", -1, ControlKind::Frame, 2000, 0, 3000, 2000, "Flex");
-    ControlSpec inFrame = spec("txthealth", -1, ControlKind::TextBox, 100, 300, 1000, 285, "", "framflex");
+    ControlSpec frame = ctl("framflex", -1, ControlKind::Frame, 2000, 0, 3000, 2000, "Flex");
+    ControlSpec inFrame = ctl("txthealth", -1, ControlKind::TextBox, 100, 300, 1000, 285, "", "framflex");
     inFrame.tabIndex = 2;
-    ControlSpec label = spec("lblgross", -1, ControlKind::Label, 0, 2000, 1000, 285, "Gross");
+    ControlSpec label = ctl("lblgross", -1, ControlKind::Label, 0, 2000, 1000, 285, "Gross");
     label.tabIndex = 0; // labels take no focus: left out of the chain
     build_controls(&page, {box("txtother", 3, 0), frame, inFrame, box("txtgross", 1, 400), label,
                            box("txtpension", 2, 800)});
@@ -267,15 +267,15 @@ TEST(KitControlTable, TableMistakesAreReportedByName)
     QWidget page;
     page.setObjectName("frmcur");
     try {
-        build_controls(&page, {spec("txtvelrate", -1, ControlKind::TextBox, 0, 0, 600, 285, "", "fram457")});
+        build_controls(&page, {ctl("txtvelrate", -1, ControlKind::TextBox, 0, 0, 600, 285, "", "fram457")});
         FAIL() << "a missing container must be reported";
     } catch (const MissingControl &e) {
         const QString what = QString::fromStdString(e.what());
         EXPECT_TRUE(what.contains("frmcur") && what.contains("fram457") && what.contains("txtvelrate")) << e.what();
     }
     QWidget other;
-    EXPECT_THROW(build_controls(&other, {spec("lblnet", 2, ControlKind::Label, 0, 0, 10, 10),
-                                         spec("LBLNET", 2, ControlKind::Label, 0, 0, 10, 10)}),
+    EXPECT_THROW(build_controls(&other, {ctl("lblnet", 2, ControlKind::Label, 0, 0, 10, 10),
+                                         ctl("LBLNET", 2, ControlKind::Label, 0, 0, 10, 10)}),
                  MissingControl);
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-ControlSpec spec(const QString &name, int index, ControlKind kind, int top, const QString &caption = QString(),
+ControlSpec ctl(const QString &name, int index, ControlKind kind, int top, const QString &caption = QString(),
                  const QString &parent = QString())
 {
     ControlSpec s;
@@ -35,19 +35,19 @@ protected:
     void SetUp() override
     {
         page.setObjectName("frmcur");
-        ControlSpec frame = spec("framstatus", -1, ControlKind::Frame, 0, "Tax Status");
+        ControlSpec frame = ctl("framstatus", -1, ControlKind::Frame, 0, "Tax Status");
         frame.height = 3000;
         frame.width = 4000;
-        ControlSpec combo = spec("cbofreq", -1, ControlKind::ComboBox, 4000);
+        ControlSpec combo = ctl("cbofreq", -1, ControlKind::ComboBox, 4000);
         combo.dropdownList = true;
-        build_controls(&page, {frame, spec("chkmarried", 0, ControlKind::CheckBox, 300, "Single", "framstatus"),
-                               spec("chkmarried", 1, ControlKind::CheckBox, 600, "Married", "framstatus"),
-                               spec("txtexempt", 2, ControlKind::TextBox, 900, "1", "framstatus"),
-                               spec("txtgross", -1, ControlKind::TextBox, 3200, "1,234.50"),
-                               spec("lbltitle", -1, ControlKind::Label, 3600, "Biweekly"),
+        build_controls(&page, {frame, ctl("chkmarried", 0, ControlKind::CheckBox, 300, "Single", "framstatus"),
+                               ctl("chkmarried", 1, ControlKind::CheckBox, 600, "Married", "framstatus"),
+                               ctl("txtexempt", 2, ControlKind::TextBox, 900, "1", "framstatus"),
+                               ctl("txtgross", -1, ControlKind::TextBox, 3200, "1,234.50"),
+                               ctl("lbltitle", -1, ControlKind::Label, 3600, "Biweekly"),
                                combo,
-                               spec("cboedit", -1, ControlKind::ComboBox, 4400, "typed"),
-                               spec("cmdclose", -1, ControlKind::Button, 4800, "Close")});
+                               ctl("cboedit", -1, ControlKind::ComboBox, 4400, "typed"),
+                               ctl("cmdclose", -1, ControlKind::Button, 4800, "Close")});
         auto *freq = need<QComboBox>(&page, "cbofreq");
         freq->addItems({"Weekly", "Biweekly"});
     }
@@ -98,8 +98,8 @@ TEST_F(KitControls, ControlsOfAChildDialogAreNotThePagesOwn)
 {
     QDialog dialog(&page);
     dialog.setObjectName("frmsalary");
-    ControlSpec s = spec("txtsalary", -1, ControlKind::TextBox, 0);
-    build_controls(&dialog, {s, spec("txtgross", -1, ControlKind::TextBox, 400, "dialog's")});
+    ControlSpec s = ctl("txtsalary", -1, ControlKind::TextBox, 0);
+    build_controls(&dialog, {s, ctl("txtgross", -1, ControlKind::TextBox, 400, "dialog's")});
     EXPECT_EQ(maybe<QLineEdit>(&page, "txtsalary"), nullptr);
     EXPECT_EQ(text_of(&page, "txtgross"), "1,234.50");
     EXPECT_EQ(text_of(&dialog, "txtgross"), "dialog's");
