@@ -2,50 +2,21 @@
 
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
+#include "engine/PlanKinds.h"
 #include "engine/SharedState.h"
 
 namespace {
 
 const QString kPercentPicture = QStringLiteral("0.0");
 
-// One percentage plan: its percentage and amount and their boxes, in one column.
-struct PlanSlot {
-    double SharedState::*rate;
-    double SharedState::*amount;
-    const char *rateBox;
-    const char *amountBox;
-};
-
-// In the order the amounts are computed and written: 457, Roth 457, pre-tax 401(k), Roth 401(k).
-const PlanSlot kCurrentPlans[] = {
-    {&SharedState::velrate, &SharedState::velamt, "txtvelrate", "txtvelamt"},
-    {&SharedState::roth457rate, &SharedState::roth457amt, "txtRoth457rate", "txtRoth457amt"},
-    {&SharedState::rate401k, &SharedState::amt401k, "txt401krate", "txt401kamt"},
-    {&SharedState::rothrate, &SharedState::rothamt, "txtRothrate", "txtRothamt"},
-};
-const PlanSlot kDesiredPlans[] = {
-    {&SharedState::velrate1, &SharedState::velamt1, "txtvel1rate", "txtvel1amt"},
-    {&SharedState::roth457rate1, &SharedState::roth457amt1, "txtRoth4571rate", "txtroth4571amt"},
-    {&SharedState::rate401k1, &SharedState::amt401k1, "txt401k1rate", "txt401k1amt"},
-    {&SharedState::rothrate1, &SharedState::rothamt1, "txtRoth1rate", "txtroth1amt"},
-};
-
-// The plan a limit key clears.
-const PlanSlot *slotOfKey(const QString &key)
+// The percentage plans of one column, in the order their amounts are computed and written:
+// 457, Roth 457, pre-tax 401(k), Roth 401(k).
+template <class F>
+void for_column(bool desired, F &&f)
 {
-    static const struct {
-        const char *key;
-        const PlanSlot *slot;
-    } table[] = {
-        {"VEL", &kCurrentPlans[0]},   {"ROTH457", &kCurrentPlans[1]},
-        {"401K", &kCurrentPlans[2]},  {"ROTH", &kCurrentPlans[3]},
-        {"VEL1", &kDesiredPlans[0]},  {"ROTH4571", &kDesiredPlans[1]},
-        {"401K1", &kDesiredPlans[2]}, {"ROTH1", &kDesiredPlans[3]},
-    };
-    for (const auto &row : table)
-        if (key == QLatin1String(row.key))
-            return row.slot;
-    return nullptr;
+    for (const PlanKind &p : plan_kinds())
+        if (p.isPercentage() && p.desired == desired)
+            f(p);
 }
 
 bool hasSalary(const SharedState &s)
@@ -95,26 +66,26 @@ PageUpdate calc_planamt(SharedState &s, bool desiredColumn)
     const double base = s.paygross - s.pension - s.commute;
     if (base <= 0) {
         const QString zero = QStringLiteral("0");
-        for (const PlanSlot &p : kCurrentPlans)
-            update.set(QLatin1String(p.amountBox), zero);
+        const auto zeroAmount = [&](const PlanKind &p) { update.set(QLatin1String(p.amountBox), zero); };
+        for_column(false, zeroAmount);
         update.set(QStringLiteral("txt403bamt"), zero);
         if (desiredColumn)
-            for (const PlanSlot &p : kDesiredPlans)
-                update.set(QLatin1String(p.amountBox), zero);
+            for_column(true, zeroAmount);
         return update;
     }
-    auto column = [&](const PlanSlot(&plans)[4]) {
-        for (const PlanSlot &p : plans)
-            s.*p.amount = s.*p.rate * base * 0.01;
-        for (const PlanSlot &p : plans)
+    auto column = [&](bool desired) {
+        for_column(desired, [&](const PlanKind &p) { s.*p.amount = s.*p.rate * base * 0.01; });
+        for_column(desired, [&](const PlanKind &p) {
             update.set(QLatin1String(p.amountBox), fmt_amt(s.*p.amount));
-        for (const PlanSlot &p : plans)
+        });
+        for_column(desired, [&](const PlanKind &p) {
             update.set(QLatin1String(p.rateBox), num::format(s.*p.rate, kPercentPicture));
+        });
     };
-    column(kCurrentPlans);
+    column(false);
     update.set(QStringLiteral("txt403bamt"), fmt_amt(s.amt403b));
     if (desiredColumn)
-        column(kDesiredPlans);
+        column(true);
     return update;
 }
 
@@ -216,16 +187,14 @@ PageUpdate chk_limit(SharedState &s, Messages &messages, const QDate &today,
     // as the maximum it was held to may still change with it.
     if (!over.key.isEmpty() || s.hasBirthdate())
         messages.show_error(over.text);
-    if (over.key == u"403B") {
-        s.amt403b = 0;
-        update.set(QStringLiteral("txt403bamt"), zero_amt());
-        update.focus = QStringLiteral("txt403bamt");
-    } else if (const PlanSlot *p = slotOfKey(over.key)) {
-        s.*p->rate = 0;
-        s.*p->amount = 0;
-        update.set(QLatin1String(p->rateBox), num::format(0, kPercentPicture));
+    // The plan over the maximum is cleared and its percentage box (the 403(b) its amount box)
+    // takes the focus.
+    if (const PlanKind *p = plan_kind(over.key)) {
+        p->clear(s);
+        if (p->isPercentage())
+            update.set(QLatin1String(p->rateBox), num::format(0, kPercentPicture));
         update.set(QLatin1String(p->amountBox), zero_amt());
-        update.focus = QLatin1String(p->rateBox);
+        update.focus = QLatin1String(p->isPercentage() ? p->rateBox : p->amountBox);
     }
     return update;
 }

@@ -5,6 +5,7 @@
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/PageUpdate.h"
+#include "engine/PlanKinds.h"
 #include "engine/PayFrequency.h"
 #include "engine/PlanLimits.h"
 #include "engine/SharedState.h"
@@ -46,43 +47,6 @@ const DeductionKind *deduction(const QString &kind)
         if (kind == QLatin1String(d.kind))
             return &d;
     return nullptr;
-}
-
-// The nine plan kinds: percentage box and variable, amount box and variable (the 403(b) has
-// an amount only). `position` is the plan's place in the plan code.
-struct PlanKind {
-    const char *kind;
-    const char *rateBox;
-    double SharedState::*rate;
-    const char *amountBox;
-    double SharedState::*amount;
-    int position;
-    bool desired;
-};
-
-const PlanKind kPlans[] = {
-    {"VEL", "txtvelrate", &SharedState::velrate, "txtvelamt", &SharedState::velamt, 1, false},
-    {"VEL1", "txtvel1rate", &SharedState::velrate1, "txtvel1amt", &SharedState::velamt1, 1, true},
-    {"ROTH457", "txtRoth457rate", &SharedState::roth457rate, "txtRoth457amt", &SharedState::roth457amt, 5, false},
-    {"ROTH4571", "txtRoth4571rate", &SharedState::roth457rate1, "txtroth4571amt", &SharedState::roth457amt1, 5, true},
-    {"401K", "txt401krate", &SharedState::rate401k, "txt401kamt", &SharedState::amt401k, 2, false},
-    {"401K1", "txt401k1rate", &SharedState::rate401k1, "txt401k1amt", &SharedState::amt401k1, 2, true},
-    {"ROTH", "txtRothrate", &SharedState::rothrate, "txtRothamt", &SharedState::rothamt, 3, false},
-    {"ROTH1", "txtRoth1rate", &SharedState::rothrate1, "txtroth1amt", &SharedState::rothamt1, 3, true},
-    {"403B", nullptr, nullptr, "txt403bamt", &SharedState::amt403b, 4, false},
-};
-
-const PlanKind *plan(const QString &kind)
-{
-    for (const PlanKind &p : kPlans)
-        if (kind == QLatin1String(p.kind))
-            return &p;
-    return nullptr;
-}
-
-const PlanKind &planOf(const char *kind)
-{
-    return *plan(QLatin1String(kind));
 }
 
 // The pop-up titles and notes by kind: title on the paycheck page, title on the projection
@@ -132,6 +96,13 @@ const PlanFrame kFrames[] = {
 bool selected(const SharedState &s, int position)
 {
     return s.selplan.size() >= position && s.selplan.at(position - 1) == u'1';
+}
+
+// The plan flag of a place in the plan code.
+bool flagged(const SharedState &s, int position)
+{
+    const SharedState::flag flags[5] = {s.selvel, s.sel401k, s.selroth, s.sel403b, s.selroth457};
+    return flags[position - 1] != 0;
 }
 
 // The controls that set-up enables and disables, on every entry page and on frmcur only.
@@ -469,8 +440,8 @@ void EntryProcs::show_value(const QString &kind)
     const SharedState &s = m_ctx.state;
     if (const DeductionKind *d = deduction(kind)) {
         setText(QLatin1String(d->box), num::format(s.*(d->value), QStringLiteral("0.00")));
-    } else if (const PlanKind *p = plan(kind)) {
-        if (p->rateBox)
+    } else if (const PlanKind *p = plan_kind(kind)) {
+        if (p->isPercentage())
             setText(QLatin1String(p->rateBox), num::format(s.*(p->rate), QStringLiteral("0.0")));
         setText(QLatin1String(p->amountBox), num::format(s.*(p->amount), QStringLiteral("0.00")));
         calc_planamt();
@@ -533,8 +504,8 @@ void EntryProcs::get_deduct(const QString &kind)
     SharedState &s = m_ctx.state;
     if (const DeductionKind *d = deduction(kind)) {
         s.*(d->value) = val_amt(text(QLatin1String(d->box)));
-    } else if (const PlanKind *p = plan(kind)) {
-        if (p->rateBox)
+    } else if (const PlanKind *p = plan_kind(kind)) {
+        if (p->isPercentage())
             s.*(p->rate) = val_rate(text(QLatin1String(p->rateBox)));
         s.*(p->amount) = val_amt(text(QLatin1String(p->amountBox)));
     } else if (kind == u"TAXSTATUS") {
@@ -549,27 +520,19 @@ void EntryProcs::get_deduct(const QString &kind)
 
     s.overflag = SharedState::count(chk_overdeduct(s, m_ctx.messages, 0, isCur()));
     if (s.overflag != 0) {
-        auto clearPlan = [&](const PlanKind &p) {
-            if (p.rate)
-                s.*(p.rate) = 0;
-            s.*(p.amount) = 0;
-            if (p.rateBox)
-                setText(QLatin1String(p.rateBox), kZero);
-            setText(QLatin1String(p.amountBox), kZero);
-        };
         bool cleared = false;
         if (const DeductionKind *d = deduction(kind)) {
             s.*(d->value) = 0;
             setText(QLatin1String(d->box), kZero);
             cleared = true;
-        } else if (const PlanKind *p = plan(kind)) {
-            if (kind == u"403B") {
-                clearPlan(*p);
+        } else if (const PlanKind *p = plan_kind(kind)) {
+            if (!p->isPercentage()) {
+                clear_plan(*p);
             } else {
                 // The column that is over is cleared, whichever column was entered.
                 const QString base = p->desired ? kind.left(kind.size() - 1) : kind;
                 const bool desired = isCur() && s.overflag == 2;
-                clearPlan(*plan(desired ? base + u'1' : base));
+                clear_plan(*plan_kind(desired ? base + u'1' : base));
             }
             cleared = true;
         }
@@ -651,47 +614,31 @@ void EntryProcs::set_planframe()
                 set_top(m_page, name, s.*(kFrames[slot++].top));
         }
     }
-    auto zero = [&s](std::initializer_list<double SharedState::*> values) {
-        for (double SharedState::*v : values)
-            s.*v = 0;
-    };
-    if (s.selvel == 0)
-        zero({&SharedState::velrate, &SharedState::velamt, &SharedState::velrate1, &SharedState::velamt1});
-    if (s.sel401k == 0)
-        zero({&SharedState::rate401k, &SharedState::amt401k, &SharedState::rate401k1, &SharedState::amt401k1});
-    if (s.selroth == 0)
-        zero({&SharedState::rothrate, &SharedState::rothamt, &SharedState::rothrate1, &SharedState::rothamt1});
-    if (s.sel403b == 0)
-        zero({&SharedState::amt403b});
-    if (s.selroth457 == 0)
-        zero({&SharedState::roth457rate, &SharedState::roth457amt, &SharedState::roth457rate1,
-              &SharedState::roth457amt1});
+    for (const PlanKind &p : plan_kinds())
+        if (!flagged(s, p.position))
+            p.clear(s);
 }
 
 void EntryProcs::clean_plan()
 {
-    SharedState &s = m_ctx.state;
+    const SharedState &s = m_ctx.state;
     if (s.selplan.size() < 5)
         return;
-    static const char *const order[][2] = {
-        {"VEL", "VEL1"}, {"401K", "401K1"}, {"ROTH", "ROTH1"}, {"ROTH457", "ROTH4571"}, {"403B", nullptr}};
-    static const int positions[] = {1, 2, 3, 5, 4};
-    for (int i = 0; i < 5; ++i) {
-        if (s.selplan.at(positions[i] - 1) != u'0')
+    for (int position : {1, 2, 3, 5, 4}) {
+        if (s.selplan.at(position - 1) != u'0')
             continue;
-        for (int column = 0; column < 2; ++column) {
-            const char *kind = order[i][column];
-            if (!kind || (column == 1 && !isCur()))
-                continue;
-            const PlanKind &p = planOf(kind);
-            if (p.rate)
-                s.*(p.rate) = 0;
-            s.*(p.amount) = 0;
-            if (p.rateBox)
-                setText(QLatin1String(p.rateBox), kZero);
-            setText(QLatin1String(p.amountBox), kZero);
-        }
+        for (const PlanKind &p : plan_kinds())
+            if (p.position == position && (!p.desired || isCur()))
+                clear_plan(p);
     }
+}
+
+void EntryProcs::clear_plan(const PlanKind &p)
+{
+    p.clear(m_ctx.state);
+    if (p.isPercentage())
+        setText(QLatin1String(p.rateBox), kZero);
+    setText(QLatin1String(p.amountBox), kZero);
 }
 
 void EntryProcs::show_selplan()
@@ -779,12 +726,12 @@ void EntryProcs::pop_nextplan(int mode)
     const SharedState &s = m_ctx.state;
     if (s.annsalary == 0)
         return;
-    const PlanKind *p = plan(s.popkind);
+    const PlanKind *p = plan_kind(s.popkind);
     if (!p)
         return;
     const QString kind = s.popkind;
     if (mode == 0) {
-        const double stored = p->rate ? s.*(p->rate) : s.*(p->amount);
+        const double stored = p->isPercentage() ? s.*(p->rate) : s.*(p->amount);
         if (stored != 0)
             return;
     }

@@ -4,6 +4,7 @@
 
 struct AppContext;
 struct PageUpdate;
+struct PlanKind;
 class FocusRouter;
 class QWidget;
 
@@ -86,6 +87,8 @@ private:
     QString text(const QString &control, int index = -1) const;
     void setText(const QString &control, const QString &value, int index = -1);
     void setEnabledAll(bool enabled);
+    // Sets a plan's percentage and amount to 0 and shows "0.00" in its boxes.
+    void clear_plan(const PlanKind &plan);
 
     AppContext &m_ctx;
     QWidget *m_page;
