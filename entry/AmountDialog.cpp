@@ -3,7 +3,7 @@
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
-#include "entry/DialogLayout.h"
+#include "entry/ControlRow.h"
 #include "ui/AppContext.h"
 
 #include <QCheckBox>
@@ -21,18 +21,18 @@ QList<ControlSpec> amount_controls()
 {
     using K = ControlKind;
     QList<ControlSpec> t;
-    ControlSpec title = dialog_control(K::Label, "frmpoptitle", -1, 240, 180, 5520, 330);
+    ControlSpec title = control_row(K::Label, "frmpoptitle", -1, 240, 180, 5520, 330);
     title.font.points = 9.75;
     title.font.bold = true;
     t << title;
-    t << dialog_control(K::Label, "lblpreamt", -1, 240, 780, 840, 285, "Amount:");
-    t << dialog_control(K::Label, "lbldollar", -1, 1140, 780, 180, 285, "$");
-    t << dialog_control(K::TextBox, "txtpopamt", -1, 1350, 720, 1680, 330, {}, {}, 0);
-    t << dialog_control(K::CheckBox, "chkpop", 1, 3360, 600, 2280, 300, "Per Pay Period", {}, 1);
-    t << dialog_control(K::CheckBox, "chkpop", 0, 3360, 960, 2280, 300, "Annually", {}, 2);
-    t << dialog_control(K::Label, "lblpopmask", -1, 240, 1440, 5520, 1080);
-    t << dialog_control(K::Button, "cmdpopok", -1, 3240, 2820, 1155, 405, "OK", {}, 3);
-    t << dialog_control(K::Button, "cmdhelp", -1, 4605, 2820, 1155, 405, "Help", {}, 4);
+    t << control_row(K::Label, "lblpreamt", -1, 240, 780, 840, 285, "Amount:");
+    t << control_row(K::Label, "lbldollar", -1, 1140, 780, 180, 285, "$");
+    t << control_row(K::TextBox, "txtpopamt", -1, 1350, 720, 1680, 330, {}, {}, 0);
+    t << control_row(K::CheckBox, "chkpop", 1, 3360, 600, 2280, 300, "Per Pay Period", {}, 1);
+    t << control_row(K::CheckBox, "chkpop", 0, 3360, 960, 2280, 300, "Annually", {}, 2);
+    t << control_row(K::Label, "lblpopmask", -1, 240, 1440, 5520, 1080);
+    t << control_row(K::Button, "cmdpopok", -1, 3240, 2820, 1155, 405, "OK", {}, 3);
+    t << control_row(K::Button, "cmdhelp", -1, 4605, 2820, 1155, 405, "Help", {}, 4);
     return t;
 }
 

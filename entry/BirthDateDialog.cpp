@@ -2,7 +2,7 @@
 
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
-#include "entry/DialogLayout.h"
+#include "entry/ControlRow.h"
 #include "ui/AppContext.h"
 #include "ui/FocusRouter.h"
 
@@ -21,11 +21,11 @@ QList<ControlSpec> birthdate_controls()
 {
     using K = ControlKind;
     QList<ControlSpec> t;
-    t << dialog_control(K::MaskedEdit, "mskbirth", -1, 1620, 300, 1380, 330, "99/99/9999;_", {}, 0);
-    t << dialog_control(K::Label, "lblbirth", -1, 240, 345, 1320, 285, "Date of Birth:");
-    t << dialog_control(K::Button, "cmdOk", -1, 3240, 270, 840, 390, "OK", {}, 2);
-    t << dialog_control(K::Label, "Label1", -1, 1620, 690, 1380, 285, "MM/DD/YYYY");
-    t << dialog_control(K::Line, "Line1", -1, 240, 1140, 3840, 0);
+    t << control_row(K::MaskedEdit, "mskbirth", -1, 1620, 300, 1380, 330, "99/99/9999;_", {}, 0);
+    t << control_row(K::Label, "lblbirth", -1, 240, 345, 1320, 285, "Date of Birth:");
+    t << control_row(K::Button, "cmdOk", -1, 3240, 270, 840, 390, "OK", {}, 2);
+    t << control_row(K::Label, "Label1", -1, 1620, 690, 1380, 285, "MM/DD/YYYY");
+    t << control_row(K::Line, "Line1", -1, 240, 1140, 3840, 0);
     return t;
 }
 

@@ -47,10 +47,7 @@ FrmCur::FrmCur(AppContext &ctx, QWidget *parent)
 {
     Q_INIT_RESOURCE(entry);
     setWindowTitle(QStringLiteral("Ormell"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 255, 192));
-    setPalette(pal);
+    set_backcolor(this, QColor(192, 255, 192));
     build_controls(this, frmcur_controls());
     need<QCheckBox>(this, QStringLiteral("chkmarried"), 0)->setChecked(true); // "Single", as designed
     m_router = new FocusRouter(this);

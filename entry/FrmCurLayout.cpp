@@ -1,5 +1,7 @@
 #include "entry/FrmCurLayout.h"
 
+#include "entry/ControlRow.h"
+
 namespace {
 
 const QColor kPage(192, 255, 192);
@@ -16,13 +18,7 @@ FontSpec arial(double pt = 8.25, bool bold = false)
 ControlSpec label(const QString &name, int index, int l, int t, int w, int h, const QString &caption,
                   const QString &parent = {}, FontSpec font = arial(8.25, true))
 {
-    ControlSpec s;
-    s.name = name;
-    s.index = index;
-    s.kind = ControlKind::Label;
-    s.left = l, s.top = t, s.width = w, s.height = h;
-    s.caption = caption;
-    s.parent = parent;
+    ControlSpec s = control_row(ControlKind::Label, name, index, l, t, w, h, caption, parent);
     s.font = font;
     return s;
 }
@@ -30,14 +26,8 @@ ControlSpec label(const QString &name, int index, int l, int t, int w, int h, co
 ControlSpec box(const QString &name, int index, int l, int t, int w, const QString &parent,
                 bool readOnly, int tab)
 {
-    ControlSpec s;
-    s.name = name;
-    s.index = index;
-    s.kind = ControlKind::TextBox;
-    s.left = l, s.top = t, s.width = w, s.height = 315;
-    s.parent = parent;
+    ControlSpec s = control_row(ControlKind::TextBox, name, index, l, t, w, 315, {}, parent, tab);
     s.readOnly = readOnly;
-    s.tabIndex = tab;
     s.alignment = int(Qt::AlignRight | Qt::AlignVCenter);
     s.font = arial(9.75);
     s.back = readOnly ? QColor(255, 255, 224) : QColor(Qt::white);
@@ -46,11 +36,7 @@ ControlSpec box(const QString &name, int index, int l, int t, int w, const QStri
 
 ControlSpec picture(const QString &name, int l, int t, const QString &parent)
 {
-    ControlSpec s;
-    s.name = name;
-    s.kind = ControlKind::Picture;
-    s.left = l, s.top = t, s.width = 315, s.height = 315;
-    s.parent = parent;
+    ControlSpec s = control_row(ControlKind::Picture, name, -1, l, t, 315, 315, {}, parent);
     s.picture = QStringLiteral(":/entry/art/edit.png");
     return s;
 }
@@ -58,12 +44,7 @@ ControlSpec picture(const QString &name, int l, int t, const QString &parent)
 ControlSpec frame(const QString &name, int l, int t, int w, int h, const QString &caption,
                   const QString &parent = {}, bool visible = true)
 {
-    ControlSpec s;
-    s.name = name;
-    s.kind = ControlKind::Frame;
-    s.left = l, s.top = t, s.width = w, s.height = h;
-    s.caption = caption;
-    s.parent = parent;
+    ControlSpec s = control_row(ControlKind::Frame, name, -1, l, t, w, h, caption, parent);
     s.visible = visible;
     s.font = arial(8.25, true);
     s.back = kPage;
@@ -73,26 +54,14 @@ ControlSpec frame(const QString &name, int l, int t, int w, int h, const QString
 ControlSpec check(const QString &name, int index, int l, int t, int w, const QString &caption,
                   const QString &parent, int tab)
 {
-    ControlSpec s;
-    s.name = name;
-    s.index = index;
-    s.kind = ControlKind::CheckBox;
-    s.left = l, s.top = t, s.width = w, s.height = 255;
-    s.caption = caption;
-    s.parent = parent;
-    s.tabIndex = tab;
+    ControlSpec s = control_row(ControlKind::CheckBox, name, index, l, t, w, 255, caption, parent, tab);
     s.font = arial(8.25, true);
     return s;
 }
 
 ControlSpec button(const QString &name, int l, int t, int w, int h, const QString &caption, int tab)
 {
-    ControlSpec s;
-    s.name = name;
-    s.kind = ControlKind::Button;
-    s.left = l, s.top = t, s.width = w, s.height = h;
-    s.caption = caption;
-    s.tabIndex = tab;
+    ControlSpec s = control_row(ControlKind::Button, name, -1, l, t, w, h, caption, {}, tab);
     s.font = arial(9, true);
     return s;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
-#include "entry/DialogLayout.h"
+#include "entry/ControlRow.h"
 #include "ui/AppContext.h"
 
 #include <QComboBox>
@@ -20,17 +20,17 @@ QList<ControlSpec> percent_controls()
 {
     using K = ControlKind;
     QList<ControlSpec> t;
-    ControlSpec title = dialog_control(K::Label, "frmpoptitle", -1, 240, 180, 5160, 330);
+    ControlSpec title = control_row(K::Label, "frmpoptitle", -1, 240, 180, 5160, 330);
     title.font.points = 9.75;
     title.font.bold = true;
     title.fore = QColor(0x80, 0, 0); // dark red
     t << title;
-    t << dialog_control(K::Label, "lblperc1", -1, 240, 780, 1080, 285, "Percentage:");
-    t << dialog_control(K::ComboBox, "cmbpopperc", -1, 1380, 720, 1200, 330, {}, {}, 0);
-    t << dialog_control(K::Label, "lblperc", -1, 2640, 780, 240, 285, "%");
-    t << dialog_control(K::Label, "lblpopmask", -1, 240, 1320, 5160, 960);
-    t << dialog_control(K::Button, "cmdperc", -1, 2880, 2460, 1155, 405, "OK", {}, 1);
-    t << dialog_control(K::Button, "cmdhelp", -1, 4245, 2460, 1155, 405, "Help", {}, 2);
+    t << control_row(K::Label, "lblperc1", -1, 240, 780, 1080, 285, "Percentage:");
+    t << control_row(K::ComboBox, "cmbpopperc", -1, 1380, 720, 1200, 330, {}, {}, 0);
+    t << control_row(K::Label, "lblperc", -1, 2640, 780, 240, 285, "%");
+    t << control_row(K::Label, "lblpopmask", -1, 240, 1320, 5160, 960);
+    t << control_row(K::Button, "cmdperc", -1, 2880, 2460, 1155, 405, "OK", {}, 1);
+    t << control_row(K::Button, "cmdhelp", -1, 4245, 2460, 1155, 405, "Help", {}, 2);
     return t;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
-#include "entry/DialogLayout.h"
+#include "entry/ControlRow.h"
 #include "ui/AppContext.h"
 
 #include <QCheckBox>
@@ -25,29 +25,29 @@ QList<ControlSpec> salary_controls()
     using K = ControlKind;
     QList<ControlSpec> t;
     ControlSpec heading =
-        dialog_control(K::Label, "Label1", -1, 120, 120, 4200, 375, "   Salary Information");
+        control_row(K::Label, "Label1", -1, 120, 120, 4200, 375, "   Salary Information");
     heading.font.points = 12;
     heading.font.bold = true;
     t << heading;
-    t << dialog_control(K::Frame, "Frame1", -1, 240, 600, 2640, 1920, "Gross Salary");
-    t << dialog_control(K::Label, "lbldollar", 1, 180, 450, 180, 285, "$", "Frame1");
-    t << dialog_control(K::TextBox, "txtIncome", -1, 390, 390, 2040, 330, {}, "Frame1", 0);
-    t << dialog_control(K::CheckBox, "ChkAnnu", 0, 390, 960, 2040, 300, "Annually", "Frame1", 1);
-    t << dialog_control(K::CheckBox, "ChkAnnu", 1, 390, 1380, 2040, 300, "Per Pay Period", "Frame1",
+    t << control_row(K::Frame, "Frame1", -1, 240, 600, 2640, 1920, "Gross Salary");
+    t << control_row(K::Label, "lbldollar", 1, 180, 450, 180, 285, "$", "Frame1");
+    t << control_row(K::TextBox, "txtIncome", -1, 390, 390, 2040, 330, {}, "Frame1", 0);
+    t << control_row(K::CheckBox, "ChkAnnu", 0, 390, 960, 2040, 300, "Annually", "Frame1", 1);
+    t << control_row(K::CheckBox, "ChkAnnu", 1, 390, 1380, 2040, 300, "Per Pay Period", "Frame1",
                         2);
-    t << dialog_control(K::Frame, "Framfrq", -1, 3060, 600, 2460, 1920,
+    t << control_row(K::Frame, "Framfrq", -1, 3060, 600, 2460, 1920,
                         "Pay Frequency (Select one)");
     const char *freq[] = {"Weekly", "Biweekly", "Semi-Monthly", "Monthly", "Annually"};
     const int freqTop[] = {390, 810, 1230, 1650, 1650};
     for (int i = 0; i < 5; ++i) {
-        ControlSpec s = dialog_control(K::CheckBox, "ChkPeriod", i, 300, freqTop[i], 1980, 300,
+        ControlSpec s = control_row(K::CheckBox, "ChkPeriod", i, 300, freqTop[i], 1980, 300,
                                        freq[i], "Framfrq", 3 + i);
         s.visible = i < 3; // Monthly and Annually are ticked only by the load
         s.enabled = i != 3;
         t << s;
     }
-    t << dialog_control(K::Button, "cmdsalok", -1, 3060, 2760, 1155, 405, "OK", {}, 8);
-    t << dialog_control(K::Button, "cmdhelp", -1, 4365, 2760, 1155, 405, "Help", {}, 9);
+    t << control_row(K::Button, "cmdsalok", -1, 3060, 2760, 1155, 405, "OK", {}, 8);
+    t << control_row(K::Button, "cmdhelp", -1, 4365, 2760, 1155, 405, "Help", {}, 9);
     return t;
 }
 

@@ -1,6 +1,7 @@
 #include "entry/SelPlanDialog.h"
 
 #include "engine/SharedState.h"
+#include "entry/ControlRow.h"
 #include "ui/AppContext.h"
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
@@ -17,30 +18,23 @@ namespace {
 
 QList<ControlSpec> controls()
 {
-    QList<ControlSpec> t;
-    auto add = [&t](const QString &name, int index, ControlKind kind, int l, int top, int w, int h,
-                    const QString &caption, int tab = -1) {
-        ControlSpec s;
-        s.name = name;
-        s.index = index;
-        s.kind = kind;
-        s.left = l, s.top = top, s.width = w, s.height = h;
-        s.caption = caption;
-        s.tabIndex = tab;
+    using K = ControlKind;
+    QList<ControlSpec> t = {
+        control_row(K::Label, QStringLiteral("Label1"), -1, 240, 180, 5445, 495,
+                    QStringLiteral("Select Plan(s) in which you currently participate/plan to participate:")),
+        control_row(K::CheckBox, QStringLiteral("chkplan"), 0, 600, 840, 2000, 300, QStringLiteral("457 "), {}, 0),
+        control_row(K::CheckBox, QStringLiteral("chkplan"), 1, 600, 1260, 2000, 300, QStringLiteral("401(k) "), {}, 1),
+        control_row(K::CheckBox, QStringLiteral("chkplan"), 2, 600, 1680, 2000, 300, QStringLiteral("403(b) "), {}, 2),
+        control_row(K::CheckBox, QStringLiteral("chkplan"), 4, 3240, 840, 2200, 300, QStringLiteral("Roth 457"), {}, 3),
+        control_row(K::CheckBox, QStringLiteral("chkplan"), 3, 3240, 1260, 2200, 300, QStringLiteral("Roth 401(k) "), {}, 4),
+        control_row(K::Button, QStringLiteral("cmdok"), -1, 1560, 2280, 1215, 435, QStringLiteral("OK"), {}, 5),
+        control_row(K::Button, QStringLiteral("cmdhelp"), -1, 3120, 2280, 1215, 435, QStringLiteral("Help"), {}, 6),
+        control_row(K::Label, QStringLiteral("lblnote"), -1, 240, 2880, 5445, 375),
+    };
+    for (ControlSpec &s : t) {
         s.font.points = 9.75;
         s.font.bold = true;
-        t << s;
-    };
-    add(QStringLiteral("Label1"), -1, ControlKind::Label, 240, 180, 5445, 495,
-        QStringLiteral("Select Plan(s) in which you currently participate/plan to participate:"));
-    add(QStringLiteral("chkplan"), 0, ControlKind::CheckBox, 600, 840, 2000, 300, QStringLiteral("457 "), 0);
-    add(QStringLiteral("chkplan"), 1, ControlKind::CheckBox, 600, 1260, 2000, 300, QStringLiteral("401(k) "), 1);
-    add(QStringLiteral("chkplan"), 2, ControlKind::CheckBox, 600, 1680, 2000, 300, QStringLiteral("403(b) "), 2);
-    add(QStringLiteral("chkplan"), 4, ControlKind::CheckBox, 3240, 840, 2200, 300, QStringLiteral("Roth 457"), 3);
-    add(QStringLiteral("chkplan"), 3, ControlKind::CheckBox, 3240, 1260, 2200, 300, QStringLiteral("Roth 401(k) "), 4);
-    add(QStringLiteral("cmdok"), -1, ControlKind::Button, 1560, 2280, 1215, 435, QStringLiteral("OK"), 5);
-    add(QStringLiteral("cmdhelp"), -1, ControlKind::Button, 3120, 2280, 1215, 435, QStringLiteral("Help"), 6);
-    add(QStringLiteral("lblnote"), -1, ControlKind::Label, 240, 2880, 5445, 375, QString());
+    }
     return t;
 }
 

@@ -3,7 +3,7 @@
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
-#include "entry/DialogLayout.h"
+#include "entry/ControlRow.h"
 #include "ui/AppContext.h"
 
 #include <QCheckBox>
@@ -23,29 +23,29 @@ QList<ControlSpec> taxstatus_controls()
 {
     using K = ControlKind;
     QList<ControlSpec> t;
-    t << dialog_control(K::Frame, "Frame1", -1, 240, 660, 2520, 1500, "Marital Status");
-    t << dialog_control(K::CheckBox, "chkmarr", 0, 300, 420, 1920, 300, "Single", "Frame1", 0);
-    t << dialog_control(K::CheckBox, "chkmarr", 1, 300, 900, 1920, 300, "Married", "Frame1", 1);
-    t << dialog_control(K::Frame, "Frame2", -1, 2940, 660, 3900, 1860,
+    t << control_row(K::Frame, "Frame1", -1, 240, 660, 2520, 1500, "Marital Status");
+    t << control_row(K::CheckBox, "chkmarr", 0, 300, 420, 1920, 300, "Single", "Frame1", 0);
+    t << control_row(K::CheckBox, "chkmarr", 1, 300, 900, 1920, 300, "Married", "Frame1", 1);
+    t << control_row(K::Frame, "Frame2", -1, 2940, 660, 3900, 1860,
                         "Number of Exemptions Claimed");
     const char *labels[] = {"Federal ...............", "State ...................",
                             "City ......................"};
     for (int i = 0; i < 3; ++i) {
-        ControlSpec label = dialog_control(K::Label, "Label2", i, 240, 450 + 450 * i, 2100, 285,
+        ControlSpec label = control_row(K::Label, "Label2", i, 240, 450 + 450 * i, 2100, 285,
                                            labels[i], "Frame2");
         label.wordWrap = false;
         t << label;
-        t << dialog_control(K::ComboBox, "cmbexempt", i, 2400, 390 + 450 * i, 1200, 330, {},
+        t << control_row(K::ComboBox, "cmbexempt", i, 2400, 390 + 450 * i, 1200, 330, {},
                             "Frame2", 2 + i);
     }
-    t << dialog_control(K::Button, "cmdmarok", -1, 4320, 3420, 1155, 405, "OK", {}, 5);
+    t << control_row(K::Button, "cmdmarok", -1, 4320, 3420, 1155, 405, "OK", {}, 5);
     ControlSpec heading =
-        dialog_control(K::Label, "Label1", -1, 240, 180, 3000, 375, "Tax Status*");
+        control_row(K::Label, "Label1", -1, 240, 180, 3000, 375, "Tax Status*");
     heading.font.points = 12;
     heading.font.bold = true;
     t << heading;
-    t << dialog_control(K::Label, "lbltaxnote", -1, 240, 2700, 6600, 570);
-    t << dialog_control(K::Button, "cmdhelp", -1, 5685, 3420, 1155, 405, "Help", {}, 6);
+    t << control_row(K::Label, "lbltaxnote", -1, 240, 2700, 6600, 570);
+    t << control_row(K::Button, "cmdhelp", -1, 5685, 3420, 1155, 405, "Help", {}, 6);
     return t;
 }
 

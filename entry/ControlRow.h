@@ -2,9 +2,9 @@
 
 #include "ui/ControlTable.h"
 
-// One row of a dialog's control table: kind, name (and index within a control array, -1 for
+// One row of a page's or dialog's control table: kind, name (and index within a control array, -1 for
 // none), place in twips, caption, the containing frame and the place in the focus order.
-inline ControlSpec dialog_control(ControlKind kind, const QString &name, int index, int left,
+inline ControlSpec control_row(ControlKind kind, const QString &name, int index, int left,
                                   int top, int width, int height, const QString &caption = {},
                                   const QString &parent = {}, int tabIndex = -1)
 {
