@@ -168,13 +168,10 @@ void printPictureOnPaper(QWidget *parent, const QPixmap &picture)
 } // namespace
 
 PayChartPage::PayChartPage(AppContext &ctx, const QString &name)
-    : Page(ctx, name), m_catchUp(name.trimmed().toUpper() == QLatin1String("FRMDCURPIE"))
+    : Page(ctx, name), m_catchUp(page_name(this) == u"FRMDCURPIE")
 {
     setWindowTitle(QStringLiteral("Ormell"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    set_backcolor(this, Qt::white);
     build_controls(this, chart_controls(m_catchUp));
 
     m_chart = new BarChart(this);

@@ -32,7 +32,6 @@ public:
     std::optional<bool> visible(const QString &name, int index = -1) const;
 
     // Every label touched, in name order.
-    QList<Entry> entries() const { return m_entries.values(); }
 
     // Writes the captions and visibilities onto the page's controls of those names. A label the
     // page lacks is reported by the returned list of names ("lblzor", "lblzord_1"), not skipped

@@ -20,10 +20,7 @@ WorksheetPage::WorksheetPage(AppContext &ctx, const QString &name, bool catchUp)
     : Page(ctx, name), m_catchUp(catchUp)
 {
     setWindowTitle(QStringLiteral("Ormell"));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    set_backcolor(this, Qt::white);
     build_controls(this, worksheet_controls(catchUp));
 
     // Pictures of the panel sit centred on their buttons; the chart button's caption stands

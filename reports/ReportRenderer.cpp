@@ -1,5 +1,7 @@
 #include "reports/ReportRenderer.h"
 
+#include "ui/ControlTable.h"
+
 #include "engine/Numbers.h"
 #include "reports/ReportArt.h"
 #include "reports/ReportError.h"
@@ -179,17 +181,7 @@ QString ReportRenderer::format_value(const QVariant &value, const QString &pictu
 
 QFont ReportRenderer::font_of(const FontSpec &wanted)
 {
-    QString family = wanted.family;
-    if (family.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0 ||
-        family.compare(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive) == 0)
-        family = QStringLiteral("Liberation Sans");
-    else if (family.compare(QStringLiteral("Times New Roman"), Qt::CaseInsensitive) == 0)
-        family = QStringLiteral("Liberation Serif");
-    QFont font(family);
-    font.setPointSizeF(wanted.points);
-    font.setBold(wanted.bold);
-    font.setItalic(wanted.italic);
-    font.setUnderline(wanted.underline);
+    QFont font = map_font(wanted);
     font.setKerning(false);
     return font;
 }

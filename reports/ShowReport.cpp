@@ -7,13 +7,15 @@
 #include "reports/ReportPresenter.h"
 
 #include <QWidget>
+#include "ui/Controls.h"
+
 #include <exception>
 
 ReportResult show_report(QWidget *page, Database &db, SharedState &state,
                          ReportPresenter &presenter)
 {
     ReportResult result;
-    const QString name = page ? page->objectName().trimmed().toUpper() : QString();
+    const QString name = page ? page_name(page) : QString();
 
     db.close();
     try {

@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include "ui/ControlTable.h"
+
 #include "ui/Page.h"
 #include "ui/Twips.h"
 
@@ -40,7 +42,7 @@ QWidget *find_control(QWidget *page, const QString &name, int index)
 {
     if (!page || name.isEmpty())
         return nullptr;
-    return find_in(page, index >= 0 ? QStringLiteral("%1_%2").arg(name).arg(index) : name);
+    return find_in(page, control_name(name, index));
 }
 
 QWidget *page_of(QWidget *w)

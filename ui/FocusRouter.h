@@ -75,7 +75,6 @@ public:
     QWidget *form() const { return m_form; }
     QWidget *logical() const { return m_logical; }
     QWidget *pending() const { return m_pending; }
-    bool drainPosted() const { return m_posted; }
     // The objectName of the control that has the focus in the program's sense (the logical
     // one), empty when none. Shared procedures read the kind of entry from it.
     QString focusedName() const;

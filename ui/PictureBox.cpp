@@ -1,12 +1,10 @@
 #include "ui/PictureBox.h"
 
-#include <QMouseEvent>
 #include <QPixmap>
 
-PictureBox::PictureBox(QWidget *parent) : QLabel(parent)
+PictureBox::PictureBox(QWidget *parent) : ClickLabel(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setMouseTracking(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setMargin(0);
 }
@@ -21,33 +19,4 @@ void PictureBox::setPicture(const QString &path)
         clear();
     else
         setPixmap(image);
-}
-
-void PictureBox::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
-    event->accept();
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    event->accept();
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
-}
-
-void PictureBox::mouseMoveEvent(QMouseEvent *event)
-{
-    event->accept();
-    emit hovered(event->position().toPoint());
 }

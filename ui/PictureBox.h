@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QLabel>
+#include "ui/ClickLabel.h"
 
 // A picture box: shows an optional image (or nothing but its background), never takes the
-// focus, may hold other controls, and reports clicks, double clicks and pointer moves like
-// ClickLabel. Picture buttons beside the boxes of a page are these.
-class PictureBox : public QLabel
+// focus, may hold other controls, and reports the mouse as a ClickLabel does. Picture buttons
+// beside the boxes of a page are these.
+class PictureBox : public ClickLabel
 {
     Q_OBJECT
 public:
@@ -16,18 +16,6 @@ public:
     QString picture() const { return m_picture; }
     bool hasPicture() const { return !pixmap().isNull(); }
 
-signals:
-    void clicked();
-    void doubleClicked();
-    void hovered(QPoint pos);
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-
 private:
     QString m_picture;
-    bool m_pressed = false;
 };

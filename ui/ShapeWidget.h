@@ -17,9 +17,7 @@ public:
     ShapeWidget(const QRect &box, QWidget *parent = nullptr);
 
     Form form() const { return m_form; }
-    QColor borderColor() const { return m_border; }
     void setBorderColor(const QColor &c);
-    QColor fillColor() const { return m_fill; }
     void setFillColor(const QColor &c);
 
 protected:
