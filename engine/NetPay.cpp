@@ -63,11 +63,8 @@ void computeNets(SharedState &s)
 // Nothing per pay period can be known without the number of pay periods.
 void clearResults(SharedState &s)
 {
-    s.gross = s.adjgross = s.newgross = 0;
-    s.wkvelamt = s.wkvelamt1 = s.wkamt401k = s.wkamt401k1 = 0;
-    s.wkrothamt = s.wkrothamt1 = s.wkroth457amt = s.wkroth457amt1 = 0;
-    s.oldtax = s.newtax = s.fica_med = s.newfica = s.ficarate = 0;
-    s.oldnet = s.newnet = 0;
+    for (double SharedState::*v : paycheck_figures())
+        s.*v = 0;
 }
 
 Fields plainRow(const SharedState &s, bool ficaNote)
@@ -144,6 +141,18 @@ int chk_netpos(const SharedState &s, Messages &messages)
         "Your Velmont Plan contribution(s) along with your taxes exceeds your gross income. "
         "Please re-enter your Velmont percentage."));
     return 1;
+}
+
+std::span<double SharedState::*const> paycheck_figures()
+{
+    using S = SharedState;
+    static double S::*const figures[] = {
+        &S::gross,        &S::adjgross,      &S::newgross,  &S::wkvelamt,  &S::wkvelamt1,
+        &S::wkamt401k,    &S::wkamt401k1,    &S::wkrothamt, &S::wkrothamt1, &S::wkroth457amt,
+        &S::wkroth457amt1, &S::oldtax,       &S::newtax,    &S::fica_med,  &S::newfica,
+        &S::ficarate,     &S::oldnet,        &S::newnet,
+    };
+    return figures;
 }
 
 PaycheckResult calc_paycheck(SharedState &s, Messages &messages, RefData &ref, bool catchUp)

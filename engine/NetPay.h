@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/PaycheckResult.h"
+#include "engine/SharedState.h"
 
-struct SharedState;
+#include <span>
+
 class Messages;
 class RefData;
 
@@ -19,6 +21,11 @@ class RefData;
 // its message; the plain run then drops the other deductions and computes the net pays again.
 // With no pay periods known (nperiods 0) every computed value is 0.
 PaycheckResult calc_paycheck(SharedState &state, Messages &messages, RefData &ref, bool catchUp);
+
+// The figures per pay period that calc_paycheck computes from the pay periods (gross and
+// taxable pay, the plan amounts it keeps, taxes, FICA and Medicare, net pay): what one run
+// of the comparison leaves in the shared state.
+std::span<double SharedState::*const> paycheck_figures();
 
 // Taxable pay less income tax, other deductions, FICA and Medicare, Roth 401(k) and Roth 457,
 // subtracted in that order.
