@@ -2,14 +2,10 @@
 
 #include "engine/Numbers.h"
 #include "engine/PayFrequency.h"
+#include "engine/PlanKinds.h"
 #include "engine/SharedState.h"
 
 namespace {
-
-bool selected(const QString &selplan, int position)
-{
-    return position < selplan.size() && selplan.at(position) == QLatin1Char('1');
-}
 
 QString rate(double percent)
 {
@@ -20,10 +16,10 @@ QString rate(double percent)
 
 PlanTexts plan_texts(const SharedState &s)
 {
-    const bool p457 = selected(s.selplan, 0);
-    const bool p401k = selected(s.selplan, 1);
-    const bool roth = selected(s.selplan, 2);
-    const bool roth457 = selected(s.selplan, 4);
+    const bool p457 = plan_selected(s, 1);
+    const bool p401k = plan_selected(s, 2);
+    const bool roth = plan_selected(s, 3);
+    const bool roth457 = plan_selected(s, 5);
 
     // Plan names by 457, pre-tax 401(k), Roth 401(k), Roth 457 (a bit each, 457 highest).
     static const char *const names[16] = {

@@ -5,6 +5,7 @@
 #include "engine/NetPay.h"
 #include "engine/Numbers.h"
 #include "engine/PayFrequency.h"
+#include "engine/PlanKinds.h"
 #include "engine/SharedState.h"
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
@@ -48,13 +49,6 @@ QString word(const SharedState &s, double projected, double current)
     return projected - current > 0 ? s.incword : s.decword;
 }
 
-// One character of the plan code as a flag; a code shorter than five characters counts its
-// missing plans as not selected.
-bool planSelected(const QString &selplan, int position)
-{
-    return position < selplan.size() && selplan.at(position) == QLatin1Char('1');
-}
-
 // The texts of one pre-tax row of the upper section.
 struct PlanRow {
     QString title;
@@ -93,20 +87,20 @@ void add_zorrow(WorksheetCaptions &out, const SharedState &state, const QString 
 void add_roth(WorksheetCaptions &out, const SharedState &state)
 {
     struct RothPlan {
-        int position;       // character of the plan code
+        int position;       // place in the plan code, from 1
         QString stem;       // label name stem: lblroth, lblroth457
         QString upperTitle; // upper-section title
         QString lowerTitle; // lower-section title
         double amt1, amt, rate1, rate;
     };
     const RothPlan plans[] = {
-        {2, QStringLiteral("lblroth"), QStringLiteral(" Roth 401(k): "), QStringLiteral(" Roth 401(k)"),
+        {3, QStringLiteral("lblroth"), QStringLiteral(" Roth 401(k): "), QStringLiteral(" Roth 401(k)"),
          state.wkrothamt1, state.wkrothamt, state.rothrate1, state.rothrate},
-        {4, QStringLiteral("lblroth457"), QStringLiteral(" Roth 457: "), QStringLiteral(" Roth 457"),
+        {5, QStringLiteral("lblroth457"), QStringLiteral(" Roth 457: "), QStringLiteral(" Roth 457"),
          state.wkroth457amt1, state.wkroth457amt, state.roth457rate1, state.roth457rate},
     };
     for (const RothPlan &p : plans) {
-        const bool selected = planSelected(state.selplan, p.position);
+        const bool selected = plan_selected(state, p.position);
         const QString projected = selected ? column(p.amt1) : QString();
         const QString projectedRate = selected ? percent(p.rate1) : QString();
         const QString current = selected ? column(p.amt) : QString();
@@ -158,11 +152,11 @@ WorksheetCaptions worksheet_captions(const SharedState &s, bool catchUp)
                           column(s.wkamt401k), percent(s.rate401k)};
     const PlanRow row403b{s.plantitle[2], column(s.amt403b), QString(), column(s.amt403b), QString()};
     QList<PlanRow> rows;
-    if (planSelected(s.selplan, 0))
+    if (plan_selected(s, 1))
         rows << row457;
-    if (planSelected(s.selplan, 1))
+    if (plan_selected(s, 2))
         rows << row401k;
-    if (planSelected(s.selplan, 3))
+    if (plan_selected(s, 4))
         rows << row403b;
     while (rows.size() < 3)
         rows << PlanRow{s.notitle, {}, {}, {}, {}};

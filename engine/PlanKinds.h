@@ -32,3 +32,10 @@ std::span<const PlanKind> plan_kinds();
 
 // The plan entry of a kind key; nullptr for any other key.
 const PlanKind *plan_kind(const QString &kind);
+
+// Whether the plan at a place of the plan code (1 to 5) is selected; a code shorter than five
+// characters counts its missing plans as not selected.
+inline bool plan_selected(const SharedState &s, int position)
+{
+    return position >= 1 && position <= s.selplan.size() && s.selplan.at(position - 1) == u'1';
+}

@@ -93,11 +93,6 @@ const PlanFrame kFrames[] = {
     {"fram403b", 4, &SharedState::top403b},
 };
 
-bool selected(const SharedState &s, int position)
-{
-    return s.selplan.size() >= position && s.selplan.at(position - 1) == u'1';
-}
-
 // The plan flag of a place in the plan code.
 bool flagged(const SharedState &s, int position)
 {
@@ -654,15 +649,15 @@ void EntryProcs::show_selplan()
 void EntryProcs::set_planfocus(int mode)
 {
     const SharedState &s = m_ctx.state;
-    if (selected(s, 1))
+    if (plan_selected(s, 1))
         focus(QStringLiteral("txtvelrate"));
-    else if (selected(s, 5))
+    else if (plan_selected(s, 5))
         focus(QStringLiteral("txtRoth457rate"));
-    else if (selected(s, 2))
+    else if (plan_selected(s, 2))
         focus(QStringLiteral("txt401krate"));
-    else if (selected(s, 3))
+    else if (plan_selected(s, 3))
         focus(QStringLiteral("txtRothrate"));
-    else if (selected(s, 4) && (mode == 2 || s.amt403b == 0))
+    else if (plan_selected(s, 4) && (mode == 2 || s.amt403b == 0))
         focus(QStringLiteral("txt403bamt"));
 }
 
@@ -742,7 +737,7 @@ void EntryProcs::pop_nextplan(int mode)
     // The first selected of a list of boxes, by their plan's place in the plan code.
     auto firstOf = [&](std::initializer_list<std::pair<const char *, int>> boxes) {
         for (const auto &[box, position] : boxes)
-            if (selected(s, position)) {
+            if (plan_selected(s, position)) {
                 focus(QLatin1String(box));
                 return;
             }
@@ -755,7 +750,7 @@ void EntryProcs::pop_nextplan(int mode)
         else if (kind == u"VEL1")
             firstOf({roth457, k401, roth, b403});
         else if (kind == u"ROTH457")
-            selected(s, 5) ? (void)focus(QStringLiteral("txtRoth4571rate")) : firstOf({k401, roth, b403});
+            plan_selected(s, 5) ? (void)focus(QStringLiteral("txtRoth4571rate")) : firstOf({k401, roth, b403});
         else if (kind == u"ROTH4571")
             firstOf({k401, roth, b403});
         else if (kind == u"401K")
