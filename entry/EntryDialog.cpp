@@ -37,20 +37,10 @@ int EntryDialog::run()
     return FocusRouter::execModal(*this);
 }
 
-QWidget *EntryDialog::find(const QString &name, int index) const
-{
-    return find_control(const_cast<EntryDialog *>(this), name, index);
-}
-
 void EntryDialog::watch(QWidget *control, const Handlers &handlers)
 {
     if (!control) return;
-    FocusRouter::Handlers h;
-    h.gotFocus = handlers.gotFocus;
-    h.lostFocus = handlers.lostFocus;
-    h.click = handlers.click;
-    h.keyPress = handlers.keyPress;
-    m_router->add(control, h);
+    m_router->add(control, handlers);
 }
 
 void EntryDialog::move_focus(QWidget *control)

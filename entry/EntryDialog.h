@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ui/ControlTable.h"
+#include "ui/Controls.h"
+#include "ui/FocusRouter.h"
 
 #include <QDialog>
 #include <functional>
@@ -10,7 +12,6 @@ struct SharedState;
 class Messages;
 class Clock;
 class Help;
-class FocusRouter;
 class QCheckBox;
 class QKeyEvent;
 
@@ -23,12 +24,8 @@ class EntryDialog : public QDialog
 {
     Q_OBJECT
   public:
-    struct Handlers {
-        std::function<void()> gotFocus;
-        std::function<void()> lostFocus;
-        std::function<void()> click;
-        std::function<bool(QKeyEvent *)> keyPress; // true: the key is eaten
-
+    // The focus router's handlers, with setters that chain.
+    struct Handlers : FocusRouter::Handlers {
         Handlers &got(std::function<void()> f)
         {
             gotFocus = std::move(f);
@@ -95,8 +92,6 @@ class EntryDialog : public QDialog
     const Clock &m_clock;
 
   private:
-    QWidget *find(const QString &name, int index) const;
-
     Help *m_help;
     int m_widthTwips;
     int m_heightTwips;
@@ -107,5 +102,5 @@ class EntryDialog : public QDialog
 
 template <class T> T *EntryDialog::control(const QString &name, int index) const
 {
-    return qobject_cast<T *>(find(name, index));
+    return need<T>(const_cast<EntryDialog *>(this), name, index);
 }
