@@ -48,6 +48,7 @@ AmountDialog::AmountDialog(SharedState &state, Messages &messages, const Clock &
     m_txtpopamt = control<QLineEdit>("txtpopamt");
     for (int i = 0; i < 2; ++i)
         m_chkpop[i] = control<QCheckBox>("chkpop", i);
+    m_basis = CheckGroup({m_chkpop[0], m_chkpop[1]}, 0);
     m_cmdpopok = control<QPushButton>("cmdpopok");
     m_cmdhelp = control<QPushButton>("cmdhelp");
 
@@ -140,16 +141,8 @@ void AmountDialog::Form_Load()
 
 void AmountDialog::get_chkannu(int index)
 {
-    QCheckBox *annual = m_chkpop[0];
-    QCheckBox *perPay = m_chkpop[1];
-    if (annual->isChecked() && perPay->isChecked())
-        set_value(index == 0 ? perPay : annual, false);
-    else if (annual->isChecked())
-        set_value(perPay, false);
-    else if (perPay->isChecked())
-        set_value(annual, false);
-    else
-        set_value(annual, true);
+    // One basis at a time; unticking the only one ticks "Annually".
+    m_basis.clicked(index);
 }
 
 void AmountDialog::chkpop_Click(int index)

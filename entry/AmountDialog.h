@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/EntryDialog.h"
+#include "ui/CheckGroup.h"
 
 #include <array>
 
@@ -58,6 +59,7 @@ class AmountDialog : public EntryDialog
     QLabel *m_note;
     QLineEdit *m_txtpopamt;
     std::array<QCheckBox *, 2> m_chkpop; // 0 "Annually", 1 "Per Pay Period"
+    CheckGroup m_basis;
     QPushButton *m_cmdpopok;
     QPushButton *m_cmdhelp;
 

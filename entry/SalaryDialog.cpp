@@ -63,6 +63,8 @@ SalaryDialog::SalaryDialog(SharedState &state, Messages &messages, const Clock &
         m_chkAnnu[i] = control<QCheckBox>("ChkAnnu", i);
     for (int i = 0; i < 5; ++i)
         m_chkPeriod[i] = control<QCheckBox>("ChkPeriod", i);
+    m_basis = CheckGroup({m_chkAnnu[0], m_chkAnnu[1]}, 0);
+    m_periods = CheckGroup({m_chkPeriod.begin(), m_chkPeriod.end()});
     m_cmdsalok = control<QPushButton>("cmdsalok");
     m_cmdhelp = control<QPushButton>("cmdhelp");
 
@@ -128,40 +130,14 @@ int SalaryDialog::periods_of(int index) const
 
 void SalaryDialog::get_chkannu(int index)
 {
-    m_state.salbasis = 0;
-    QCheckBox *annual = m_chkAnnu[0];
-    QCheckBox *perPay = m_chkAnnu[1];
-    if (annual->isChecked() && perPay->isChecked()) {
-        if (index == 0) {
-            set_value(perPay, false);
-            m_state.salbasis = 1;
-        } else {
-            set_value(annual, false);
-            m_state.salbasis = 2;
-        }
-    } else if (annual->isChecked()) {
-        set_value(perPay, false);
-        m_state.salbasis = 1;
-    } else if (perPay->isChecked()) {
-        set_value(annual, false);
-        m_state.salbasis = 2;
-    } else {
-        set_value(annual, true);
-        m_state.salbasis = 1;
-    }
+    // One basis at a time; unticking the only one ticks "Annually". 1 annual, 2 per pay period.
+    m_state.salbasis = SharedState::count(m_basis.clicked(index) + 1);
 }
 
 int SalaryDialog::get_chkperiod(int index)
 {
-    int chosen = -1;
-    if (m_chkPeriod[index]->isChecked()) {
-        for (int i = 0; i < 5; ++i)
-            if (i != index) set_value(m_chkPeriod[i], false);
-        chosen = index;
-    } else {
-        for (int i = 0; i < 5 && chosen < 0; ++i)
-            if (m_chkPeriod[i]->isChecked()) chosen = i;
-    }
+    // One frequency at a time; unticking the ticked one leaves none, and no pay periods.
+    const int chosen = m_periods.clicked(index);
     return chosen < 0 ? 0 : periods_of(chosen);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/EntryDialog.h"
+#include "ui/CheckGroup.h"
 
 #include <array>
 #include <cstdint>
@@ -48,6 +49,8 @@ class SalaryDialog : public EntryDialog
     QLineEdit *m_txtIncome;
     std::array<QCheckBox *, 2> m_chkAnnu;
     std::array<QCheckBox *, 5> m_chkPeriod;
+    CheckGroup m_basis;
+    CheckGroup m_periods;
     QPushButton *m_cmdsalok;
     QPushButton *m_cmdhelp;
 

@@ -58,6 +58,7 @@ TaxStatusDialog::TaxStatusDialog(SharedState &state, Messages &messages, const C
 {
     for (int i = 0; i < 2; ++i)
         m_chkmarr[i] = control<QCheckBox>("chkmarr", i);
+    m_marr = CheckGroup({m_chkmarr[0], m_chkmarr[1]}, 0);
     for (int i = 0; i < 3; ++i)
         m_cmbexempt[i] = control<QComboBox>("cmbexempt", i);
     m_note = control<QLabel>("lbltaxnote");
@@ -122,15 +123,8 @@ void TaxStatusDialog::chk_exempt()
 
 void TaxStatusDialog::get_marr(int index)
 {
-    QCheckBox *single = m_chkmarr[0];
-    QCheckBox *married = m_chkmarr[1];
-    if (single->isChecked() && married->isChecked())
-        set_value(m_chkmarr[1 - index], false);
-    else if (single->isChecked())
-        set_value(married, false);
-    else if (married->isChecked())
-        set_value(single, false);
-    if (!single->isChecked() && !married->isChecked()) set_value(single, true);
+    // One status at a time; unticking the only one ticks "Single".
+    m_marr.clicked(index);
 }
 
 void TaxStatusDialog::chkmarr_Click(int index)

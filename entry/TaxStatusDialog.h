@@ -1,6 +1,7 @@
 #pragma once
 
 #include "entry/EntryDialog.h"
+#include "ui/CheckGroup.h"
 
 #include <array>
 
@@ -43,6 +44,7 @@ class TaxStatusDialog : public EntryDialog
     void cmdmarok_Click();
 
     std::array<QCheckBox *, 2> m_chkmarr;   // 0 "Single", 1 "Married"
+    CheckGroup m_marr;
     std::array<QComboBox *, 3> m_cmbexempt; // federal, state, city
     QLabel *m_note;
     QPushButton *m_cmdmarok;
