@@ -1,7 +1,7 @@
 #include "app/HelpViewer.h"
 
 #include "app/Artwork.h"
-#include "app/HelpContext.h"
+#include "ui/HelpContext.h"
 #include "ui/Controls.h"
 
 #include <QCoreApplication>

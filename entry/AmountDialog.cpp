@@ -5,6 +5,7 @@
 #include "engine/SharedState.h"
 #include "entry/ControlRow.h"
 #include "ui/AppContext.h"
+#include "ui/HelpContext.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -88,22 +89,7 @@ int AmountDialog::mode_of(const QString &title)
 
 int AmountDialog::help_context(int amtidx)
 {
-    switch (amtidx) {
-    case Health:
-        return 38;
-    case Dovra:
-        return 39;
-    case Hcfsa:
-        return 40;
-    case Other:
-        return 12;
-    case Plan403b:
-        return 48;
-    case Commute:
-        return 42;
-    default:
-        return 0;
-    }
+    return ::help_context(QStringLiteral("FRMPOPAMT"), amtidx);
 }
 
 double *AmountDialog::variable()

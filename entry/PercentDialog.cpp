@@ -4,6 +4,7 @@
 #include "engine/SharedState.h"
 #include "entry/ControlRow.h"
 #include "ui/AppContext.h"
+#include "ui/HelpContext.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -165,4 +166,9 @@ int run_percent_popup(AppContext &ctx, QWidget *parent)
 {
     PercentDialog dialog(ctx, parent);
     return dialog.run();
+}
+
+int PercentDialog::help_context(int percidx)
+{
+    return ::help_context(QStringLiteral("FRMPOPPERC"), percidx);
 }

@@ -22,7 +22,7 @@ class PercentDialog : public EntryDialog
     // 4 current 457, 5 desired pre-tax 401(k), 6 current pre-tax 401(k), 7 desired Roth 401(k),
     // 8 current Roth 401(k), 9 desired Roth 457, 10 current Roth 457); 0 nothing known.
     static int kind_of(const QString &title);
-    static int help_context(int percidx) { return percidx == 1 ? 10 : 28; }
+    static int help_context(int percidx);
 
     int percidx() const { return m_percidx; }
     double maxperc() const { return m_maxperc; }

@@ -6,6 +6,7 @@
 #include "engine/SharedState.h"
 #include "entry/ControlRow.h"
 #include "ui/AppContext.h"
+#include "ui/HelpContext.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -79,7 +80,7 @@ SalaryDialog::SalaryDialog(SharedState &state, Messages &messages, const Clock &
     for (int i = 0; i < 5; ++i)
         watch(m_chkPeriod[i], Handlers().got(resetOnce).clicked([this, i] { ChkPeriod_Click(i); }));
     watch(m_cmdsalok, Handlers().clicked([this] { cmdsalok_Click(); }));
-    watch(m_cmdhelp, Handlers().clicked([this] { show_help(kHelpContext); }));
+    watch(m_cmdhelp, Handlers().clicked([this] { show_help(help_context(objectName(), 0)); }));
 
     Form_Load();
 }

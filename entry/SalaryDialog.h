@@ -27,8 +27,6 @@ class SalaryDialog : public EntryDialog
     QPushButton *cmdsalok() const { return m_cmdsalok; }
     QPushButton *cmdhelp() const { return m_cmdhelp; }
 
-    static constexpr int kHelpContext = 15;
-
   protected:
     QWidget *firstFocus() const override;
     void closedByBox() override;

@@ -5,6 +5,7 @@
 #include "engine/SharedState.h"
 #include "entry/ControlRow.h"
 #include "ui/AppContext.h"
+#include "ui/HelpContext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,7 +73,7 @@ TaxStatusDialog::TaxStatusDialog(SharedState &state, Messages &messages, const C
     for (int i = 0; i < 3; ++i)
         watch(m_cmbexempt[i], Handlers().lost([this, i] { cmbexempt_LostFocus(i); }));
     watch(m_cmdmarok, Handlers().clicked([this] { cmdmarok_Click(); }));
-    watch(m_cmdhelp, Handlers().clicked([this] { show_help(kHelpContext); }));
+    watch(m_cmdhelp, Handlers().clicked([this] { show_help(help_context(objectName(), 0)); }));
 
     Form_Load();
 }

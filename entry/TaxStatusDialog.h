@@ -27,8 +27,6 @@ class TaxStatusDialog : public EntryDialog
     QPushButton *cmdmarok() const { return m_cmdmarok; }
     QPushButton *cmdhelp() const { return m_cmdhelp; }
 
-    static constexpr int kHelpContext = 2;
-
   protected:
     QWidget *firstFocus() const override;
 

@@ -1,4 +1,4 @@
-#include "app/HelpContext.h"
+#include "ui/HelpContext.h"
 #include "app/HelpViewer.h"
 #include "app/tests/AppTestFiles.h"
 
