@@ -4,6 +4,7 @@
 #include "app/NoteForm.h"
 #include "app/QuestionForm.h"
 #include "engine/SharedState.h"
+#include "ui/FocusRouter.h"
 
 #include <QApplication>
 
@@ -18,23 +19,11 @@ QWidget *FormMessages::owner() const
     return m_frame;
 }
 
-void FormMessages::run(QDialog &form)
-{
-    QPointer<QWidget> before = QApplication::activeWindow();
-    form.exec();
-    if (!QApplication::activeWindow()) {
-        if (before && before->isVisible())
-            before->activateWindow();
-        else if (m_frame && m_frame->isVisible())
-            m_frame->activateWindow();
-    }
-}
-
 void FormMessages::show_error(const QString &text)
 {
     m_state.errmsg = text;
     MessageForm form(m_state, owner());
-    run(form);
+    FocusRouter::execModal(form);
 }
 
 int FormMessages::ask_yesno(const QString &text)
@@ -42,12 +31,12 @@ int FormMessages::ask_yesno(const QString &text)
     m_state.yesno = 0;
     m_state.errmsg = text;
     QuestionForm form(m_state, owner());
-    run(form);
+    FocusRouter::execModal(form);
     return m_state.yesno;
 }
 
 void FormMessages::show_note()
 {
     NoteForm form(m_state, owner());
-    run(form);
+    FocusRouter::execModal(form);
 }

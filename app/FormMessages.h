@@ -24,9 +24,6 @@ public:
 
 private:
     QWidget *owner() const;
-    // Runs a form modally, then gives the window in front back its activation (the window
-    // system does not always do it).
-    void run(class QDialog &form);
 
     SharedState &m_state;
     QPointer<QWidget> m_frame;
