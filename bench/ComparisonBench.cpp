@@ -10,6 +10,7 @@
 #include "engine/NetPay.h"
 #include "engine/SharedState.h"
 #include "engine/tests/FakeRefData.h"
+#include "testsupport/RecordingMessages.h"
 #include "testsupport/WorkedExample.h"
 
 #include <QFile>
@@ -17,15 +18,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Counts what would be shown; a comparison that shows anything is not the one meant to be timed.
-class CountingMessages : public Messages
-{
-public:
-    void show_error(const QString &) override { ++shown; }
-    int ask_yesno(const QString &) override { ++shown; return 0; }
-    int shown = 0;
-};
 
 SharedState paystub()
 {
@@ -40,7 +32,7 @@ SharedState paystub()
 
 void runComparison(benchmark::State &st, SharedState &s, RefData &ref)
 {
-    CountingMessages msgs;
+    RecordingMessages msgs; // a comparison that shows anything is not the one meant to be timed
     for (auto _ : st) {
         s.other = 20;
         calc_paycheck(s, msgs, ref, false);
@@ -48,7 +40,7 @@ void runComparison(benchmark::State &st, SharedState &s, RefData &ref)
         calc_paycheck(s, msgs, ref, true);
         benchmark::DoNotOptimize(s.newnet);
     }
-    if (msgs.shown != 0)
+    if (!msgs.all.isEmpty())
         st.SkipWithError("the comparison showed a message");
     st.counters["newnet"] = s.newnet;
 }
