@@ -240,14 +240,12 @@ WorksheetCaptions worksheet_captions(const SharedState &s, bool catchUp)
                    num::format(std::fabs(s.newnet - s.oldnet), QStringLiteral("$##,##0.00")));
 
     // FICA marks: a column that withholds Medicare alone is starred, and the note explains it.
-    const bool noPension = s.pension == 0 && s.pensys == 0;
-    const bool current75 = chk_fica75(s.velrate, s.roth457rate, s.rate401k, s.rothrate) >= 7.5f;
-    const bool desired75 = chk_fica75(s.velrate1, s.roth457rate1, s.rate401k1, s.rothrate1) >= 7.5f;
+    const bool current = medicare_only(s, false);
+    const bool desired = medicare_only(s, true);
     const QString star = QStringLiteral("*");
-    out.setCaption(QStringLiteral("lblficamed"), 2, noPension && current75 ? star : QString());
-    out.setCaption(QStringLiteral("lblficamed"), 4, noPension && desired75 ? star : QString());
-    out.setCaption(QStringLiteral("lblficamed"), 3,
-                   noPension && (current75 || desired75) ? star + s.ficamsg : QString());
+    out.setCaption(QStringLiteral("lblficamed"), 2, current ? star : QString());
+    out.setCaption(QStringLiteral("lblficamed"), 4, desired ? star : QString());
+    out.setCaption(QStringLiteral("lblficamed"), 3, current || desired ? star + s.ficamsg : QString());
 
     // Flexible-spending notes, the captions padded to 50 characters so the amounts line up.
     const QString flexCaptions[3] = {

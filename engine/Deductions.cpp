@@ -11,12 +11,6 @@ double cents(double value)
     return num::round_to(value, 2);
 }
 
-// The FICA and Medicare rate of one column.
-double ficaRate(const SharedState &s, float mark)
-{
-    return (mark >= 7.5f && s.pensys == 0 && s.pension == 0) ? 1.45 : 5.65;
-}
-
 } // namespace
 
 float chk_fica75(double a, double b, double c, double d)
@@ -36,12 +30,8 @@ int chk_overdeduct(const SharedState &s, Messages &messages, int mode, bool desi
         cents(s.velamt1 + s.roth457amt1 + s.amt401k1 + s.rothamt1 + s.amt403b + others);
     double current = cents(s.velamt + s.roth457amt + s.amt401k + s.rothamt + s.amt403b + others);
     if (mode == 1) {
-        current += (gross - flex) *
-                   ficaRate(s, chk_fica75(s.velrate, s.roth457rate, s.rate401k, s.rothrate)) *
-                   0.01;
-        desired +=
-            (gross - flex) *
-            ficaRate(s, chk_fica75(s.velrate1, s.roth457rate1, s.rate401k1, s.rothrate1)) * 0.01;
+        current += (gross - flex) * fica_rate(s, false) * 0.01;
+        desired += (gross - flex) * fica_rate(s, true) * 0.01;
     }
     const double excessCurrent = current - gross;
     const double excessDesired = desiredColumn ? desired - gross : -1;
@@ -83,4 +73,16 @@ QString get_overmsg(const SharedState &s, int code)
                          QStringLiteral(" deduction amount.")
                    : QStringLiteral("The sum of your ") + base +
                          QStringLiteral(" Please re-enter your deduction amount.");
+}
+
+bool medicare_only(const SharedState &s, bool desired)
+{
+    const float mark = desired ? chk_fica75(s.velrate1, s.roth457rate1, s.rate401k1, s.rothrate1)
+                               : chk_fica75(s.velrate, s.roth457rate, s.rate401k, s.rothrate);
+    return mark >= 7.5f && s.pension == 0 && s.pensys == 0;
+}
+
+double fica_rate(const SharedState &s, bool desired)
+{
+    return medicare_only(s, desired) ? 1.45 : 5.65;
 }

@@ -11,6 +11,13 @@ class Messages;
 // the mark that FICA may be left out (see the FICA note).
 float chk_fica75(double a, double b, double c, double d);
 
+// Whether a column (current, or desired) withholds Medicare alone: one of its four plan
+// percentages reaches the 7.5 mark, and there is neither a pension deduction nor
+// pension-system membership. Otherwise FICA and Medicare are both withheld.
+bool medicare_only(const SharedState &state, bool desired);
+// The FICA and Medicare rate of a column, in percent: 1.45 for Medicare alone, else 5.65.
+double fica_rate(const SharedState &state, bool desired);
+
 // Tests the current and, with `desiredColumn` (the paycheck entry page), the desired deductions
 // per pay period — pension, commuter, health, dependent care, health care spending, other, the
 // plan amounts and the 403(b) — against the gross pay per pay period, all in cents. Mode 1 also

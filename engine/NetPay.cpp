@@ -35,13 +35,6 @@ std::array<double, 3> columnTaxes(SharedState &s, Messages &m, RefData &ref, dou
     return taxes;
 }
 
-// Medicare alone for a column that reaches the 7.5 mark without a pension or pension-system
-// membership; FICA and Medicare otherwise.
-double ficaRate(const SharedState &s, float mark)
-{
-    return (s.pension == 0 && mark == 7.5f && s.pensys == 0) ? 1.45 : 5.65;
-}
-
 // The FICA wages keep the pension and the deferrals; only commuter and flexible spending go.
 double ficaPerPeriod(const SharedState &s, double rate)
 {
@@ -160,9 +153,7 @@ PaycheckResult calc_paycheck(SharedState &s, Messages &messages, RefData &ref, b
     PaycheckResult result;
     s.flexamt = s.dovra + s.health + s.hcfsa;
     s.wkamt403b = s.amt403b;
-    const float mark0 = chk_fica75(s.velrate, s.rate401k, s.rothrate, s.roth457rate);
-    const float mark1 = chk_fica75(s.velrate1, s.rate401k1, s.rothrate1, s.roth457rate1);
-    const bool ficaNote = s.pension == 0 && s.pensys == 0 && (mark0 == 7.5f || mark1 == 7.5f);
+    const bool ficaNote = medicare_only(s, false) || medicare_only(s, true);
 
     if (s.nperiods <= 0) {
         clearResults(s);
@@ -206,8 +197,8 @@ PaycheckResult calc_paycheck(SharedState &s, Messages &messages, RefData &ref, b
         for (int j = 0; j < 3; ++j)
             result.lbltax1[j] = caption(j, tax1[j]);
 
-        s.fica_med = ficaPerPeriod(s, ficaRate(s, mark0));
-        s.ficarate = ficaRate(s, mark1);
+        s.fica_med = ficaPerPeriod(s, fica_rate(s, false));
+        s.ficarate = fica_rate(s, true);
         s.newfica = ficaPerPeriod(s, s.ficarate);
 
         computeNets(s);
