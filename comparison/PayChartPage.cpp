@@ -33,15 +33,7 @@ FontSpec font(double points, bool bold = false)
 ControlSpec item(const QString &name, int index, ControlKind kind, int left, int top, int width,
                  int height, const QString &caption = QString(), FontSpec f = font(8.25))
 {
-    ControlSpec s;
-    s.name = name;
-    s.index = index;
-    s.kind = kind;
-    s.left = left;
-    s.top = top;
-    s.width = width;
-    s.height = height;
-    s.caption = caption;
+    ControlSpec s = control_row(kind, name, index, left, top, width, height, caption);
     s.font = f;
     return s;
 }

@@ -1,6 +1,5 @@
 #include "entry/FrmCurLayout.h"
 
-#include "entry/ControlRow.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "entry/SelPlanDialog.h"
 
 #include "engine/SharedState.h"
-#include "entry/ControlRow.h"
 #include "ui/AppContext.h"
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"

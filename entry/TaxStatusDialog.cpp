@@ -3,7 +3,7 @@
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
-#include "entry/ControlRow.h"
+#include "ui/ControlTable.h"
 #include "ui/AppContext.h"
 #include "ui/HelpContext.h"
 
