@@ -1,6 +1,5 @@
 #include "entry/FrmCurLayout.h"
 
-
 namespace {
 
 const QColor kPage(192, 255, 192);

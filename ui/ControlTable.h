@@ -67,8 +67,7 @@ QString control_name(const QString &name, int index = -1);
 QFont map_font(const FontSpec &wanted);
 
 // One row of a page's or dialog's control table: kind, name (and index within a control array,
-// -1 for
-// none), place in twips, caption, the containing frame and the place in the focus order.
+// -1 for none), place in twips, caption, the containing frame and the place in the focus order.
 inline ControlSpec control_row(ControlKind kind, const QString &name, int index, int left,
                                   int top, int width, int height, const QString &caption = {},
                                   const QString &parent = {}, int tabIndex = -1)
