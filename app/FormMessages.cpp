@@ -12,10 +12,8 @@ FormMessages::FormMessages(SharedState &state, QWidget *frame) : m_state(state),
 
 QWidget *FormMessages::owner() const
 {
-    if (QWidget *modal = QApplication::activeModalWidget())
-        return modal;
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
+    if (QWidget *modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget *active = QApplication::activeWindow()) return active;
     return m_frame;
 }
 

@@ -12,7 +12,7 @@ class QWidget;
 // errmsg and the answer through yesno, as the forms read and write them.
 class FormMessages : public Messages
 {
-public:
+  public:
     FormMessages(SharedState &state, QWidget *frame);
 
     // errmsg = text, then the message form until OK.
@@ -22,7 +22,7 @@ public:
     // The disclaimer note until OK.
     void show_note() override;
 
-private:
+  private:
     QWidget *owner() const;
 
     SharedState &m_state;

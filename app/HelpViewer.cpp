@@ -1,8 +1,8 @@
 #include "app/HelpViewer.h"
 
 #include "app/Artwork.h"
-#include "ui/HelpContext.h"
 #include "ui/Controls.h"
+#include "ui/HelpContext.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,8 +18,8 @@ HelpViewer::HelpViewer(QString file, QWidget *parent)
     setObjectName(QStringLiteral("helpviewer"));
     setWindowTitle(QStringLiteral("Ormell Help"));
     setWindowIcon(program_icon());
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMinMaxButtonsHint);
     setModal(false);
     m_browser->setObjectName(QStringLiteral("helptext"));
     m_browser->setOpenExternalLinks(false);
@@ -36,7 +36,8 @@ HelpViewer::HelpViewer(QString file, QWidget *parent)
 
 QString HelpViewer::default_path()
 {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("ormell-help.html"));
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("ormell-help.html"));
 }
 
 void HelpViewer::show_help(QWidget *page, int context)
@@ -48,9 +49,10 @@ void HelpViewer::show_help(QWidget *page, int context)
     activateWindow();
     if (!QFileInfo(m_file).isFile()) {
         m_browser->setSource(QUrl());
-        m_browser->setPlainText(QStringLiteral("The help file %1 cannot be found. Help is not available "
-                                               "until the file is put back in the program folder.")
-                                    .arg(QDir::toNativeSeparators(m_file)));
+        m_browser->setPlainText(
+            QStringLiteral("The help file %1 cannot be found. Help is not available "
+                           "until the file is put back in the program folder.")
+                .arg(QDir::toNativeSeparators(m_file)));
         return;
     }
     QUrl url = QUrl::fromLocalFile(m_file);

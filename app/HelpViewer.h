@@ -12,7 +12,7 @@ class QTextBrowser;
 class HelpViewer : public QDialog, public Help
 {
     Q_OBJECT
-public:
+  public:
     // `file` is the absolute path of the help file.
     explicit HelpViewer(QString file = default_path(), QWidget *parent = nullptr);
 
@@ -26,7 +26,7 @@ public:
     int lastContext() const { return m_context; }
     QTextBrowser *browser() const { return m_browser; }
 
-private:
+  private:
     QString m_file;
     int m_context = -1;
     QTextBrowser *m_browser;

@@ -10,8 +10,8 @@
 #include "ui/Twips.h"
 
 #include <QCloseEvent>
-#include <QMdiArea>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QScreen>
 
 MainFrame::MainFrame(SharedState &state, Database &db, QWidget *parent)
@@ -33,8 +33,7 @@ MainFrame::MainFrame(SharedState &state, Database &db, QWidget *parent)
 void MainFrame::placeAndShow()
 {
     QScreen *screen = this->screen();
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
     const QSize screenPx = screen ? screen->geometry().size() : QSize();
     // The frame's outer size: the window system adds its border once the window is shown, so
     // the size is read again after showing and the frame placed by that.
@@ -55,8 +54,7 @@ void MainFrame::placeAndShow()
     }
     place();
     show();
-    if (frameGeometry().size() != size())
-        place();
+    if (frameGeometry().size() != size()) place();
     // The frame's Top and Left as read back from the window after placing it.
     m_state.mditop = twips(pos().y());
     m_state.mdileft = twips(pos().x());
@@ -69,8 +67,7 @@ void MainFrame::closeEvent(QCloseEvent *event)
         // Unloading never fails the close: a page that throws or a database already closed
         // does not keep the program open.
         try {
-            if (m_pages)
-                m_pages->unloadAll();
+            if (m_pages) m_pages->unloadAll();
         } catch (...) {
         }
         try {

@@ -13,7 +13,7 @@ class QMdiArea;
 class MainFrame : public QMainWindow
 {
     Q_OBJECT
-public:
+  public:
     // The client area, in twips: room for the widest page (the plain comparison worksheet
     // keeps its designed width) and a whole standard page, so that no page needs scrolling
     // to reach its buttons.
@@ -30,14 +30,14 @@ public:
     // (not centred), shows it and keeps its Left and Top in mdileft and mditop.
     void placeAndShow();
 
-signals:
+  signals:
     // The frame has closed: its pages are unloaded and the database is closed.
     void unloaded();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
 
-private:
+  private:
     SharedState &m_state;
     Database &m_db;
     PageStack *m_pages = nullptr;

@@ -19,7 +19,8 @@
 #include <QPushButton>
 #include <exception>
 
-namespace {
+namespace
+{
 
 const QColor kPageColour(192, 255, 192);
 const QColor kNoteColour(192, 255, 255);
@@ -30,14 +31,36 @@ QList<ControlSpec> controls()
     const FontSpec optionSmall{QStringLiteral("Times New Roman"), 9.75, true};
     const FontSpec note{QStringLiteral("Arial"), 8.25, true};
     QList<ControlSpec> t;
-    t.append({.name = QStringLiteral("Picture1"), .kind = ControlKind::Picture, .left = 600, .top = 240,
-              .width = 495, .height = 735, .back = kPageColour, .picture = QStringLiteral(":/art/logo.png")});
-    t.append({.name = QStringLiteral("lblveltitle"), .index = 0, .kind = ControlKind::Label, .left = 1200,
-              .top = 480, .width = 2175, .height = 375, .caption = QStringLiteral("City of Velmont"),
-              .font = {QStringLiteral("Arial Black"), 12}, .fore = QColor(0, 64, 0), .wordWrap = false});
-    t.append({.name = QStringLiteral("lblveltitle"), .index = 1, .kind = ControlKind::Label, .left = 3480,
-              .top = 540, .width = 3735, .height = 255, .caption = QStringLiteral("VELMONT PLAN"),
-              .font = {QStringLiteral("Arial"), 9.75, true}, .fore = Qt::black, .wordWrap = false});
+    t.append({.name = QStringLiteral("Picture1"),
+              .kind = ControlKind::Picture,
+              .left = 600,
+              .top = 240,
+              .width = 495,
+              .height = 735,
+              .back = kPageColour,
+              .picture = QStringLiteral(":/art/logo.png")});
+    t.append({.name = QStringLiteral("lblveltitle"),
+              .index = 0,
+              .kind = ControlKind::Label,
+              .left = 1200,
+              .top = 480,
+              .width = 2175,
+              .height = 375,
+              .caption = QStringLiteral("City of Velmont"),
+              .font = {QStringLiteral("Arial Black"), 12},
+              .fore = QColor(0, 64, 0),
+              .wordWrap = false});
+    t.append({.name = QStringLiteral("lblveltitle"),
+              .index = 1,
+              .kind = ControlKind::Label,
+              .left = 3480,
+              .top = 540,
+              .width = 3735,
+              .height = 255,
+              .caption = QStringLiteral("VELMONT PLAN"),
+              .font = {QStringLiteral("Arial"), 9.75, true},
+              .fore = Qt::black,
+              .wordWrap = false});
 
     struct Row {
         int index;
@@ -48,33 +71,72 @@ QList<ControlSpec> controls()
         bool small;
     };
     const Row rows[] = {
-        {0, 1440, QStringLiteral(":/art/option0.png"), 195, 1335, 255, QStringLiteral("Introduction"), false},
-        {2, 2520, QStringLiteral(":/art/option2.png"), 240, 2415, 300, QStringLiteral("Paycheck Comparison"), false},
-        {3, 3600, QStringLiteral(":/art/option3.png"), 195, 2535, 255, QStringLiteral("Future Value of Account"), false},
-        {4, 4680, QStringLiteral(":/art/option4.png"), 120, 2175, 495, QStringLiteral("Zorvance (ZOR)"), true},
+        {0, 1440, QStringLiteral(":/art/option0.png"), 195, 1335, 255,
+         QStringLiteral("Introduction"), false},
+        {2, 2520, QStringLiteral(":/art/option2.png"), 240, 2415, 300,
+         QStringLiteral("Paycheck Comparison"), false},
+        {3, 3600, QStringLiteral(":/art/option3.png"), 195, 2535, 255,
+         QStringLiteral("Future Value of Account"), false},
+        {4, 4680, QStringLiteral(":/art/option4.png"), 120, 2175, 495,
+         QStringLiteral("Zorvance (ZOR)"), true},
         {1, 5640, QString(), 195, 2535, 255, QStringLiteral("Prospective Participant"), false},
     };
     for (const Row &r : rows) {
         const bool hidden = r.index == 1;
-        t.append({.name = QStringLiteral("picnet"), .index = r.index, .kind = ControlKind::Picture, .left = 600,
-                  .top = r.top, .width = 3600, .height = 750, .back = kPageColour, .visible = !hidden,
-                  .enabled = !hidden, .picture = r.icon});
-        t.append({.name = QStringLiteral("lblnet"), .index = r.index, .kind = ControlKind::Label, .left = 960,
-                  .top = r.labelTop, .width = r.labelWidth, .height = r.labelHeight, .caption = r.caption,
-                  .parent = QStringLiteral("picnet_%1").arg(r.index), .font = r.small ? optionSmall : option,
-                  .fore = MenuPage::loseRGB(), .back = kPageColour, .visible = !hidden, .enabled = !hidden});
+        t.append({.name = QStringLiteral("picnet"),
+                  .index = r.index,
+                  .kind = ControlKind::Picture,
+                  .left = 600,
+                  .top = r.top,
+                  .width = 3600,
+                  .height = 750,
+                  .back = kPageColour,
+                  .visible = !hidden,
+                  .enabled = !hidden,
+                  .picture = r.icon});
+        t.append({.name = QStringLiteral("lblnet"),
+                  .index = r.index,
+                  .kind = ControlKind::Label,
+                  .left = 960,
+                  .top = r.labelTop,
+                  .width = r.labelWidth,
+                  .height = r.labelHeight,
+                  .caption = r.caption,
+                  .parent = QStringLiteral("picnet_%1").arg(r.index),
+                  .font = r.small ? optionSmall : option,
+                  .fore = MenuPage::loseRGB(),
+                  .back = kPageColour,
+                  .visible = !hidden,
+                  .enabled = !hidden});
     }
     const struct {
         int index, left, top, height;
-    } notes[] = {{0, 4320, 1440, 615}, {1, 4560, 600, 375}, {2, 4320, 2520, 855}, {3, 4320, 3600, 615},
+    } notes[] = {{0, 4320, 1440, 615},
+                 {1, 4560, 600, 375},
+                 {2, 4320, 2520, 855},
+                 {3, 4320, 3600, 615},
                  {4, 4320, 4680, 735}};
     for (const auto &n : notes)
-        t.append({.name = QStringLiteral("lblnete"), .index = n.index, .kind = ControlKind::Label,
-                  .left = n.left, .top = n.top, .width = 4005, .height = n.height, .font = note,
-                  .fore = MenuPage::hitRGB(), .back = kNoteColour, .enabled = n.index != 1});
-    t.append({.name = QStringLiteral("cmdexit"), .kind = ControlKind::Button, .left = 8880, .top = 5760,
-              .width = 855, .height = 495, .caption = QStringLiteral("Exit"),
-              .font = {QStringLiteral("Arial"), 9, true}, .back = QColor(255, 192, 192)});
+        t.append({.name = QStringLiteral("lblnete"),
+                  .index = n.index,
+                  .kind = ControlKind::Label,
+                  .left = n.left,
+                  .top = n.top,
+                  .width = 4005,
+                  .height = n.height,
+                  .font = note,
+                  .fore = MenuPage::hitRGB(),
+                  .back = kNoteColour,
+                  .enabled = n.index != 1});
+    t.append({.name = QStringLiteral("cmdexit"),
+              .kind = ControlKind::Button,
+              .left = 8880,
+              .top = 5760,
+              .width = 855,
+              .height = 495,
+              .caption = QStringLiteral("Exit"),
+              .font = {QStringLiteral("Arial"), 9, true},
+              .back = QColor(255, 192, 192)});
     return t;
 }
 
@@ -93,8 +155,7 @@ MenuPage::MenuPage(AppContext &ctx, QWidget *parent) : Page(ctx, QStringLiteral(
         m_label[i] = need<QLabel>(this, QStringLiteral("lblnet"), i);
         m_note[i] = need<QLabel>(this, QStringLiteral("lblnete"), i);
         m_note[i]->setWordWrap(true);
-        if (i == kProspective)
-            continue;
+        if (i == kProspective) continue;
         auto *row = need<PictureBox>(this, QStringLiteral("picnet"), i);
         auto *label = qobject_cast<ClickLabel *>(m_label[i]);
         row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -128,13 +189,15 @@ QString MenuPage::description(int index)
     case kIntroduction:
         return QStringLiteral("What is the Velmont Plan\u2019s Ormell Program?");
     case kPaycheck:
-        return QStringLiteral("Using your paystub, see how joining Velmont or changing your deferral "
-                              "percentage affects your take-home pay.");
+        return QStringLiteral(
+            "Using your paystub, see how joining Velmont or changing your deferral "
+            "percentage affects your take-home pay.");
     case kFuture:
         return QStringLiteral("Be amazed by how much your account can grow in the years to come.");
     case kZor:
-        return QStringLiteral("ZOR allows qualifying participants to contribute amounts over the annual "
-                              "limit to make up for missed Plan contributions from previous years.");
+        return QStringLiteral(
+            "ZOR allows qualifying participants to contribute amounts over the annual "
+            "limit to make up for missed Plan contributions from previous years.");
     default:
         return QString();
     }
@@ -165,8 +228,7 @@ void MenuPage::losecolor()
 void MenuPage::optionClicked(int index)
 {
     whichnew(index);
-    if (index == kIntroduction)
-        ctx().help.show_help(this, 0);
+    if (index == kIntroduction) ctx().help.show_help(this, 0);
 }
 
 void MenuPage::whichnew(int index)
@@ -216,7 +278,6 @@ void MenuPage::exitClicked()
     c.pages.unload(QStringLiteral("frmnewmn"));
     // Closing the frame unloads every page and closes the database; closing it twice is
     // harmless.
-    if (frame)
-        frame->close();
+    if (frame) frame->close();
     c.db.close();
 }

@@ -12,7 +12,7 @@ class QLabel;
 class MenuPage : public Page
 {
     Q_OBJECT
-public:
+  public:
     // Options by index; 1 exists but is hidden and disabled.
     static constexpr int kIntroduction = 0;
     static constexpr int kProspective = 1;
@@ -37,7 +37,7 @@ public:
     // The description of an option ("" for one without).
     static QString description(int index);
 
-private:
+  private:
     void optionClicked(int index);
     void exitClicked();
 

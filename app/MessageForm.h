@@ -9,15 +9,15 @@ struct SharedState;
 class MessageForm : public QDialog
 {
     Q_OBJECT
-public:
-    static constexpr int kWidth = 5520;  // client area, twips
+  public:
+    static constexpr int kWidth = 5520; // client area, twips
     static constexpr int kHeight = 2925;
 
     explicit MessageForm(const SharedState &state, QWidget *parent = nullptr);
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     const SharedState &m_state;
 };

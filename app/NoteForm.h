@@ -9,15 +9,15 @@ struct SharedState;
 class NoteForm : public QDialog
 {
     Q_OBJECT
-public:
-    static constexpr int kWidth = 7980;  // client area, twips
+  public:
+    static constexpr int kWidth = 7980; // client area, twips
     static constexpr int kHeight = 3855;
 
     explicit NoteForm(const SharedState &state, QWidget *parent = nullptr);
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     const SharedState &m_state;
 };

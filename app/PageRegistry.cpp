@@ -21,11 +21,12 @@ void register_pages(PageStack &pages, AppContext &ctx)
 
     // The first page of the catch-up flow.
     pages.registerPage(QStringLiteral("frmzor"), [&ctx] {
-        return new PlaceholderPage(ctx, QStringLiteral("frmzor"), QStringLiteral("Zorvance (ZOR)"), close_zor);
+        return new PlaceholderPage(ctx, QStringLiteral("frmzor"), QStringLiteral("Zorvance (ZOR)"),
+                                   close_zor);
     });
     // The first page of the projection flow.
     pages.registerPage(QStringLiteral("frmfuture"), [&ctx] {
-        return new PlaceholderPage(ctx, QStringLiteral("frmfuture"), QStringLiteral("Future Value of Account"),
-                                   close_future);
+        return new PlaceholderPage(ctx, QStringLiteral("frmfuture"),
+                                   QStringLiteral("Future Value of Account"), close_future);
     });
 }

@@ -9,7 +9,7 @@
 class PlaceholderPage : public Page
 {
     Q_OBJECT
-public:
+  public:
     using CloseFlow = std::function<void(AppContext &)>;
 
     PlaceholderPage(AppContext &ctx, const QString &name, const QString &what, CloseFlow close,
@@ -17,6 +17,6 @@ public:
 
     void load() override;
 
-private:
+  private:
     CloseFlow m_close;
 };

@@ -7,13 +7,8 @@
 #include <QObject>
 
 Program::Program(const QString &databasePath, const QString &helpPath, std::unique_ptr<Clock> clk)
-    : clock(std::move(clk)),
-      db(databasePath),
-      frame(state, db),
-      pages(frame.area()),
-      messages(state, &frame),
-      help(helpPath, &frame),
-      ctx{state, messages, *clock, db, pages, help}
+    : clock(std::move(clk)), db(databasePath), frame(state, db), pages(frame.area()),
+      messages(state, &frame), help(helpPath, &frame), ctx{state, messages, *clock, db, pages, help}
 {
     frame.setPages(&pages);
     register_pages(pages, ctx);

@@ -15,7 +15,7 @@
 // frame with its page stack and the help viewer, wired together.
 class Program
 {
-public:
+  public:
     explicit Program(const QString &databasePath = Database::default_path(),
                      const QString &helpPath = HelpViewer::default_path(),
                      std::unique_ptr<Clock> clock = std::make_unique<SystemClock>());

@@ -15,19 +15,45 @@ QuestionForm::QuestionForm(SharedState &state, QWidget *parent) : QDialog(parent
     setObjectName(QStringLiteral("frmerror1"));
     setWindowTitle(QStringLiteral("Ormell"));
     setWindowIcon(program_icon());
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
     set_backcolor(this, Qt::white);
     const FontSpec button{QStringLiteral("Arial"), 8.25, true};
     build_controls(this, {
-        {.name = QStringLiteral("Picture1"), .kind = ControlKind::Picture, .left = 120, .top = 120,
-         .width = 495, .height = 495, .picture = QStringLiteral(":/art/warning.png")},
-        {.name = QStringLiteral("lblmsg"), .kind = ControlKind::Label, .left = 840, .top = 240,
-         .width = 4095, .height = 855, .caption = state.errmsg, .font = {QStringLiteral("Arial"), 9}},
-        {.name = QStringLiteral("cmdyesno"), .index = 0, .kind = ControlKind::Button, .left = 1680,
-         .top = 1080, .width = 735, .height = 375, .caption = QStringLiteral("Yes"), .font = button},
-        {.name = QStringLiteral("cmdyesno"), .index = 1, .kind = ControlKind::Button, .left = 2760,
-         .top = 1080, .width = 735, .height = 375, .caption = QStringLiteral("No"), .font = button},
-    });
+                             {.name = QStringLiteral("Picture1"),
+                              .kind = ControlKind::Picture,
+                              .left = 120,
+                              .top = 120,
+                              .width = 495,
+                              .height = 495,
+                              .picture = QStringLiteral(":/art/warning.png")},
+                             {.name = QStringLiteral("lblmsg"),
+                              .kind = ControlKind::Label,
+                              .left = 840,
+                              .top = 240,
+                              .width = 4095,
+                              .height = 855,
+                              .caption = state.errmsg,
+                              .font = {QStringLiteral("Arial"), 9}},
+                             {.name = QStringLiteral("cmdyesno"),
+                              .index = 0,
+                              .kind = ControlKind::Button,
+                              .left = 1680,
+                              .top = 1080,
+                              .width = 735,
+                              .height = 375,
+                              .caption = QStringLiteral("Yes"),
+                              .font = button},
+                             {.name = QStringLiteral("cmdyesno"),
+                              .index = 1,
+                              .kind = ControlKind::Button,
+                              .left = 2760,
+                              .top = 1080,
+                              .width = 735,
+                              .height = 375,
+                              .caption = QStringLiteral("No"),
+                              .font = button},
+                         });
     resize(px(kWidth), px(kHeight));
     connect(need<QPushButton>(this, QStringLiteral("cmdyesno"), 0), &QPushButton::clicked, this,
             [this] { answer(1); });

@@ -9,16 +9,16 @@ struct SharedState;
 class QuestionForm : public QDialog
 {
     Q_OBJECT
-public:
-    static constexpr int kWidth = 5430;  // client area, twips
+  public:
+    static constexpr int kWidth = 5430; // client area, twips
     static constexpr int kHeight = 1635;
 
     explicit QuestionForm(SharedState &state, QWidget *parent = nullptr);
 
-protected:
+  protected:
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     void answer(int yesno);
 
     SharedState &m_state;

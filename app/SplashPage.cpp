@@ -17,7 +17,8 @@
 #include <QPixmap>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 const QColor kPageColour(192, 255, 192);
 const QColor kTitleColour(0, 64, 0);
@@ -33,26 +34,59 @@ QList<ControlSpec> controls()
     const FontSpec subtitle{QStringLiteral("Arial Black"), 14.25, false, true};
     const FontSpec notice{QStringLiteral("Arial"), 8.25};
     QList<ControlSpec> t;
-    t.append({.name = QStringLiteral("lblormell"), .index = 0, .kind = ControlKind::Label,
-              .left = 4920, .top = 3000, .width = 1695, .height = 495,
-              .caption = QStringLiteral("Ormell"), .font = title, .fore = kTitleColour,
-              .back = kPageColour, .wordWrap = false});
-    t.append({.name = QStringLiteral("lblormell"), .index = 1, .kind = ControlKind::Label,
-              .left = 4080, .top = 3840, .width = 3735, .height = 495,
-              .caption = QStringLiteral("Own Money Ledger"), .font = subtitle,
-              .fore = kTitleColour, .back = kPageColour, .wordWrap = false});
-    t.append({.name = QStringLiteral("pictebbo"), .kind = ControlKind::Picture,
-              .left = 600, .top = 1080, .width = 3300, .height = 2895, .back = Qt::white});
-    t.append({.name = QStringLiteral("Picture1"), .index = 0, .kind = ControlKind::Picture,
-              .left = 450, .top = 5940, .width = 255, .height = 315, .back = kPageColour,
+    t.append({.name = QStringLiteral("lblormell"),
+              .index = 0,
+              .kind = ControlKind::Label,
+              .left = 4920,
+              .top = 3000,
+              .width = 1695,
+              .height = 495,
+              .caption = QStringLiteral("Ormell"),
+              .font = title,
+              .fore = kTitleColour,
+              .back = kPageColour,
+              .wordWrap = false});
+    t.append({.name = QStringLiteral("lblormell"),
+              .index = 1,
+              .kind = ControlKind::Label,
+              .left = 4080,
+              .top = 3840,
+              .width = 3735,
+              .height = 495,
+              .caption = QStringLiteral("Own Money Ledger"),
+              .font = subtitle,
+              .fore = kTitleColour,
+              .back = kPageColour,
+              .wordWrap = false});
+    t.append({.name = QStringLiteral("pictebbo"),
+              .kind = ControlKind::Picture,
+              .left = 600,
+              .top = 1080,
+              .width = 3300,
+              .height = 2895,
+              .back = Qt::white});
+    t.append({.name = QStringLiteral("Picture1"),
+              .index = 0,
+              .kind = ControlKind::Picture,
+              .left = 450,
+              .top = 5940,
+              .width = 255,
+              .height = 315,
+              .back = kPageColour,
               .picture = QStringLiteral(":/art/notice.png")});
-    t.append({.name = QStringLiteral("Label1"), .kind = ControlKind::Label,
-              .left = 720, .top = 6000, .width = 8880, .height = 615,
-              .caption = QStringLiteral("Ormell is offered by the Velmont Plan to its participants and to "
-                                        "employees who consider joining. It illustrates; it changes no "
-                                        "account. Version %1")
-                             .arg(QStringLiteral("1.0")),
-              .font = notice, .back = kPageColour});
+    t.append({.name = QStringLiteral("Label1"),
+              .kind = ControlKind::Label,
+              .left = 720,
+              .top = 6000,
+              .width = 8880,
+              .height = 615,
+              .caption =
+                  QStringLiteral("Ormell is offered by the Velmont Plan to its participants and to "
+                                 "employees who consider joining. It illustrates; it changes no "
+                                 "account. Version %1")
+                      .arg(QStringLiteral("1.0")),
+              .font = notice,
+              .back = kPageColour});
     return t;
 }
 
@@ -102,8 +136,7 @@ void SplashPage::load()
 
 void SplashPage::activate()
 {
-    if (!m_databaseFailed)
-        setFocus(Qt::OtherFocusReason);
+    if (!m_databaseFailed) setFocus(Qt::OtherFocusReason);
 }
 
 double SplashPage::titleTop() const
@@ -123,28 +156,22 @@ double SplashPage::pictureLeft() const
 
 void SplashPage::tick()
 {
-    if (m_handedOver)
-        return;
+    if (m_handedOver) return;
     ++m_ticks;
-    if (titleTop() <= kTitleStop)
-        set_top_twips(m_title, titleTop() + kTitleStep);
-    if (subtitleTop() >= kSubtitleStop)
-        set_top_twips(m_subtitle, subtitleTop() - kSubtitleStep);
-    if (pictureLeft() >= kPictureStop)
-        set_left_twips(m_picture, pictureLeft() - kPictureStep);
+    if (titleTop() <= kTitleStop) set_top_twips(m_title, titleTop() + kTitleStep);
+    if (subtitleTop() >= kSubtitleStop) set_top_twips(m_subtitle, subtitleTop() - kSubtitleStep);
+    if (pictureLeft() >= kPictureStop) set_left_twips(m_picture, pictureLeft() - kPictureStep);
     if (titleTop() > kTitleStop && subtitleTop() < kSubtitleStop) {
         // Everything is in place: the last picture stays for a moment before the menu comes.
         repaint();
         m_titledone = 1;
     }
-    if (m_titledone == 1)
-        start_menu();
+    if (m_titledone == 1) start_menu();
 }
 
 void SplashPage::start_menu()
 {
-    if (m_handedOver || m_databaseFailed)
-        return;
+    if (m_handedOver || m_databaseFailed) return;
     m_handedOver = true;
     m_timer->stop();
     AppContext &c = ctx();
@@ -161,12 +188,11 @@ void SplashPage::mousePressEvent(QMouseEvent *event)
 
 void SplashPage::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton
-                       && rect().contains(event->position().toPoint());
+    const bool click = m_pressed && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
-    if (click)
-        start_menu();
+    if (click) start_menu();
 }
 
 void SplashPage::keyPressEvent(QKeyEvent *event)

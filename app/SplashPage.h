@@ -10,7 +10,7 @@ class QTimer;
 class SplashPage : public Page
 {
     Q_OBJECT
-public:
+  public:
     static constexpr int kTickMs = 200;
 
     explicit SplashPage(AppContext &ctx, QWidget *parent = nullptr);
@@ -37,12 +37,12 @@ public:
     double subtitleTop() const;
     double pictureLeft() const;
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
-private:
+  private:
     QWidget *m_title;
     QWidget *m_subtitle;
     QWidget *m_picture;

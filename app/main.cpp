@@ -8,7 +8,6 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("Ormell"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     Program program;
-    if (!program.start())
-        return 1;
+    if (!program.start()) return 1;
     return app.exec();
 }

@@ -17,7 +17,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 SharedState paystub()
 {
@@ -40,8 +41,7 @@ void runComparison(benchmark::State &st, SharedState &s, RefData &ref)
         calc_paycheck(s, msgs, ref, true);
         benchmark::DoNotOptimize(s.newnet);
     }
-    if (!msgs.all.isEmpty())
-        st.SkipWithError("the comparison showed a message");
+    if (!msgs.all.isEmpty()) st.SkipWithError("the comparison showed a message");
     st.counters["newnet"] = s.newnet;
 }
 

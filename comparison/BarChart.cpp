@@ -7,17 +7,17 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 double toValue(const QVariant &v)
 {
-    if (v.typeId() == QMetaType::QString)
-        return num::val(v.toString());
+    if (v.typeId() == QMetaType::QString) return num::val(v.toString());
     bool ok = false;
     const double d = v.toDouble(&ok);
     return ok && std::isfinite(d) ? d : 0.0;
@@ -80,15 +80,13 @@ void BarChart::setColumnCount(int columns)
 
 void BarChart::setCell(int row, int column, const QVariant &value)
 {
-    if (row < 1 || row > rowCount() || column < 1 || column > m_columns)
-        return;
+    if (row < 1 || row > rowCount() || column < 1 || column > m_columns) return;
     m_values[row - 1][column - 1] = toValue(value);
 }
 
 void BarChart::setRowLabel(int row, const QString &label)
 {
-    if (row < 1 || row > rowCount())
-        return;
+    if (row < 1 || row > rowCount()) return;
     m_labels[row - 1] = label;
 }
 
@@ -99,8 +97,7 @@ QString BarChart::rowLabel(int row) const
 
 double BarChart::cell(int row, int column) const
 {
-    if (row < 1 || row > rowCount() || column < 1 || column > m_columns)
-        return 0;
+    if (row < 1 || row > rowCount() || column < 1 || column > m_columns) return 0;
     return m_values[row - 1][column - 1];
 }
 
@@ -159,8 +156,7 @@ void BarChart::refresh()
     series->attachAxis(categories);
 
     auto *values = new QValueAxis;
-    if (high == low)
-        high = low + 1;
+    if (high == low) high = low + 1;
     values->setRange(low, high);
     values->applyNiceNumbers();
     values->setLabelFormat(QStringLiteral("%.0f"));
@@ -173,11 +169,9 @@ QList<QList<double>> BarChart::drawnValues() const
 {
     QList<QList<double>> out;
     const auto all = m_chart->series();
-    if (all.isEmpty())
-        return out;
+    if (all.isEmpty()) return out;
     auto *series = qobject_cast<QBarSeries *>(all.first());
-    if (!series)
-        return out;
+    if (!series) return out;
     for (QBarSet *set : series->barSets()) {
         QList<double> values;
         for (int i = 0; i < set->count(); ++i)
@@ -202,15 +196,13 @@ QStringList BarChart::drawnCategories() const
 double BarChart::axisMin() const
 {
     for (QAbstractAxis *axis : m_chart->axes(Qt::Vertical))
-        if (auto *values = qobject_cast<QValueAxis *>(axis))
-            return values->min();
+        if (auto *values = qobject_cast<QValueAxis *>(axis)) return values->min();
     return 0;
 }
 
 double BarChart::axisMax() const
 {
     for (QAbstractAxis *axis : m_chart->axes(Qt::Vertical))
-        if (auto *values = qobject_cast<QValueAxis *>(axis))
-            return values->max();
+        if (auto *values = qobject_cast<QValueAxis *>(axis)) return values->max();
     return 0;
 }

@@ -22,7 +22,7 @@ class QChartView;
 class BarChart : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit BarChart(QWidget *parent = nullptr);
 
     // The whole grid at once; draws at once. The column count is that of the longest row less
@@ -56,12 +56,12 @@ public:
 
     QChart *chart() const { return m_chart; }
 
-private:
+  private:
     QChartView *m_view = nullptr;
     QChart *m_chart = nullptr;
     int m_columns = 0;
-    QStringList m_labels;            // by row
-    QList<QList<double>> m_values;   // by row, then column
+    QStringList m_labels;          // by row
+    QList<QList<double>> m_values; // by row, then column
     QList<QColor> m_colours;
     QStringList m_names;
 };

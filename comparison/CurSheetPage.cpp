@@ -15,7 +15,8 @@
 #include <QPushButton>
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 // The catch-up picture lies over the left end of its button's first caption line, where the
 // caption's leading underscores make room for it: it covers them, and not the second line.
@@ -43,7 +44,8 @@ void coverCaptionStart(QPushButton *button, PictureBox *picture)
 
 } // namespace
 
-CurSheetPage::CurSheetPage(AppContext &ctx) : WorksheetPage(ctx, QStringLiteral("frmcursheet"), false)
+CurSheetPage::CurSheetPage(AppContext &ctx)
+    : WorksheetPage(ctx, QStringLiteral("frmcursheet"), false)
 {
     auto *zor = need<QPushButton>(this, QStringLiteral("cmdzor"));
     coverCaptionStart(zor, need<PictureBox>(this, QStringLiteral("piczor")));
@@ -109,8 +111,7 @@ int CurSheetPage::chk_item()
 
 void CurSheetPage::go_zor()
 {
-    if (chk_item() == 0)
-        ctx().pages.show(QStringLiteral("frmzor"));
+    if (chk_item() == 0) ctx().pages.show(QStringLiteral("frmzor"));
 }
 
 void CurSheetPage::dwork_sheet()

@@ -9,7 +9,7 @@
 class CurSheetPage : public WorksheetPage
 {
     Q_OBJECT
-public:
+  public:
     explicit CurSheetPage(AppContext &ctx);
 
     void load() override;

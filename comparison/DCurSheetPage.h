@@ -10,13 +10,13 @@
 class DCurSheetPage : public WorksheetPage
 {
     Q_OBJECT
-public:
+  public:
     explicit DCurSheetPage(AppContext &ctx);
 
     void load() override;
     void unload() override;
 
-private:
+  private:
     // The plain comparison's results, as they stood before this page computed the paycheck
     // with the catch-up deduction into the same shared values.
     SharedState m_plain;

@@ -5,7 +5,8 @@
 #include "engine/PlanKinds.h"
 #include "engine/SharedState.h"
 
-namespace {
+namespace
+{
 
 QString rate(double percent)
 {
@@ -50,14 +51,10 @@ PlanTexts plan_texts(const SharedState &s)
     };
     for (int r = 0; r < 2; ++r) {
         QStringList items;
-        if (p457)
-            items << QStringLiteral("457 - ") + rate(rates[r][0]);
-        if (p401k)
-            items << QStringLiteral("Pretax 401k - ") + rate(rates[r][1]);
-        if (roth)
-            items << QStringLiteral("Roth 401k - ") + rate(rates[r][2]);
-        if (roth457)
-            items << QStringLiteral("Roth 457 - ") + rate(rates[r][3]);
+        if (p457) items << QStringLiteral("457 - ") + rate(rates[r][0]);
+        if (p401k) items << QStringLiteral("Pretax 401k - ") + rate(rates[r][1]);
+        if (roth) items << QStringLiteral("Roth 401k - ") + rate(rates[r][2]);
+        if (roth457) items << QStringLiteral("Roth 457 - ") + rate(rates[r][3]);
         out.row[r] = items.join(QStringLiteral("; "));
     }
     return out;
@@ -70,7 +67,8 @@ PayChart set_paychart(SharedState &s, bool catchUp)
     // The four percentage plans per pay period, on the pay less pension and commuter benefit.
     const double base = s.gross - s.pension - s.commute;
     auto amount = [base](double percent) { return percent * base * 0.01; };
-    s.totdefer = amount(s.rate401k) + amount(s.velrate) + amount(s.rothrate) + amount(s.roth457rate);
+    s.totdefer =
+        amount(s.rate401k) + amount(s.velrate) + amount(s.rothrate) + amount(s.roth457rate);
     s.totdefer1 =
         amount(s.velrate1) + amount(s.rate401k1) + amount(s.rothrate1) + amount(s.roth457rate1);
 
@@ -80,7 +78,8 @@ PayChart set_paychart(SharedState &s, bool catchUp)
         out.mark1 = QStringLiteral("**ZOR: Zorvance");
     }
     const double perPeriod = s.nperiods != 0 ? s.annsalary / s.nperiods : 0.0;
-    out.gross = QStringLiteral("Gross Income: ") + num::format(perPeriod, QStringLiteral("$#,##0.00"));
+    out.gross =
+        QStringLiteral("Gross Income: ") + num::format(perPeriod, QStringLiteral("$#,##0.00"));
 
     const PlanTexts plans = plan_texts(s);
     out.planName = plans.planName;

@@ -20,7 +20,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 FontSpec font(double points, bool bold = false)
 {
@@ -50,12 +51,12 @@ QList<ControlSpec> chart_controls(bool catchUp)
     t << item(QStringLiteral("picpie"), -1, ControlKind::Picture, 9960, 120, 480, 480);
     t.last().picture = comparison_picture(QStringLiteral("pie"));
 
-    ControlSpec gross = item(QStringLiteral("txtgross"), -1, ControlKind::TextBox, 240, 600, 3000, 315,
-                             QString(), font(9, true));
+    ControlSpec gross = item(QStringLiteral("txtgross"), -1, ControlKind::TextBox, 240, 600, 3000,
+                             315, QString(), font(9, true));
     gross.readOnly = true;
     t << gross;
-    ControlSpec yaxis = item(QStringLiteral("txtYaxis"), -1, ControlKind::TextBox, 240, 990, 1400, 285,
-                             QStringLiteral("Amount ($)"));
+    ControlSpec yaxis = item(QStringLiteral("txtYaxis"), -1, ControlKind::TextBox, 240, 990, 1400,
+                             285, QStringLiteral("Amount ($)"));
     yaxis.readOnly = true;
     t << yaxis;
 
@@ -110,13 +111,14 @@ QList<ControlSpec> chart_controls(bool catchUp)
                        "for illustrative purposes only and"),
         QStringLiteral("will not affect your account."),
     };
-    ControlSpec please = item(QStringLiteral("Label5"), -1, ControlKind::Label, 600, 6660, 2000, 240,
-                              QStringLiteral("Please Note:"), font(9, true));
+    ControlSpec please = item(QStringLiteral("Label5"), -1, ControlKind::Label, 600, 6660, 2000,
+                              240, QStringLiteral("Please Note:"), font(9, true));
     please.fore = noteRed;
     t << please;
-    const QList<QPair<QString, int>> lines{{QStringLiteral("Label2"), -1}, {QStringLiteral("Label1"), -1},
-                                           {QStringLiteral("Label3"), 0},  {QStringLiteral("Label3"), 1},
-                                           {QStringLiteral("Label4"), 0},  {QStringLiteral("Label4"), 1}};
+    const QList<QPair<QString, int>> lines{
+        {QStringLiteral("Label2"), -1}, {QStringLiteral("Label1"), -1},
+        {QStringLiteral("Label3"), 0},  {QStringLiteral("Label3"), 1},
+        {QStringLiteral("Label4"), 0},  {QStringLiteral("Label4"), 1}};
     for (int i = 0; i < lines.size(); ++i) {
         ControlSpec line = item(lines[i].first, lines[i].second, ControlKind::Label, 600,
                                 6900 + i * 210, 9600, 210, notice[i], font(8));
@@ -127,15 +129,15 @@ QList<ControlSpec> chart_controls(bool catchUp)
 
     // Buttons at the right.
     auto button = [&](const QString &name, int top, const QString &caption) {
-        ControlSpec b = item(name, -1, ControlKind::Button, 9840, top, 1160, 375, caption, font(9, true));
+        ControlSpec b =
+            item(name, -1, ControlKind::Button, 9840, top, 1160, 375, caption, font(9, true));
         t << b;
     };
     button(QStringLiteral("Cmdprev"), 1500, QStringLiteral("Previous"));
     t << item(QStringLiteral("picnext"), -1, ControlKind::Picture, 10180, 1960, 480, 345);
     t.last().picture = comparison_picture(QStringLiteral("next"));
     button(QStringLiteral("cmdprint"), 2460, QStringLiteral("Print"));
-    if (!catchUp)
-        button(QStringLiteral("cmdhelp"), 2940, QStringLiteral("Help"));
+    if (!catchUp) button(QStringLiteral("cmdhelp"), 2940, QStringLiteral("Help"));
     button(QStringLiteral("cmdclose"), catchUp ? 2940 : 3420, QStringLiteral("Close"));
     return t;
 }
@@ -146,8 +148,7 @@ void printPictureOnPaper(QWidget *parent, const QPixmap &picture)
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(QStringLiteral("Ormell"));
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    if (dialog.exec() != QDialog::Accepted) return;
     QPainter painter(&printer);
     const QRect page = painter.viewport();
     QSize size = picture.size();
@@ -191,8 +192,7 @@ void PayChartPage::load()
     set_text(this, QStringLiteral("txtlabel"), content.rowText[0], 0);
     set_text(this, QStringLiteral("txtlabel"), content.rowText[1], 1);
     set_text(this, QStringLiteral("txtmark"), content.mark);
-    if (m_catchUp)
-        set_text(this, QStringLiteral("txtmark1"), content.mark1);
+    if (m_catchUp) set_text(this, QStringLiteral("txtmark1"), content.mark1);
     m_chart->setSeriesNames(content.legend);
     m_chart->setSeriesColours(content.colours);
     m_chart->setChartData(content.grid);

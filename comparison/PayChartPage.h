@@ -14,7 +14,7 @@ class BarChart;
 class PayChartPage : public Page
 {
     Q_OBJECT
-public:
+  public:
     PayChartPage(AppContext &ctx, const QString &name);
 
     void load() override;
@@ -27,7 +27,7 @@ public:
     // scaled to the paper. Tests put in their own.
     void setPicturePrinter(std::function<void(const QPixmap &)> printer);
 
-private:
+  private:
     bool m_catchUp;
     BarChart *m_chart = nullptr;
     std::function<void(const QPixmap &)> m_printer;

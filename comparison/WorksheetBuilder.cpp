@@ -16,7 +16,8 @@
 #include <QtDebug>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 const QString kColumn = QStringLiteral("$###,###,##0.00");
 const QString kDiff = QStringLiteral("$#,##0.00");
@@ -38,8 +39,8 @@ QString diffAmount(double a, double b)
 
 QString diffPercent(double a, double b)
 {
-    return QStringLiteral("(") + num::format(std::fabs(a - b), QStringLiteral("##0.0"))
-        + QStringLiteral("%)");
+    return QStringLiteral("(") + num::format(std::fabs(a - b), QStringLiteral("##0.0")) +
+           QStringLiteral("%)");
 }
 
 // "increased" when the projected value is above the current one, else "decreased" (also when
@@ -94,10 +95,12 @@ void add_roth(WorksheetCaptions &out, const SharedState &state)
         double amt1, amt, rate1, rate;
     };
     const RothPlan plans[] = {
-        {3, QStringLiteral("lblroth"), QStringLiteral(" Roth 401(k): "), QStringLiteral(" Roth 401(k)"),
-         state.wkrothamt1, state.wkrothamt, state.rothrate1, state.rothrate},
-        {5, QStringLiteral("lblroth457"), QStringLiteral(" Roth 457: "), QStringLiteral(" Roth 457"),
-         state.wkroth457amt1, state.wkroth457amt, state.roth457rate1, state.roth457rate},
+        {3, QStringLiteral("lblroth"), QStringLiteral(" Roth 401(k): "),
+         QStringLiteral(" Roth 401(k)"), state.wkrothamt1, state.wkrothamt, state.rothrate1,
+         state.rothrate},
+        {5, QStringLiteral("lblroth457"), QStringLiteral(" Roth 457: "),
+         QStringLiteral(" Roth 457"), state.wkroth457amt1, state.wkroth457amt, state.roth457rate1,
+         state.roth457rate},
     };
     for (const RothPlan &p : plans) {
         const bool selected = plan_selected(state, p.position);
@@ -119,8 +122,10 @@ void add_roth(WorksheetCaptions &out, const SharedState &state)
             out.setCaption(stem + QStringLiteral("crate"), i, currentRate);
             out.setCaption(inc, i, selected ? word(state, p.rate1, p.rate) : QString());
         }
-        out.setCaption(inc + QStringLiteral("amt"), selected ? diffAmount(p.amt1, p.amt) : QString());
-        out.setCaption(inc + QStringLiteral("rate"), selected ? diffPercent(p.rate1, p.rate) : QString());
+        out.setCaption(inc + QStringLiteral("amt"),
+                       selected ? diffAmount(p.amt1, p.amt) : QString());
+        out.setCaption(inc + QStringLiteral("rate"),
+                       selected ? diffPercent(p.rate1, p.rate) : QString());
         out.setVisible(stem + QStringLiteral("d"), 0, selected);
         out.setVisible(stem + QStringLiteral("c"), 0, selected);
     }
@@ -131,8 +136,7 @@ WorksheetCaptions worksheet_captions(const SharedState &s, bool catchUp)
     WorksheetCaptions out;
 
     // Catch-up rows (the catch-up page only).
-    if (catchUp)
-        add_zorrow(out, s, column(s.zorperamt), s.plantitle[3]);
+    if (catchUp) add_zorrow(out, s, column(s.zorperamt), s.plantitle[3]);
 
     out.setCaption(QStringLiteral("lblnewtitle"),
                    get_payfreq(s) + QStringLiteral(" Paycheck Comparison Worksheet"));
@@ -150,14 +154,12 @@ WorksheetCaptions worksheet_captions(const SharedState &s, bool catchUp)
                          column(s.wkvelamt), percent(s.velrate)};
     const PlanRow row401k{s.plantitle[1], column(s.wkamt401k1), percent(s.rate401k1),
                           column(s.wkamt401k), percent(s.rate401k)};
-    const PlanRow row403b{s.plantitle[2], column(s.amt403b), QString(), column(s.amt403b), QString()};
+    const PlanRow row403b{s.plantitle[2], column(s.amt403b), QString(), column(s.amt403b),
+                          QString()};
     QList<PlanRow> rows;
-    if (plan_selected(s, 1))
-        rows << row457;
-    if (plan_selected(s, 2))
-        rows << row401k;
-    if (plan_selected(s, 4))
-        rows << row403b;
+    if (plan_selected(s, 1)) rows << row457;
+    if (plan_selected(s, 2)) rows << row401k;
+    if (plan_selected(s, 4)) rows << row403b;
     while (rows.size() < 3)
         rows << PlanRow{s.notitle, {}, {}, {}, {}};
 
@@ -245,7 +247,8 @@ WorksheetCaptions worksheet_captions(const SharedState &s, bool catchUp)
     const QString star = QStringLiteral("*");
     out.setCaption(QStringLiteral("lblficamed"), 2, current ? star : QString());
     out.setCaption(QStringLiteral("lblficamed"), 4, desired ? star : QString());
-    out.setCaption(QStringLiteral("lblficamed"), 3, current || desired ? star + s.ficamsg : QString());
+    out.setCaption(QStringLiteral("lblficamed"), 3,
+                   current || desired ? star + s.ficamsg : QString());
 
     // Flexible-spending notes, the captions padded to 50 characters so the amounts line up.
     const QString flexCaptions[3] = {
@@ -256,8 +259,8 @@ WorksheetCaptions worksheet_captions(const SharedState &s, bool catchUp)
     const double flexAmounts[3] = {s.health, s.dovra, s.hcfsa};
     for (int i = 0; i < 3; ++i)
         out.setCaption(QStringLiteral("lblflex0"), i,
-                       flexCaptions[i].leftJustified(50, QLatin1Char(' '))
-                           + num::format(flexAmounts[i], kDiff));
+                       flexCaptions[i].leftJustified(50, QLatin1Char(' ')) +
+                           num::format(flexAmounts[i], kDiff));
     return out;
 }
 

@@ -59,10 +59,8 @@ QStringList WorksheetCaptions::applyTo(QWidget *page) const
             missing << control_name(e.name, e.index);
             continue;
         }
-        if (e.caption)
-            set_text(page, e.name, *e.caption, e.index);
-        if (e.visible)
-            w->setVisible(*e.visible);
+        if (e.caption) set_text(page, e.name, *e.caption, e.index);
+        if (e.visible) w->setVisible(*e.visible);
     }
     return missing;
 }

@@ -12,10 +12,10 @@ class QWidget;
 // shared state alone; a page only applies it, so every rule is tested without a window.
 class WorksheetCaptions
 {
-public:
+  public:
     struct Entry {
-        QString name;                  // control name ("lblveld")
-        int index = -1;                // element of a control array, -1 for none
+        QString name;   // control name ("lblveld")
+        int index = -1; // element of a control array, -1 for none
         std::optional<QString> caption;
         std::optional<bool> visible;
     };
@@ -38,7 +38,7 @@ public:
     // silently; the page decides whether that is expected.
     QStringList applyTo(QWidget *page) const;
 
-private:
+  private:
     static QString key(const QString &name, int index);
     Entry &entry(const QString &name, int index);
 

@@ -14,11 +14,12 @@ QString comparison_picture(const QString &name)
     return QStringLiteral(":/comparison/art/%1.png").arg(name);
 }
 
-namespace {
+namespace
+{
 
 const QColor kTitleBlue(0, 0, 128);
-const QColor kNoteBack(255, 255, 192);  // light yellow
-const QColor kNoteText(128, 0, 0);      // dark red
+const QColor kNoteBack(255, 255, 192); // light yellow
+const QColor kNoteText(128, 0, 0);     // dark red
 const QColor kPanel(212, 208, 200);
 const QColor kStar(192, 0, 0);
 
@@ -54,7 +55,7 @@ constexpr int kRowHeight = 240, kRowStep = 255, kLineStep = 240;
 
 class Table
 {
-public:
+  public:
     Table(int dx, int dy) : m_dx(dx), m_dy(dy) {}
 
     ControlSpec &label(const QString &name, int index, int left, int top, int width,
@@ -84,7 +85,7 @@ public:
 
     QList<ControlSpec> controls() const { return m_controls; }
 
-private:
+  private:
     int m_dx, m_dy;
     QList<ControlSpec> m_controls;
 };
@@ -130,16 +131,18 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
     const FontSpec head = font(8.25, true);
 
     // --- Upper section ---
-    ControlSpec &title = t.label(QStringLiteral("lblnewtitle"), -1, kTitleLeft, 120, 7240,
-                                 QStringLiteral("Paycheck Comparison Worksheet"), font(12, true),
-                                 kCentre);
+    ControlSpec &title =
+        t.label(QStringLiteral("lblnewtitle"), -1, kTitleLeft, 120, 7240,
+                QStringLiteral("Paycheck Comparison Worksheet"), font(12, true), kCentre);
     title.height = 360;
     title.fore = kTitleBlue;
     t.label(QStringLiteral("lbldesired"), -1, kProjLeft, 540, kAmountWidth + kRateWidth + 60,
             catchUp ? QStringLiteral("Projected Paycheck") : QStringLiteral("Projected"), head,
-            kCentre).fore = kTitleBlue;
+            kCentre)
+        .fore = kTitleBlue;
     t.label(QStringLiteral("lblcurrent"), -1, kCurLeft, 540, kAmountWidth + kRateWidth + 60,
-            catchUp ? QStringLiteral("Current Paycheck ") : QStringLiteral("Current"), head, kCentre)
+            catchUp ? QStringLiteral("Current Paycheck ") : QStringLiteral("Current"), head,
+            kCentre)
         .fore = kTitleBlue;
 
     int top = 840;
@@ -250,24 +253,27 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
 
     // --- Lower section ---
     top += 180;
-    t.label(QStringLiteral("lblnewsheet"), 13, kProjLeft, top, kAmountWidth, QStringLiteral("Desired"),
-            head, kRight).fore = kTitleBlue;
-    t.label(QStringLiteral("lblnewsheet"), 15, kCurLeft, top, kAmountWidth, QStringLiteral("Current"),
-            head, kRight).fore = kTitleBlue;
-    t.label(QStringLiteral("lblnewsheet"), 16, kDiffWordLeft, top, kDiffWordWidth + kDiffAmountWidth,
-            QStringLiteral("Difference"), head, kCentre).fore = kTitleBlue;
+    t.label(QStringLiteral("lblnewsheet"), 13, kProjLeft, top, kAmountWidth,
+            QStringLiteral("Desired"), head, kRight)
+        .fore = kTitleBlue;
+    t.label(QStringLiteral("lblnewsheet"), 15, kCurLeft, top, kAmountWidth,
+            QStringLiteral("Current"), head, kRight)
+        .fore = kTitleBlue;
+    t.label(QStringLiteral("lblnewsheet"), 16, kDiffWordLeft, top,
+            kDiffWordWidth + kDiffAmountWidth, QStringLiteral("Difference"), head, kCentre)
+        .fore = kTitleBlue;
     top += kRowStep + 30;
 
     // Two-line rows: the first line carries the title and the amounts, the second the
     // percentages; the difference column has the word on both lines.
     struct Lower {
-        QString title1, title2;  // label name + index of each line's title
+        QString title1, title2; // label name + index of each line's title
         int title1Index, title2Index;
         QString proj, projRate, cur, curRate;
-        int amountIndex;         // index of the amount and rate labels (-1 none)
-        QString word;            // difference word label (index 0 and 1)
+        int amountIndex; // index of the amount and rate labels (-1 none)
+        QString word;    // difference word label (index 0 and 1)
         QString diffAmount, diffRate;
-        int diffIndex;           // index of the difference amount and rate labels (-1 none)
+        int diffIndex; // index of the difference amount and rate labels (-1 none)
     };
     const QList<Lower> lowers = {
         {QStringLiteral("lblplan"), QStringLiteral("lblplan"), 2, 4, QStringLiteral("lblveld"),
@@ -276,14 +282,15 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
         {QStringLiteral("lblplan"), QStringLiteral("lblplan"), 3, 5, QStringLiteral("lblveld"),
          QStringLiteral("lblveldrate"), QStringLiteral("lblvelc"), QStringLiteral("lblvelcrate"), 3,
          QStringLiteral("lblincr1"), QStringLiteral("lblincramt"), QStringLiteral("lblincrate"), 1},
-        {QStringLiteral("lblrothnote"), QStringLiteral("lblrothnote"), 0, 1, QStringLiteral("lblrothd"),
-         QStringLiteral("lblrothdrate"), QStringLiteral("lblrothc"), QStringLiteral("lblrothcrate"), 1,
-         QStringLiteral("lblincroth"), QStringLiteral("lblincrothamt"),
-         QStringLiteral("lblincrothrate"), -1},
+        {QStringLiteral("lblrothnote"), QStringLiteral("lblrothnote"), 0, 1,
+         QStringLiteral("lblrothd"), QStringLiteral("lblrothdrate"), QStringLiteral("lblrothc"),
+         QStringLiteral("lblrothcrate"), 1, QStringLiteral("lblincroth"),
+         QStringLiteral("lblincrothamt"), QStringLiteral("lblincrothrate"), -1},
         {QStringLiteral("lblroth457note"), QStringLiteral("lblroth457note"), 0, 1,
-         QStringLiteral("lblroth457d"), QStringLiteral("lblroth457drate"), QStringLiteral("lblroth457c"),
-         QStringLiteral("lblroth457crate"), 1, QStringLiteral("lblincroth457"),
-         QStringLiteral("lblincroth457amt"), QStringLiteral("lblincroth457rate"), -1},
+         QStringLiteral("lblroth457d"), QStringLiteral("lblroth457drate"),
+         QStringLiteral("lblroth457c"), QStringLiteral("lblroth457crate"), 1,
+         QStringLiteral("lblincroth457"), QStringLiteral("lblincroth457amt"),
+         QStringLiteral("lblincroth457rate"), -1},
     };
     for (const Lower &l : lowers) {
         const int line2 = top + kLineStep;
@@ -295,8 +302,10 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
         t.label(l.curRate, l.amountIndex, kCurLeft, line2, kAmountWidth, {}, font(9), kRight);
         t.label(l.word, 0, kDiffWordLeft, top, kDiffWordWidth);
         t.label(l.word, 1, kDiffWordLeft, line2, kDiffWordWidth);
-        t.label(l.diffAmount, l.diffIndex, kDiffAmountLeft, top, kDiffAmountWidth, {}, font(9), kRight);
-        t.label(l.diffRate, l.diffIndex, kDiffAmountLeft, line2, kDiffAmountWidth, {}, font(9), kRight);
+        t.label(l.diffAmount, l.diffIndex, kDiffAmountLeft, top, kDiffAmountWidth, {}, font(9),
+                kRight);
+        t.label(l.diffRate, l.diffIndex, kDiffAmountLeft, line2, kDiffAmountWidth, {}, font(9),
+                kRight);
         top += 2 * kLineStep + 30;
     }
     if (catchUp) {
@@ -354,13 +363,15 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
         next.visible = false;
         next.enabled = false;
         t.add(next);
-        ControlSpec pic = picture(QStringLiteral("picnext"), 324, 470, 480, 315, QStringLiteral("next"), p);
+        ControlSpec pic =
+            picture(QStringLiteral("picnext"), 324, 470, 480, 315, QStringLiteral("next"), p);
         pic.visible = false;
         pic.enabled = false;
         t.add(pic);
     }
     t.add(button(QStringLiteral("cmdprint"), 440, QStringLiteral("Print"), p));
-    ControlSpec chart = button(QStringLiteral("cmdchart"), catchUp ? 860 : 840, QStringLiteral("View Chart"), p);
+    ControlSpec chart =
+        button(QStringLiteral("cmdchart"), catchUp ? 860 : 840, QStringLiteral("View Chart"), p);
     chart.font = font(7.5, true);
     t.add(chart);
     t.add(picture(QStringLiteral("picchart"), 75, 880, 240, 300, QStringLiteral("chart"), p));

@@ -29,14 +29,14 @@ WorksheetPage::WorksheetPage(AppContext &ctx, const QString &name, bool catchUp)
         if (auto *box = maybe<PictureBox>(this, QString::fromLatin1(pic)))
             box->setAlignment(Qt::AlignCenter);
     if (auto *chart = maybe<QPushButton>(this, QStringLiteral("cmdchart")))
-        chart->setStyleSheet(QStringLiteral("QPushButton { text-align: right; padding-right: 2px; }"));
+        chart->setStyleSheet(
+            QStringLiteral("QPushButton { text-align: right; padding-right: 2px; }"));
 
     // The page background hides the hover notes; the value labels show theirs.
     m_hover = new HoverFilter(this);
     m_hover->watch(this);
     connect(m_hover, &HoverFilter::moved, this, [this](QWidget *w, QPoint) {
-        if (w == this)
-            lose_dtax();
+        if (w == this) lose_dtax();
     });
     for (int i = 0; i < 2; ++i) {
         connect(need<ClickLabel>(this, QStringLiteral("lbltax"), i), &ClickLabel::hovered, this,

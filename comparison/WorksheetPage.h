@@ -10,7 +10,7 @@ class HoverFilter;
 class WorksheetPage : public Page
 {
     Q_OBJECT
-public:
+  public:
     WorksheetPage(AppContext &ctx, const QString &name, bool catchUp);
 
     // Hover notes: get_dtax(1) shows the projected column's tax lines, any other index the
@@ -22,11 +22,11 @@ public:
     // The chart page of this worksheet.
     QString chartPage() const;
 
-protected:
+  protected:
     // The builder's run: the pay engine, then every value label.
     void fillWorksheet();
 
-private:
+  private:
     void connectButtons();
     void showNotes(const QString &name, bool shown);
 

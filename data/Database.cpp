@@ -13,7 +13,8 @@
 #include <limits>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 
 // What the program reads and writes, table by table, in the order the tables are opened. A file
 // that lacks any of these is refused when it is opened, not in the middle of a computation.
@@ -27,32 +28,77 @@ const QStringList &brannixFields()
     static const QStringList fields = {
         QStringLiteral("commutegoal"),
         // paycheck comparison
-        QStringLiteral("gross"), QStringLiteral("pension"), QStringLiteral("commute"),
-        QStringLiteral("flexamt"), QStringLiteral("velrate"), QStringLiteral("velrate1"),
-        QStringLiteral("velamt"), QStringLiteral("velamt1"), QStringLiteral("401krate"),
-        QStringLiteral("401krate1"), QStringLiteral("401kamt"), QStringLiteral("401kamt1"),
-        QStringLiteral("rothrate"), QStringLiteral("rothrate1"), QStringLiteral("rothamt"),
-        QStringLiteral("rothamt1"), QStringLiteral("roth457rate"), QStringLiteral("roth457rate1"),
-        QStringLiteral("roth457amt"), QStringLiteral("roth457amt1"), QStringLiteral("403bamt"),
-        QStringLiteral("newgross"), QStringLiteral("adjgross"), QStringLiteral("newtax"),
-        QStringLiteral("oldtax"), QStringLiteral("newfica"), QStringLiteral("fica_med"),
-        QStringLiteral("other"), QStringLiteral("newnet"), QStringLiteral("oldnet"),
-        QStringLiteral("pensys"), QStringLiteral("selvel"), QStringLiteral("sel401k"),
-        QStringLiteral("sel403b"), QStringLiteral("selroth"), QStringLiteral("selroth457"),
-        QStringLiteral("taxyear"), QStringLiteral("paycycle"), QStringLiteral("note"),
-        QStringLiteral("ficanote"), QStringLiteral("ficadnote"),
+        QStringLiteral("gross"),
+        QStringLiteral("pension"),
+        QStringLiteral("commute"),
+        QStringLiteral("flexamt"),
+        QStringLiteral("velrate"),
+        QStringLiteral("velrate1"),
+        QStringLiteral("velamt"),
+        QStringLiteral("velamt1"),
+        QStringLiteral("401krate"),
+        QStringLiteral("401krate1"),
+        QStringLiteral("401kamt"),
+        QStringLiteral("401kamt1"),
+        QStringLiteral("rothrate"),
+        QStringLiteral("rothrate1"),
+        QStringLiteral("rothamt"),
+        QStringLiteral("rothamt1"),
+        QStringLiteral("roth457rate"),
+        QStringLiteral("roth457rate1"),
+        QStringLiteral("roth457amt"),
+        QStringLiteral("roth457amt1"),
+        QStringLiteral("403bamt"),
+        QStringLiteral("newgross"),
+        QStringLiteral("adjgross"),
+        QStringLiteral("newtax"),
+        QStringLiteral("oldtax"),
+        QStringLiteral("newfica"),
+        QStringLiteral("fica_med"),
+        QStringLiteral("other"),
+        QStringLiteral("newnet"),
+        QStringLiteral("oldnet"),
+        QStringLiteral("pensys"),
+        QStringLiteral("selvel"),
+        QStringLiteral("sel401k"),
+        QStringLiteral("sel403b"),
+        QStringLiteral("selroth"),
+        QStringLiteral("selroth457"),
+        QStringLiteral("taxyear"),
+        QStringLiteral("paycycle"),
+        QStringLiteral("note"),
+        QStringLiteral("ficanote"),
+        QStringLiteral("ficadnote"),
         // catch-up comparison
-        QStringLiteral("zoramt"), QStringLiteral("oldtax1"), QStringLiteral("newtax1"),
-        QStringLiteral("oldnet1"), QStringLiteral("newnet1"), QStringLiteral("newgross1"),
+        QStringLiteral("zoramt"),
+        QStringLiteral("oldtax1"),
+        QStringLiteral("newtax1"),
+        QStringLiteral("oldnet1"),
+        QStringLiteral("newnet1"),
+        QStringLiteral("newgross1"),
         // catch-up schedule
-        QStringLiteral("yr1goal"), QStringLiteral("yr1"), QStringLiteral("yr2goal"),
-        QStringLiteral("yr2"), QStringLiteral("yr3goal"), QStringLiteral("yr3"),
+        QStringLiteral("yr1goal"),
+        QStringLiteral("yr1"),
+        QStringLiteral("yr2goal"),
+        QStringLiteral("yr2"),
+        QStringLiteral("yr3goal"),
+        QStringLiteral("yr3"),
         // projection
-        QStringLiteral("eachpay"), QStringLiteral("age"), QStringLiteral("Rate"),
-        QStringLiteral("fsave"), QStringLiteral("payval"), QStringLiteral("fcont"),
-        QStringLiteral("fvalue"), QStringLiteral("dcont"), QStringLiteral("dvalue"),
-        QStringLiteral("dContriGrowth"), QStringLiteral("total"), QStringLiteral("Year"),
-        QStringLiteral("current"), QStringLiteral("savinggrowth"), QStringLiteral("contrigrowth"),
+        QStringLiteral("eachpay"),
+        QStringLiteral("age"),
+        QStringLiteral("Rate"),
+        QStringLiteral("fsave"),
+        QStringLiteral("payval"),
+        QStringLiteral("fcont"),
+        QStringLiteral("fvalue"),
+        QStringLiteral("dcont"),
+        QStringLiteral("dvalue"),
+        QStringLiteral("dContriGrowth"),
+        QStringLiteral("total"),
+        QStringLiteral("Year"),
+        QStringLiteral("current"),
+        QStringLiteral("savinggrowth"),
+        QStringLiteral("contrigrowth"),
     };
     return fields;
 }
@@ -98,9 +144,8 @@ const QList<TableFields> &requiredTables()
         {"zorsheet", {"payorder", "paydate", "payamount", "Flag", "Year", "yeartime", "goal"}},
         {"zorfuture", {"years", "rt1", "rt2", "rt3", "rt4", "yearamt"}},
         {"zorschrpt", zorschrptFields()},
-        {"dFuture",
-         QStringList{"Year", "age", "Rate", "dcont", "dvalue", "dContriGrowth"}
-             + zorschrptFields()},
+        {"dFuture", QStringList{"Year", "age", "Rate", "dcont", "dvalue", "dContriGrowth"} +
+                        zorschrptFields()},
     };
     return tables;
 }
@@ -135,9 +180,9 @@ QString fileOf(const SQLite::Database &db)
             QStringLiteral("The database file %1 cannot be written to (%2).").arg(file, detail)));
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        throw DatabaseError(utf8(
-            QStringLiteral("The database file %1 is in use by another program (%2).")
-                .arg(file, detail)));
+        throw DatabaseError(
+            utf8(QStringLiteral("The database file %1 is in use by another program (%2).")
+                     .arg(file, detail)));
     case SQLITE_FULL:
         throw DatabaseError(utf8(
             QStringLiteral("The disk of the database file %1 is full (%2).").arg(file, detail)));
@@ -145,11 +190,11 @@ QString fileOf(const SQLite::Database &db)
     case SQLITE_PERM:
     case SQLITE_AUTH:
     case SQLITE_IOERR:
-        throw DatabaseError(utf8(
-            QStringLiteral("The database file %1 cannot be read (%2).").arg(file, detail)));
+        throw DatabaseError(
+            utf8(QStringLiteral("The database file %1 cannot be read (%2).").arg(file, detail)));
     default:
-        throw DatabaseError(utf8(
-            QStringLiteral("The database file %1 cannot be used: %2.").arg(file, detail)));
+        throw DatabaseError(
+            utf8(QStringLiteral("The database file %1 cannot be used: %2.").arg(file, detail)));
     }
 }
 
@@ -161,10 +206,8 @@ QString fileOf(const SQLite::Database &db)
 void requireFile(const QString &file)
 {
     const QFileInfo info(file);
-    if (!info.exists())
-        failText(file, QStringLiteral("is missing."));
-    if (!info.isFile())
-        failText(file, QStringLiteral("is not a file."));
+    if (!info.exists()) failText(file, QStringLiteral("is missing."));
+    if (!info.isFile()) failText(file, QStringLiteral("is not a file."));
 }
 
 QVariant variantOf(const SQLite::Column &column)
@@ -189,8 +232,9 @@ double numberOf(const QString &file, const QVariant &value, const QString &table
 {
     const int type = value.metaType().id();
     if (type != QMetaType::LongLong && type != QMetaType::Double)
-        failText(file, QStringLiteral("has no number in field %1 of table %2%3.")
-                           .arg(field, table, where));
+        failText(
+            file,
+            QStringLiteral("has no number in field %1 of table %2%3.").arg(field, table, where));
     const double number = value.toDouble();
     if (!std::isfinite(number))
         failText(file, QStringLiteral("has no usable number in field %1 of table %2%3.")
@@ -232,8 +276,7 @@ void checkTables(SQLite::Database &db, const QString &file)
             failText(file, QStringLiteral("has a table %1 that cannot be read (%2).")
                                .arg(table, QString::fromUtf8(e.what())));
         }
-        if (have.isEmpty())
-            failText(file, QStringLiteral("has no table %1.").arg(table));
+        if (have.isEmpty()) failText(file, QStringLiteral("has no table %1.").arg(table));
         QStringList lower;
         for (const QString &name : have)
             lower.append(name.toLower());
@@ -319,9 +362,9 @@ void bindValue(SQLite::Statement &query, int index, const QString &field, const 
         query.bind(index, utf8(value.toString()));
         return;
     default:
-        throw std::logic_error(utf8(
-            QStringLiteral("Report field %1: values of type %2 cannot be stored.")
-                .arg(field, QString::fromLatin1(value.metaType().name()))));
+        throw std::logic_error(
+            utf8(QStringLiteral("Report field %1: values of type %2 cannot be stored.")
+                     .arg(field, QString::fromLatin1(value.metaType().name()))));
     }
 }
 
@@ -381,10 +424,10 @@ void Database::open_db(SharedState &state)
                 if (row == 1) {
                     maxamt = numberOf(m_path, query.getColumn(0), table,
                                       QStringLiteral("goalamount"), where);
-                    const double year = numberOf(m_path, query.getColumn(1), table,
-                                                 QStringLiteral("Year"), where);
-                    if (year < std::numeric_limits<SharedState::count>::min()
-                        || year > std::numeric_limits<SharedState::count>::max())
+                    const double year =
+                        numberOf(m_path, query.getColumn(1), table, QStringLiteral("Year"), where);
+                    if (year < std::numeric_limits<SharedState::count>::min() ||
+                        year > std::numeric_limits<SharedState::count>::max())
                         failText(m_path, QStringLiteral("has no usable tax year in field Year of "
                                                         "table goalflag (row 1)."));
                     taxyear = static_cast<SharedState::count>(std::lround(year));
@@ -429,8 +472,7 @@ bool Database::isOpen() const
 
 SQLite::Database &Database::sql()
 {
-    if (!m_db)
-        failText(m_path, QStringLiteral("is not open."));
+    if (!m_db) failText(m_path, QStringLiteral("is not open."));
     return *m_db;
 }
 
@@ -452,15 +494,14 @@ std::optional<ExemptAmounts> Database::exempt(const QString &id, const QString &
                                        " ORDER BY rowid LIMIT 1");
         query.bind(1, utf8(id));
         query.bind(2, utf8(filestatus));
-        if (!query.executeStep())
-            return std::nullopt;
+        if (!query.executeStep()) return std::nullopt;
         const QString table = QStringLiteral("exempt");
         const QString where = QStringLiteral(" for %1 %2").arg(id, filestatus);
         ExemptAmounts amounts;
-        amounts.deduction = numberOf(m_path, query.getColumn(0), table,
-                                     QStringLiteral("deduction"), where);
-        amounts.exemption = numberOf(m_path, query.getColumn(1), table,
-                                     QStringLiteral("exemption"), where);
+        amounts.deduction =
+            numberOf(m_path, query.getColumn(0), table, QStringLiteral("deduction"), where);
+        amounts.exemption =
+            numberOf(m_path, query.getColumn(1), table, QStringLiteral("exemption"), where);
         return amounts;
     } catch (const SQLite::Exception &e) {
         fail(m_path, e);
@@ -481,8 +522,7 @@ std::optional<TaxBracket> Database::bracket(const QString &id, const QString &fi
         // The amount is matched as it reads in 15 significant digits, so that a residue of
         // the arithmetic just past a bound (20000.000000000004) still finds its bracket.
         query.bind(3, QString::number(amount, 'g', 15).toDouble());
-        if (!query.executeStep())
-            return std::nullopt;
+        if (!query.executeStep()) return std::nullopt;
         const QString table = QStringLiteral("taxes");
         const QString where = QStringLiteral(" for %1 %2").arg(id, filestatus);
         TaxBracket b;
@@ -502,10 +542,8 @@ std::optional<QDate> Database::paydate(int paycycle)
         SQLite::Statement query(
             sql(), "SELECT paydate FROM paydate WHERE paycycle = ? ORDER BY rowid LIMIT 1");
         query.bind(1, paycycle);
-        if (!query.executeStep())
-            return std::nullopt;
-        const QDate date =
-            QDate::fromString(textOf(query.getColumn(0)).left(10), Qt::ISODate);
+        if (!query.executeStep()) return std::nullopt;
+        const QDate date = QDate::fromString(textOf(query.getColumn(0)).left(10), Qt::ISODate);
         if (!date.isValid())
             failText(m_path, QStringLiteral("has no valid date (YYYY-MM-DD) in field paydate of "
                                             "table paydate for pay cycle %1.")
@@ -519,7 +557,8 @@ std::optional<QDate> Database::paydate(int paycycle)
 QList<RateRow> Database::rates()
 {
     try {
-        SQLite::Statement query(sql(), "SELECT \"Rate\", rateid, ratemark FROM rate ORDER BY rowid");
+        SQLite::Statement query(sql(),
+                                "SELECT \"Rate\", rateid, ratemark FROM rate ORDER BY rowid");
         QList<RateRow> rows;
         while (query.executeStep()) {
             RateRow row;
@@ -536,8 +575,7 @@ QList<RateRow> Database::rates()
 
 void Database::update_report(const QList<QPair<QString, QVariant>> &fields)
 {
-    if (fields.isEmpty())
-        return;
+    if (fields.isEmpty()) return;
     // Names are checked against the table's fixed fields before any SQL is built from them.
     QStringList assignments;
     QSet<QString> seen;
@@ -562,8 +600,7 @@ void Database::update_report(const QList<QPair<QString, QVariant>> &fields)
             ++index;
             bindValue(query, index, name, value);
         }
-        if (query.exec() == 0)
-            failText(m_path, QStringLiteral("has no record in table brannix."));
+        if (query.exec() == 0) failText(m_path, QStringLiteral("has no record in table brannix."));
     } catch (const SQLite::Exception &e) {
         fail(m_path, e);
     }
@@ -598,11 +635,10 @@ ReportRecord Database::read_record(SQLite::Database &db, const QString &source)
     };
     const Source *found = nullptr;
     for (const Source &s : sources)
-        if (source.compare(s.name, Qt::CaseInsensitive) == 0
-            || source.compare(s.command, Qt::CaseInsensitive) == 0)
+        if (source.compare(s.name, Qt::CaseInsensitive) == 0 ||
+            source.compare(s.command, Qt::CaseInsensitive) == 0)
             found = &s;
-    if (!found)
-        throw std::logic_error(utf8(QStringLiteral("No report source %1.").arg(source)));
+    if (!found) throw std::logic_error(utf8(QStringLiteral("No report source %1.").arg(source)));
 
     const QString file = fileOf(db);
     try {

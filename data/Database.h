@@ -7,7 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
-namespace SQLite {
+namespace SQLite
+{
 class Database;
 }
 struct SharedState;
@@ -15,7 +16,7 @@ struct SharedState;
 // A database file that cannot be used: the message names the file and what is wrong.
 class DatabaseError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -23,7 +24,7 @@ public:
 // brackets, exemptions, maximums, rates, pay dates) and the working tables the program writes.
 class Database : public RefData
 {
-public:
+  public:
     explicit Database(QString path = default_path());
     ~Database() override;
 
@@ -72,7 +73,7 @@ public:
     // The fields of the report row that the program writes, in table order.
     static const QStringList &report_fields();
 
-private:
+  private:
     QString m_path;
     std::unique_ptr<SQLite::Database> m_db;
 };

@@ -3,8 +3,7 @@
 void ReportRecord::append(const QString &name, const QVariant &value)
 {
     const QString key = name.toLower();
-    if (m_index.contains(key))
-        return;
+    if (m_index.contains(key)) return;
     m_index.insert(key, m_names.size());
     m_names.append(name);
     m_values.append(value);

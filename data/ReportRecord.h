@@ -12,7 +12,7 @@
 // QString, or a null QVariant for an empty field.
 class ReportRecord
 {
-public:
+  public:
     // Adds a field; a name already present (in any case) keeps its first value.
     void append(const QString &name, const QVariant &value);
 
@@ -30,7 +30,7 @@ public:
     // Keyed by the names as the table spells them.
     QVariantMap toMap() const;
 
-private:
+  private:
     QStringList m_names;
     QList<QVariant> m_values;
     QHash<QString, qsizetype> m_index; // lower-case name -> position

@@ -6,24 +6,24 @@
 // and tests fix it.
 class Clock
 {
-public:
+  public:
     virtual ~Clock() = default;
     virtual QDate today() const = 0;
 };
 
 class SystemClock : public Clock
 {
-public:
+  public:
     QDate today() const override { return QDate::currentDate(); }
 };
 
 class FixedClock : public Clock
 {
-public:
+  public:
     explicit FixedClock(QDate d) : m_date(d) {}
     QDate today() const override { return m_date; }
     void set(QDate d) { m_date = d; }
 
-private:
+  private:
     QDate m_date;
 };

@@ -4,7 +4,8 @@
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
 
-namespace {
+namespace
+{
 
 double cents(double value)
 {
@@ -21,8 +22,7 @@ float chk_fica75(double a, double b, double c, double d)
 int chk_overdeduct(const SharedState &s, Messages &messages, int mode, bool desiredColumn)
 {
     // No salary per pay period is known yet: nothing to exceed.
-    if (s.annsalary == 0 || s.nperiods <= 0)
-        return 0;
+    if (s.annsalary == 0 || s.nperiods <= 0) return 0;
     const double flex = s.health + s.dovra + s.hcfsa;
     const double gross = cents(s.annsalary / s.nperiods);
     const double others = s.pension + s.health + s.dovra + s.hcfsa + s.other + s.commute;
@@ -35,8 +35,7 @@ int chk_overdeduct(const SharedState &s, Messages &messages, int mode, bool desi
     }
     const double excessCurrent = current - gross;
     const double excessDesired = desiredColumn ? desired - gross : -1;
-    if (excessCurrent < 0 && excessDesired < 0)
-        return 0;
+    if (excessCurrent < 0 && excessDesired < 0) return 0;
     // A column whose deductions take the whole gross pay fails; the current one is named first.
     const int result = excessCurrent >= 0 ? 1 : 2;
     messages.show_error(get_overmsg(s, result));
@@ -52,15 +51,17 @@ QString get_overmsg(const SharedState &s, int code)
         const char *kind;
         const char *name;
     } deductionKinds[] = {
-        {"PENSION", "Pension"}, {"HEALTH", "Health"},
-        {"DOVRA", "DOVRA"},     {"HCFSA", "HCFSA"},
-        {"OTHER", "Other Post Deduction"}, {"COMMUTE", "Commuter Benefit"},
+        {"PENSION", "Pension"},
+        {"HEALTH", "Health"},
+        {"DOVRA", "DOVRA"},
+        {"HCFSA", "HCFSA"},
+        {"OTHER", "Other Post Deduction"},
+        {"COMMUTE", "Commuter Benefit"},
     };
     const QString kind = s.popkind.trimmed().toUpper();
     QString name;
     for (const auto &row : deductionKinds)
-        if (kind == QLatin1String(row.kind))
-            name = QLatin1String(row.name);
+        if (kind == QLatin1String(row.kind)) name = QLatin1String(row.name);
     const bool desired = code == 2;
     if (name.isEmpty()) // a plan, a dialog or no entry yet: the percentages are to be changed
         return desired ? QStringLiteral("The sum of your desired ") + base +

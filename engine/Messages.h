@@ -7,7 +7,7 @@
 // tests script the answers and read the texts.
 class Messages
 {
-public:
+  public:
     virtual ~Messages() = default;
     // Shows text in the message form and waits for OK.
     virtual void show_error(const QString &text) = 0;

@@ -12,7 +12,8 @@
 #include <QPair>
 #include <QVariant>
 
-namespace {
+namespace
+{
 
 using Fields = QList<QPair<QString, QVariant>>;
 
@@ -111,16 +112,15 @@ Fields plainRow(const SharedState &s, bool ficaNote)
 Fields catchUpRow(const SharedState &s)
 {
     return {
-        {QStringLiteral("zoramt"), s.zorperamt},   {QStringLiteral("oldtax1"), s.oldtax},
-        {QStringLiteral("newtax1"), s.newtax},     {QStringLiteral("oldnet1"), s.oldnet},
-        {QStringLiteral("newnet1"), s.newnet},     {QStringLiteral("newgross1"), s.newgross},
+        {QStringLiteral("zoramt"), s.zorperamt}, {QStringLiteral("oldtax1"), s.oldtax},
+        {QStringLiteral("newtax1"), s.newtax},   {QStringLiteral("oldnet1"), s.oldnet},
+        {QStringLiteral("newnet1"), s.newnet},   {QStringLiteral("newgross1"), s.newgross},
     };
 }
 
 } // namespace
 
-double get_net(double taxable, double tax, double other, double fica, double roth,
-               double roth457)
+double get_net(double taxable, double tax, double other, double fica, double roth, double roth457)
 {
     return taxable - tax - other - fica - roth - roth457;
 }
@@ -128,8 +128,7 @@ double get_net(double taxable, double tax, double other, double fica, double rot
 int chk_netpos(const SharedState &s, Messages &messages)
 {
     // In cents: a net pay capped at exactly what is left must not fail on a residue.
-    if (num::round_to(s.oldnet, 2) > 0 && num::round_to(s.newnet, 2) >= 0)
-        return 0;
+    if (num::round_to(s.oldnet, 2) > 0 && num::round_to(s.newnet, 2) >= 0) return 0;
     messages.show_error(QStringLiteral(
         "Your Velmont Plan contribution(s) along with your taxes exceeds your gross income. "
         "Please re-enter your Velmont percentage."));
@@ -140,10 +139,10 @@ std::span<double SharedState::*const> paycheck_figures()
 {
     using S = SharedState;
     static double S::*const figures[] = {
-        &S::gross,        &S::adjgross,      &S::newgross,  &S::wkvelamt,  &S::wkvelamt1,
-        &S::wkamt401k,    &S::wkamt401k1,    &S::wkrothamt, &S::wkrothamt1, &S::wkroth457amt,
-        &S::wkroth457amt1, &S::oldtax,       &S::newtax,    &S::fica_med,  &S::newfica,
-        &S::ficarate,     &S::oldnet,        &S::newnet,
+        &S::gross,         &S::adjgross,   &S::newgross,  &S::wkvelamt,   &S::wkvelamt1,
+        &S::wkamt401k,     &S::wkamt401k1, &S::wkrothamt, &S::wkrothamt1, &S::wkroth457amt,
+        &S::wkroth457amt1, &S::oldtax,     &S::newtax,    &S::fica_med,   &S::newfica,
+        &S::ficarate,      &S::oldnet,     &S::newnet,
     };
     return figures;
 }
@@ -177,8 +176,7 @@ PaycheckResult calc_paycheck(SharedState &s, Messages &messages, RefData &ref, b
         // Pre-tax deferrals; the Roth plans are taken after tax.
         const double p0 = s.wkamt401k + s.wkvelamt + s.amt403b;
         double p1 = s.wkamt401k1 + s.wkvelamt1 + s.wkamt403b;
-        if (catchUp)
-            p1 += s.zorperamt;
+        if (catchUp) p1 += s.zorperamt;
 
         // Pension and flexible spending lower the federal taxable pay only.
         const double f0 = s.annsalary - (s.pension + s.flexamt + s.commute + p0) * n;

@@ -29,8 +29,7 @@ std::span<double SharedState::*const> paycheck_figures();
 
 // Taxable pay less income tax, other deductions, FICA and Medicare, Roth 401(k) and Roth 457,
 // subtracted in that order.
-double get_net(double taxable, double tax, double other, double fica, double roth,
-               double roth457);
+double get_net(double taxable, double tax, double other, double fica, double roth, double roth457);
 
 // 0 when the current net pay is above 0 and the desired one at least 0 (compared in cents);
 // otherwise shows the overdraw message and returns 1.

@@ -9,7 +9,8 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+namespace
+{
 
 bool isBlank(QChar c)
 {
@@ -22,8 +23,7 @@ QString withoutBlanks(const QString &text)
     QString out;
     out.reserve(text.size());
     for (QChar c : text)
-        if (!isBlank(c))
-            out += c;
+        if (!isBlank(c)) out += c;
     return out;
 }
 
@@ -38,8 +38,7 @@ qsizetype scanNumber(const QString &s, std::string &ascii)
 {
     qsizetype i = 0;
     if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) {
-        if (s[i] == u'-')
-            ascii += '-';
+        if (s[i] == u'-') ascii += '-';
         ++i;
     }
     bool digits = false;
@@ -64,8 +63,7 @@ qsizetype scanNumber(const QString &s, std::string &ascii)
             ++i;
         }
     }
-    if (!digits)
-        return 0;
+    if (!digits) return 0;
     if (i < s.size() && (s[i] == u'e' || s[i] == u'E' || s[i] == u'd' || s[i] == u'D')) {
         qsizetype j = i + 1;
         std::string exp = "e";
@@ -89,11 +87,9 @@ double toDouble(const std::string &ascii)
 {
     double v = 0;
     const char *first = ascii.data();
-    if (!ascii.empty() && ascii[0] == '+')
-        ++first;
+    if (!ascii.empty() && ascii[0] == '+') ++first;
     const auto r = std::from_chars(first, ascii.data() + ascii.size(), v);
-    if (r.ec != std::errc() || !std::isfinite(v))
-        return 0;
+    if (r.ec != std::errc() || !std::isfinite(v)) return 0;
     return v;
 }
 
@@ -104,8 +100,7 @@ QString fixedAbs(double value, int decimals)
     value = std::fabs(value);
     if (!std::isfinite(value) || value == 0) {
         QString z = QStringLiteral("0");
-        if (decimals > 0)
-            z += u'.' + QString(decimals, u'0');
+        if (decimals > 0) z += u'.' + QString(decimals, u'0');
         return z;
     }
     char buf[40];
@@ -135,11 +130,9 @@ QString fixedAbs(double value, int decimals)
                 digits[k] = char(digits.at(k) + 1);
         }
     }
-    if (digits.size() <= decimals)
-        digits.prepend(QByteArray(decimals + 1 - digits.size(), '0'));
+    if (digits.size() <= decimals) digits.prepend(QByteArray(decimals + 1 - digits.size(), '0'));
     QString out = QString::fromLatin1(digits);
-    if (decimals > 0)
-        out.insert(out.size() - decimals, u'.');
+    if (decimals > 0) out.insert(out.size() - decimals, u'.');
     return out;
 }
 
@@ -148,8 +141,7 @@ QString groupThousands(const QString &intPart)
     QString out;
     const qsizetype n = intPart.size();
     for (qsizetype i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += u',';
+        if (i > 0 && (n - i) % 3 == 0) out += u',';
         out += intPart[i];
     }
     return out;
@@ -157,21 +149,20 @@ QString groupThousands(const QString &intPart)
 
 } // namespace
 
-namespace num {
+namespace num
+{
 
 double val(const QString &text)
 {
     std::string ascii;
-    if (scanNumber(withoutBlanks(text), ascii) == 0)
-        return 0;
+    if (scanNumber(withoutBlanks(text), ascii) == 0) return 0;
     return toDouble(ascii);
 }
 
 bool is_numeric(const QString &text)
 {
     const QString s = text.trimmed();
-    if (s.isEmpty())
-        return false;
+    if (s.isEmpty()) return false;
     std::string ascii;
     const qsizetype used = scanNumber(s, ascii);
     return used > 0 && used == s.size();
@@ -179,8 +170,7 @@ bool is_numeric(const QString &text)
 
 double round_to(double value, int decimals)
 {
-    if (!std::isfinite(value))
-        return 0;
+    if (!std::isfinite(value)) return 0;
     const QString s = fixedAbs(value, decimals);
     const double r = toDouble(s.toStdString());
     return value < 0 ? -r : r;
@@ -188,8 +178,7 @@ double round_to(double value, int decimals)
 
 QString format(double value, const QString &picture)
 {
-    if (!std::isfinite(value))
-        value = 0;
+    if (!std::isfinite(value)) value = 0;
     QString pic = picture;
     QString prefix;
     bool percent = false;
@@ -213,68 +202,56 @@ QString format(double value, const QString &picture)
     QString fixed = fixedAbs(value, decimals);
     QString intPart = decimals > 0 ? fixed.left(fixed.indexOf(u'.')) : fixed;
     QString decPart = decimals > 0 ? fixed.mid(fixed.indexOf(u'.') + 1) : QString();
-    const bool zero = std::none_of(fixed.cbegin(), fixed.cend(),
-                                   [](QChar c) { return c >= u'1' && c <= u'9'; });
+    const bool zero =
+        std::none_of(fixed.cbegin(), fixed.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     // Optional decimal places ("#") drop their trailing zeros; the point stays.
     while (decPart.size() > required && decPart.endsWith(u'0'))
         decPart.chop(1);
     // Leading zeros beyond the required integer digits go.
     while (intPart.size() > 1 && intPart.startsWith(u'0'))
         intPart.remove(0, 1);
-    if (intPart == u"0" && minInt == 0)
-        intPart.clear();
+    if (intPart == u"0" && minInt == 0) intPart.clear();
     while (intPart.size() < minInt)
         intPart.prepend(u'0');
-    if (grouped)
-        intPart = groupThousands(intPart);
+    if (grouped) intPart = groupThousands(intPart);
     QString out = prefix + intPart;
-    if (point >= 0)
-        out += u'.' + decPart;
-    if (percent)
-        out += u'%';
-    if (value < 0 && !zero)
-        out.prepend(u'-');
+    if (point >= 0) out += u'.' + decPart;
+    if (percent) out += u'%';
+    if (value < 0 && !zero) out.prepend(u'-');
     return out;
 }
 
 QString general(double value)
 {
-    if (!std::isfinite(value))
-        return QStringLiteral("0");
+    if (!std::isfinite(value)) return QStringLiteral("0");
     QString s = QString::number(value, 'g', 15);
-    if (s == u"-0")
-        s = QStringLiteral("0");
+    if (s == u"-0") s = QStringLiteral("0");
     return s;
 }
 
 QString format_date(const QDate &date, const QString &picture)
 {
-    if (picture == u"m/d/yyyy")
-        return date.toString(QStringLiteral("M/d/yyyy"));
+    if (picture == u"m/d/yyyy") return date.toString(QStringLiteral("M/d/yyyy"));
     return date.toString(QStringLiteral("MM/dd/yyyy"));
 }
 
 std::optional<QDate> parse_mdy(const QString &text)
 {
     const QStringList parts = text.trimmed().split(u'/');
-    if (parts.size() != 3)
-        return std::nullopt;
+    if (parts.size() != 3) return std::nullopt;
     bool okm = false, okd = false, oky = false;
     const int m = parts[0].trimmed().toInt(&okm);
     const int d = parts[1].trimmed().toInt(&okd);
     const int y = parts[2].trimmed().toInt(&oky);
-    if (!okm || !okd || !oky || parts[2].trimmed().size() != 4)
-        return std::nullopt;
+    if (!okm || !okd || !oky || parts[2].trimmed().size() != 4) return std::nullopt;
     const QDate date(y, m, d);
-    if (!date.isValid())
-        return std::nullopt;
+    if (!date.isValid()) return std::nullopt;
     return date;
 }
 
 double fv(double rate, double nper, double pmt, double pv)
 {
-    if (rate == 0)
-        return -(pv + pmt * nper);
+    if (rate == 0) return -(pv + pmt * nper);
     const double g = std::pow(1 + rate, nper);
     return -(pv * g + pmt * (g - 1) / rate);
 }
@@ -290,8 +267,7 @@ float val_rate(const QString &text)
 {
     const double v = num::val(text);
     const double t = std::nearbyint(v * 10); // halves to the even neighbour
-    if (std::fmod(t, 5.0) == 0 && v != 0.5)
-        return float(v);
+    if (std::fmod(t, 5.0) == 0 && v != 0.5) return float(v);
     return float(std::floor(v));
 }
 
@@ -308,15 +284,13 @@ QString fmt_amt(double value)
 QString fix_negative(const QString &text)
 {
     const double v = num::val(text);
-    if (v < 0)
-        return num::general(-v);
+    if (v < 0) return num::general(-v);
     return text;
 }
 
 int chk_income(const SharedState &state, Messages &messages, double amount)
 {
-    if (state.annsalary == 0 || state.nperiods == 0)
-        return 0;
+    if (state.annsalary == 0 || state.nperiods == 0) return 0;
     const double perPeriod = state.annsalary / state.nperiods;
     if (perPeriod < amount) {
         messages.show_error(

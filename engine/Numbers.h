@@ -9,7 +9,8 @@ class Messages;
 
 // Reading numbers from the text of boxes and lists, and writing them back in the program's
 // pictures. The period is the decimal point in every locale.
-namespace num {
+namespace num
+{
 
 // The leading number of a text: optional sign, digits, one period, optional exponent; blanks,
 // tabs and line feeds are skipped wherever they stand; the first other character ends it.

@@ -23,8 +23,7 @@ struct PageUpdate {
     const Text *find(const QString &control) const
     {
         for (qsizetype i = texts.size() - 1; i >= 0; --i)
-            if (texts[i].control.compare(control, Qt::CaseInsensitive) == 0)
-                return &texts[i];
+            if (texts[i].control.compare(control, Qt::CaseInsensitive) == 0) return &texts[i];
         return nullptr;
     }
 
@@ -33,7 +32,6 @@ struct PageUpdate {
     {
         texts += later.texts;
         showBirthFrame = showBirthFrame || later.showBirthFrame;
-        if (!later.focus.isEmpty())
-            focus = later.focus;
+        if (!later.focus.isEmpty()) focus = later.focus;
     }
 };

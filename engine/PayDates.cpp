@@ -5,16 +5,12 @@
 
 QDate get_semidate(const QDate &d)
 {
-    if (!d.isValid())
-        return d;
+    if (!d.isValid()) return d;
     const int year = d.year();
-    if (d.month() == 3 && d.day() <= 3)
-        return QDate(year, 2, 28);
-    if (d.day() <= 15)
-        return QDate(year, d.month(), 15);
+    if (d.month() == 3 && d.day() <= 3) return QDate(year, 2, 28);
+    if (d.day() <= 15) return QDate(year, d.month(), 15);
     // The second pay date of February is its 28th, leap year or not.
-    if (d.month() == 2)
-        return QDate(year, 2, 28);
+    if (d.month() == 2) return QDate(year, 2, 28);
     return QDate(year, d.month(), 30);
 }
 
@@ -23,8 +19,7 @@ QString get_rateid(RefData &ref, const QString &rate)
     const double wanted = num::val(rate);
     const QList<RateRow> rows = ref.rates();
     for (const RateRow &row : rows)
-        if (num::val(row.rate) == wanted)
-            return QString::number(row.rateid).trimmed();
+        if (num::val(row.rate) == wanted) return QString::number(row.rateid).trimmed();
     return QStringLiteral("1");
 }
 

@@ -1,6 +1,7 @@
 #include "engine/PlanKinds.h"
 
-namespace {
+namespace
+{
 
 using S = SharedState;
 
@@ -26,7 +27,6 @@ std::span<const PlanKind> plan_kinds()
 const PlanKind *plan_kind(const QString &kind)
 {
     for (const PlanKind &p : kPlans)
-        if (kind == QLatin1String(p.kind))
-            return &p;
+        if (kind == QLatin1String(p.kind)) return &p;
     return nullptr;
 }

@@ -20,8 +20,7 @@ struct PlanKind {
     // Sets the percentage and the amount to 0.
     void clear(SharedState &s) const
     {
-        if (rate)
-            s.*rate = 0;
+        if (rate) s.*rate = 0;
         s.*amount = 0;
     }
 };

@@ -5,18 +5,17 @@
 #include "engine/PlanKinds.h"
 #include "engine/SharedState.h"
 
-namespace {
+namespace
+{
 
 const QString kPercentPicture = QStringLiteral("0.0");
 
 // The percentage plans of one column, in the order their amounts are computed and written:
 // 457, Roth 457, pre-tax 401(k), Roth 401(k).
-template <class F>
-void for_column(bool desired, F &&f)
+template <class F> void for_column(bool desired, F &&f)
 {
     for (const PlanKind &p : plan_kinds())
-        if (p.isPercentage() && p.desired == desired)
-            f(p);
+        if (p.isPercentage() && p.desired == desired) f(p);
 }
 
 bool hasSalary(const SharedState &s)
@@ -47,10 +46,8 @@ QString overText(const SharedState &s, const QString &group, double maximum)
 QString keyIn401kGroup(const QString &kind, bool desired)
 {
     const QString k = kind.trimmed().toUpper();
-    if (k == u"403B")
-        return k;
-    if (desired ? (k == u"401K1" || k == u"ROTH1") : (k == u"401K" || k == u"ROTH"))
-        return k;
+    if (k == u"403B") return k;
+    if (desired ? (k == u"401K1" || k == u"ROTH1") : (k == u"401K" || k == u"ROTH")) return k;
     return QString();
 }
 
@@ -60,17 +57,17 @@ PageUpdate calc_planamt(SharedState &s, bool desiredColumn)
 {
     PageUpdate update;
     // Without a salary per pay period there is nothing to take percentages of.
-    if (!hasSalary(s))
-        return update;
+    if (!hasSalary(s)) return update;
     s.paygross = s.annsalary / s.nperiods;
     const double base = s.paygross - s.pension - s.commute;
     if (base <= 0) {
         const QString zero = QStringLiteral("0");
-        const auto zeroAmount = [&](const PlanKind &p) { update.set(QLatin1String(p.amountBox), zero); };
+        const auto zeroAmount = [&](const PlanKind &p) {
+            update.set(QLatin1String(p.amountBox), zero);
+        };
         for_column(false, zeroAmount);
         update.set(QStringLiteral("txt403bamt"), zero);
-        if (desiredColumn)
-            for_column(true, zeroAmount);
+        if (desiredColumn) for_column(true, zeroAmount);
         return update;
     }
     auto column = [&](bool desired) {
@@ -84,8 +81,7 @@ PageUpdate calc_planamt(SharedState &s, bool desiredColumn)
     };
     column(false);
     update.set(QStringLiteral("txt403bamt"), fmt_amt(s.amt403b));
-    if (desiredColumn)
-        column(true);
+    if (desiredColumn) column(true);
     return update;
 }
 
@@ -112,14 +108,12 @@ double get_yearlimit(int year)
 
 double get_maxlimit(const SharedState &s, const QDate &today)
 {
-    if (!s.hasBirthdate())
-        return s.maxamt;
+    if (!s.hasBirthdate()) return s.maxamt;
     const int age = today.year() - s.birthdate.year(); // birthdays are not considered
     return (age >= 50 && age <= 100) ? s.maxover50 : s.maxamt;
 }
 
-OverMax chk_overmax(const SharedState &s, double maximum, const QString &kind,
-                    bool desiredColumn)
+OverMax chk_overmax(const SharedState &s, double maximum, const QString &kind, bool desiredColumn)
 {
     OverMax result;
     const double limit = double(s.amtslack) + maximum;
@@ -138,27 +132,24 @@ OverMax chk_overmax(const SharedState &s, double maximum, const QString &kind,
     // The first group over is named, unless a later 401(k) group is over too and holds the plan
     // just entered: that group is the one whose plan can be cleared.
     for (const Group &g : groups) {
-        if (g.desired && !desiredColumn)
-            continue;
-        if (!(g.perPeriod * n > limit))
-            continue;
+        if (g.desired && !desiredColumn) continue;
+        if (!(g.perPeriod * n > limit)) continue;
         const QString name = QLatin1String(g.name);
-        const QString key = name.startsWith(QStringLiteral("VEL")) ? name : keyIn401kGroup(kind, g.desired);
+        const QString key =
+            name.startsWith(QStringLiteral("VEL")) ? name : keyIn401kGroup(kind, g.desired);
         if (result.group.isEmpty() || !key.isEmpty()) {
             result.group = name;
             result.key = key;
             result.text = overText(s, name, maximum);
         }
-        if (!key.isEmpty())
-            break;
+        if (!key.isEmpty()) break;
     }
     return result;
 }
 
 PageUpdate ask_birth(SharedState &s, const BirthDialog &dialog, int showFrame)
 {
-    if (dialog)
-        dialog();
+    if (dialog) dialog();
     PageUpdate update;
     update.set(QStringLiteral("txtbirth"),
                s.hasBirthdate() ? num::format_date(s.birthdate, QStringLiteral("mm/dd/yyyy"))
@@ -175,18 +166,15 @@ PageUpdate chk_limit(SharedState &s, Messages &messages, const QDate &today,
     if (txtbirth.trimmed().isEmpty()) {
         // The maximum depends on the age: ask for the date of birth only when a plan would
         // be cleared for it.
-        if (chk_overmax(s, s.maxlimit, kind, desiredColumn).key.isEmpty())
-            return update;
+        if (chk_overmax(s, s.maxlimit, kind, desiredColumn).key.isEmpty()) return update;
         update = ask_birth(s, dialog, 0);
     }
     s.maxlimit = get_maxlimit(s, today);
     const OverMax over = chk_overmax(s, s.maxlimit, kind, desiredColumn);
-    if (over.group.isEmpty())
-        return update;
+    if (over.group.isEmpty()) return update;
     // A plan cleared is always explained; a group that is only named waits for a date of birth,
     // as the maximum it was held to may still change with it.
-    if (!over.key.isEmpty() || s.hasBirthdate())
-        messages.show_error(over.text);
+    if (!over.key.isEmpty() || s.hasBirthdate()) messages.show_error(over.text);
     // The plan over the maximum is cleared and its percentage box (the 403(b) its amount box)
     // takes the focus.
     if (const PlanKind *p = plan_kind(over.key)) {

@@ -16,7 +16,7 @@ struct ExemptAmounts {
 };
 
 struct TaxBracket {
-    double low = 0;     // annual bounds, both inclusive
+    double low = 0; // annual bounds, both inclusive
     double high = 0;
     double surtax = 0;  // tax due at `low`
     double percent = 0; // marginal rate as a fraction
@@ -30,7 +30,7 @@ struct RateRow {
 
 class RefData
 {
-public:
+  public:
     virtual ~RefData() = default;
     // Standard deduction and exemption of a jurisdiction ("FED", "QV", "QVL") and status.
     virtual std::optional<ExemptAmounts> exempt(const QString &id, const QString &filestatus) = 0;

@@ -5,7 +5,8 @@
 #include "engine/RefData.h"
 #include "engine/SharedState.h"
 
-namespace {
+namespace
+{
 
 QString keyCriterion(const SharedState &state, const QString &id, const QString &filestatus)
 {

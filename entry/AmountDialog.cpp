@@ -3,8 +3,8 @@
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
-#include "ui/ControlTable.h"
 #include "ui/AppContext.h"
+#include "ui/ControlTable.h"
 #include "ui/HelpContext.h"
 
 #include <QCheckBox>
@@ -186,8 +186,8 @@ void AmountDialog::txtpopamt_LostFocus()
         }
     }
     if (m_amtidx == Commute)
-        m_txtpopamt->setText(
-            num::format(over_commute(num::val(m_txtpopamt->text()), false), QStringLiteral("##0.00")));
+        m_txtpopamt->setText(num::format(over_commute(num::val(m_txtpopamt->text()), false),
+                                         QStringLiteral("##0.00")));
     if (refused) {
         m_txtpopamt->setText(zero_amt());
         move_focus(m_txtpopamt);

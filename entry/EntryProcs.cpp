@@ -5,8 +5,8 @@
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/PageUpdate.h"
-#include "engine/PlanKinds.h"
 #include "engine/PayFrequency.h"
+#include "engine/PlanKinds.h"
 #include "engine/PlanLimits.h"
 #include "engine/SharedState.h"
 #include "entry/AmountDialog.h"
@@ -24,7 +24,8 @@
 #include <QGroupBox>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 const QString kZero = QStringLiteral("0.00");
 
@@ -36,16 +37,18 @@ struct DeductionKind {
 };
 
 const DeductionKind kDeductions[] = {
-    {"PENSION", "txtpension", &SharedState::pension}, {"COMMUTE", "txtCommute", &SharedState::commute},
-    {"HEALTH", "txthealth", &SharedState::health},    {"DOVRA", "txtdovra", &SharedState::dovra},
-    {"HCFSA", "txthcfsa", &SharedState::hcfsa},       {"OTHER", "txtother", &SharedState::other},
+    {"PENSION", "txtpension", &SharedState::pension},
+    {"COMMUTE", "txtCommute", &SharedState::commute},
+    {"HEALTH", "txthealth", &SharedState::health},
+    {"DOVRA", "txtdovra", &SharedState::dovra},
+    {"HCFSA", "txthcfsa", &SharedState::hcfsa},
+    {"OTHER", "txtother", &SharedState::other},
 };
 
 const DeductionKind *deduction(const QString &kind)
 {
     for (const DeductionKind &d : kDeductions)
-        if (kind == QLatin1String(d.kind))
-            return &d;
+        if (kind == QLatin1String(d.kind)) return &d;
     return nullptr;
 }
 
@@ -62,20 +65,27 @@ struct Popup {
 const Popup kPopups[] = {
     {"PENSION", false, "Pension Deduction*:", "Pension Deduction*:", "* 414HS, 414H STD etc..."},
     {"COMMUTE", true, "Pendrel:", "Pendrel:", ""},
-    {"HEALTH", true, "Health Insurance Premium Deduction:", "Health Insurance Premium Deduction:", " "},
-    {"DOVRA", true, "DOVRA Deduction*:", "DOVRA Deduction*:", "* Dependent Care Assistance Program."},
-    {"HCFSA", true, "HCFSA Deduction*:", "HCFSA Deduction*:", "* Health Care Flexible Spending Account."},
+    {"HEALTH", true,
+     "Health Insurance Premium Deduction:", "Health Insurance Premium Deduction:", " "},
+    {"DOVRA", true,
+     "DOVRA Deduction*:", "DOVRA Deduction*:", "* Dependent Care Assistance Program."},
+    {"HCFSA", true,
+     "HCFSA Deduction*:", "HCFSA Deduction*:", "* Health Care Flexible Spending Account."},
     {"OTHER", true, "Other Deductions* (All Post-Tax):", "",
      "* QRB,Union Dues, Saving Bonds, LTC, Pension/VEL Loan Repayment, Child Support, Pendrel "
      "Adminstrative Fee etc. Do not include Federal, Social Security, Medicare, State or City "
      "taxes."},
-    {"VEL", false, "Current 457 Plan Deferral Percentage*:", "457 Plan Deferral Percentage*:", nullptr},
+    {"VEL", false,
+     "Current 457 Plan Deferral Percentage*:", "457 Plan Deferral Percentage*:", nullptr},
     {"VEL1", false, "Desired 457 Plan Deferral Percentage*:", "", nullptr},
-    {"ROTH457", false, "Current Roth 457 Deferral Percentage*:", "Roth 457 Deferral Percentage*:", nullptr},
+    {"ROTH457", false,
+     "Current Roth 457 Deferral Percentage*:", "Roth 457 Deferral Percentage*:", nullptr},
     {"ROTH4571", false, "Desired Roth 457 Deferral Percentage*:", "", nullptr},
-    {"401K", false, "Current Pretax 401(k) Deferral Percentage*:", "Pretax 401(k) Deferral Percentage*:", nullptr},
+    {"401K", false,
+     "Current Pretax 401(k) Deferral Percentage*:", "Pretax 401(k) Deferral Percentage*:", nullptr},
     {"401K1", false, "Desired Pretax 401(k) Deferral Percentage*:", "", nullptr},
-    {"ROTH", false, "Current Roth 401(k) Deferral Percentage*:", "Roth 401(k) Deferral Percentage*:", nullptr},
+    {"ROTH", false,
+     "Current Roth 401(k) Deferral Percentage*:", "Roth 401(k) Deferral Percentage*:", nullptr},
     {"ROTH1", false, "Desired Roth 401(k) Deferral Percentage*:", "", nullptr},
     {"403B", true, "403(b) Amount:", "403(b) Amount:", " "},
 };
@@ -88,8 +98,8 @@ struct PlanFrame {
 };
 
 const PlanFrame kFrames[] = {
-    {"fram457", 1, &SharedState::topvel},     {"framroth457", 5, &SharedState::toproth457},
-    {"fram401k", 2, &SharedState::top401k},   {"framroth", 3, &SharedState::toproth},
+    {"fram457", 1, &SharedState::topvel},   {"framroth457", 5, &SharedState::toproth457},
+    {"fram401k", 2, &SharedState::top401k}, {"framroth", 3, &SharedState::toproth},
     {"fram403b", 4, &SharedState::top403b},
 };
 
@@ -102,15 +112,15 @@ bool flagged(const SharedState &s, int position)
 
 // The controls that set-up enables and disables, on every entry page and on frmcur only.
 const char *const kFieldsBoth[] = {
-    "txtpension", "picpension", "txthealth", "pichealth", "txtdovra", "picdovra", "txthcfsa",
-    "pichcfsa", "txtvelrate", "picvel", "txtvelamt", "txt401krate", "pic401k", "txt401kamt",
-    "txtRothrate", "picroth", "txtRothamt", "txtRoth457rate", "picroth457", "txtRoth457amt",
-    "pic403b", "txt403bamt"};
-const char *const kFieldsCur[] = {
-    "chkmarried_0", "chkmarried_1", "txtexempt_0", "txtexempt_1", "txtexempt_2", "txtother",
-    "picother", "txtvel1rate", "picvel1", "txtvel1amt", "txt401k1rate", "pic401k1",
-    "txt401k1amt", "txtRoth1rate", "picRoth1", "txtroth1amt", "txtRoth4571rate", "picRoth4571",
-    "txtroth4571amt"};
+    "txtpension", "picpension",    "txthealth",   "pichealth", "txtdovra",   "picdovra",
+    "txthcfsa",   "pichcfsa",      "txtvelrate",  "picvel",    "txtvelamt",  "txt401krate",
+    "pic401k",    "txt401kamt",    "txtRothrate", "picroth",   "txtRothamt", "txtRoth457rate",
+    "picroth457", "txtRoth457amt", "pic403b",     "txt403bamt"};
+const char *const kFieldsCur[] = {"chkmarried_0",    "chkmarried_1", "txtexempt_0",   "txtexempt_1",
+                                  "txtexempt_2",     "txtother",     "picother",      "txtvel1rate",
+                                  "picvel1",         "txtvel1amt",   "txt401k1rate",  "pic401k1",
+                                  "txt401k1amt",     "txtRoth1rate", "picRoth1",      "txtroth1amt",
+                                  "txtRoth4571rate", "picRoth4571",  "txtroth4571amt"};
 
 } // namespace
 
@@ -124,8 +134,7 @@ EntryProcs::EntryProcs(AppContext &ctx, QWidget *page)
 bool EntryProcs::focus(const QString &control, int index)
 {
     QWidget *w = find_control(m_page, control, index);
-    if (!w || !m_router)
-        return false;
+    if (!w || !m_router) return false;
     return m_router->requestFocus(w);
 }
 
@@ -143,10 +152,8 @@ void EntryProcs::apply(const PageUpdate &update)
 {
     for (const PageUpdate::Text &t : update.texts)
         setText(t.control, t.text);
-    if (update.showBirthFrame)
-        set_visible(m_page, QStringLiteral("frambirth"), true);
-    if (!update.focus.isEmpty())
-        focus(update.focus);
+    if (update.showBirthFrame) set_visible(m_page, QStringLiteral("frambirth"), true);
+    if (!update.focus.isEmpty()) focus(update.focus);
 }
 
 // --- set-up, gross pay and pension ---
@@ -183,11 +190,9 @@ void EntryProcs::setup_entry()
     SharedState &s = m_ctx.state;
     s.chkonce = 0;
     enable_fld();
-    if (s.setupdone != 0)
-        return;
+    if (s.setupdone != 0) return;
     s.setupdone = 1;
-    if (s.planfocus != 0)
-        return;
+    if (s.planfocus != 0) return;
     ask_salary();
     s.planfocus = 1;
     if (s.annsalary == 0)
@@ -239,12 +244,10 @@ void EntryProcs::get_gross(int mode)
             return;
         }
     }
-    if (s.annsalary == 0 && s.planfocus == 1)
-        focus(QStringLiteral("Cmdnewclose"));
+    if (s.annsalary == 0 && s.planfocus == 1) focus(QStringLiteral("Cmdnewclose"));
     if (s.paygross == 0 && s.planfocus == 1) {
         // With no pay frequency there is nothing to divide by: the pay stays as it is.
-        if (s.nperiods != 0)
-            s.paygross = s.annsalary / s.nperiods;
+        if (s.nperiods != 0) s.paygross = s.annsalary / s.nperiods;
         setText(QStringLiteral("txtgross"), num::format(s.paygross, QStringLiteral("##0.00")));
     } else if (s.planfocus == 1 && s.nperiods != 0 &&
                std::floor(s.annsalary / s.nperiods) != std::floor(s.paygross)) {
@@ -259,9 +262,8 @@ void EntryProcs::get_pension(double amount, int mode)
 {
     SharedState &s = m_ctx.state;
     if (mode == 1) {
-        s.pensionpct = s.annsalary != 0
-                           ? num::round_to(s.nperiods * amount * 100 / s.annsalary, 1)
-                           : 0;
+        s.pensionpct =
+            s.annsalary != 0 ? num::round_to(s.nperiods * amount * 100 / s.annsalary, 1) : 0;
     } else if (mode == 2 && s.annsalary != 0 && s.nperiods != 0) {
         s.pension = num::round_to(s.pensionpct * s.annsalary * 0.01 / s.nperiods, 2);
         show_value(QStringLiteral("PENSION"));
@@ -274,19 +276,16 @@ void EntryProcs::change_salary()
 {
     SharedState &s = m_ctx.state;
     s.salchange = 1;
-    if (s.annsalary != 0)
-        get_pension(val_amt(text(QStringLiteral("txtpension"))), 1);
+    if (s.annsalary != 0) get_pension(val_amt(text(QStringLiteral("txtpension"))), 1);
     ask_salary();
-    if (s.annsalary != 0)
-        get_pension(val_amt(text(QStringLiteral("txtpension"))), 2);
+    if (s.annsalary != 0) get_pension(val_amt(text(QStringLiteral("txtpension"))), 2);
 }
 
 void EntryProcs::setEnabledAll(bool enabled)
 {
     for (const char *name : kFieldsBoth)
         set_enabled(m_page, QLatin1String(name), enabled);
-    if (enabled)
-        show_birth();
+    if (enabled) show_birth();
     if (isCur())
         for (const char *name : kFieldsCur)
             set_enabled(m_page, QLatin1String(name), enabled);
@@ -307,7 +306,8 @@ void EntryProcs::show_birth()
     const SharedState &s = m_ctx.state;
     if (s.birthdate.isValid() && s.birthdate.year() > 1900) {
         set_visible(m_page, QStringLiteral("frambirth"), true);
-        setText(QStringLiteral("txtbirth"), num::format_date(s.birthdate, QStringLiteral("mm/dd/yyyy")));
+        setText(QStringLiteral("txtbirth"),
+                num::format_date(s.birthdate, QStringLiteral("mm/dd/yyyy")));
     }
 }
 
@@ -317,18 +317,21 @@ void EntryProcs::get_birth()
     if (!s.birthdate.isValid() || s.birthdate.year() < 1900)
         ask_birth(1);
     else
-        setText(QStringLiteral("txtbirth"), num::format_date(s.birthdate, QStringLiteral("mm/dd/yyyy")));
+        setText(QStringLiteral("txtbirth"),
+                num::format_date(s.birthdate, QStringLiteral("mm/dd/yyyy")));
 }
 
 void EntryProcs::ask_birth(int showFrame)
 {
-    apply(::ask_birth(m_ctx.state, [this] { run_birthdate_dialog(m_ctx, m_page); }, showFrame));
+    apply(::ask_birth(
+        m_ctx.state, [this] { run_birthdate_dialog(m_ctx, m_page); }, showFrame));
 }
 
 void EntryProcs::set_birth(int showFrame)
 {
-    apply(::set_birth(m_ctx.state, m_ctx.messages, m_ctx.clock.today(),
-                      [this] { run_birthdate_dialog(m_ctx, m_page); }, showFrame, isCur()));
+    apply(::set_birth(
+        m_ctx.state, m_ctx.messages, m_ctx.clock.today(),
+        [this] { run_birthdate_dialog(m_ctx, m_page); }, showFrame, isCur()));
 }
 
 // --- plan amounts and maximums ---
@@ -340,9 +343,10 @@ void EntryProcs::calc_planamt()
 
 void EntryProcs::chk_limit(const QString &kind)
 {
-    apply(::chk_limit(m_ctx.state, m_ctx.messages, m_ctx.clock.today(),
-                      [this] { run_birthdate_dialog(m_ctx, m_page); },
-                      text(QStringLiteral("txtbirth")), kind, isCur()));
+    apply(::chk_limit(
+        m_ctx.state, m_ctx.messages, m_ctx.clock.today(),
+        [this] { run_birthdate_dialog(m_ctx, m_page); }, text(QStringLiteral("txtbirth")), kind,
+        isCur()));
 }
 
 // --- deductions ---
@@ -351,8 +355,7 @@ void EntryProcs::show_popup(const QString &kind)
 {
     SharedState &s = m_ctx.state;
     for (const Popup &p : kPopups) {
-        if (kind != QLatin1String(p.kind))
-            continue;
+        if (kind != QLatin1String(p.kind)) continue;
         s.poptitle = QString::fromUtf8(isCur() ? p.titleCur : p.titleFuture);
         s.popnote = p.note ? QString::fromUtf8(p.note) : QStringLiteral("* ") + s.ficamsg;
         if (p.amount)
@@ -365,12 +368,11 @@ void EntryProcs::show_popup(const QString &kind)
 
 void EntryProcs::get_popkind(int mode, const QString &from)
 {
-    const QString name =
-        (from.isEmpty() && m_router ? m_router->focusedName() : from).toUpper();
-    static const char *const planKeys[] = {"403B", "VEL1", "VEL", "ROTH4571", "ROTH457",
+    const QString name = (from.isEmpty() && m_router ? m_router->focusedName() : from).toUpper();
+    static const char *const planKeys[] = {"403B",  "VEL1",  "VEL",  "ROTH4571", "ROTH457",
                                            "ROTH1", "401K1", "ROTH", "401K"};
-    static const char *const deductionKeys[] = {"PENSION", "COMMUTE", "DOVRA", "HCFSA", "OTHER",
-                                                "HEALTH"};
+    static const char *const deductionKeys[] = {"PENSION", "COMMUTE", "DOVRA",
+                                                "HCFSA",   "OTHER",   "HEALTH"};
     auto search = [&](auto &keys) {
         for (const char *key : keys) {
             const QString k = QLatin1String(key);
@@ -390,26 +392,21 @@ void EntryProcs::ask_deduct(int mode, const QString &from)
 {
     get_popkind(0, from);
     int popMode = m_ctx.state.salchange != 0 ? 2 : 0;
-    if (mode == 1)
-        popMode = 1;
+    if (mode == 1) popMode = 1;
     pop_next(popMode);
 }
 
 void EntryProcs::pop_next(int popMode)
 {
     SharedState &s = m_ctx.state;
-    if (s.annsalary == 0)
-        return;
+    if (s.annsalary == 0) return;
     const DeductionKind *d = deduction(s.popkind);
-    if (!d)
-        return;
+    if (!d) return;
     const bool wanted = popMode == 1 || (popMode == 0 && text(QLatin1String(d->box)).isEmpty());
-    if (!wanted)
-        return;
+    if (!wanted) return;
     const QString kind = s.popkind;
     pop_value(kind);
-    if (popMode != 0 && kind != u"OTHER")
-        return;
+    if (popMode != 0 && kind != u"OTHER") return;
     if (kind == u"PENSION")
         focus(QStringLiteral("txtCommute"));
     else if (kind == u"COMMUTE")
@@ -474,12 +471,10 @@ QString EntryProcs::chk_deduct(const QString &typed)
 {
     SharedState &s = m_ctx.state;
     QString t = typed;
-    if (!num::is_numeric(t) || s.annsalary == 0)
-        t = num::format(0, QStringLiteral("##0.00"));
+    if (!num::is_numeric(t) || s.annsalary == 0) t = num::format(0, QStringLiteral("##0.00"));
     t = fix_negative(t);
     const DeductionKind *d = deduction(s.popkind);
-    if (d)
-        setText(QLatin1String(d->box), t);
+    if (d) setText(QLatin1String(d->box), t);
     if (d && (s.popkind == u"DOVRA" || s.popkind == u"HCFSA")) {
         const float whole = float(std::floor(num::val(text(QLatin1String(d->box)))));
         if (whole > 5000.0f + s.amtslack) {
@@ -500,8 +495,7 @@ void EntryProcs::get_deduct(const QString &kind)
     if (const DeductionKind *d = deduction(kind)) {
         s.*(d->value) = val_amt(text(QLatin1String(d->box)));
     } else if (const PlanKind *p = plan_kind(kind)) {
-        if (p->isPercentage())
-            s.*(p->rate) = val_rate(text(QLatin1String(p->rateBox)));
+        if (p->isPercentage()) s.*(p->rate) = val_rate(text(QLatin1String(p->rateBox)));
         s.*(p->amount) = val_amt(text(QLatin1String(p->amountBox)));
     } else if (kind == u"TAXSTATUS") {
         auto *married = maybe<QCheckBox>(m_page, QStringLiteral("chkmarried"), 1);
@@ -559,33 +553,46 @@ bool EntryProcs::plan_layout(const QString &selplan, QString *caption, QStringLi
         const char *caption;
     };
     static const Row rows[] = {
-        {"11111", "457 and 401(k) and 403(b) Plan"}, {"11110", "457 and 401(k) and 403(b) Plan"},
-        {"11101", "457 and 401(k) Plan "},           {"11100", "457 and 401(k) Plan "},
-        {"11011", "457 and 401(k) and 403(b) Plan"}, {"11010", "457 and 401(k) and 403(b) Plan"},
-        {"11001", "457 and 401(k) Plan"},            {"11000", "457 and 401(k) Plan"},
-        {"10111", "457 and 401(k) and 403(b)Plan"},  {"10110", "457 and 401(k) and 403(b)Plan"},
-        {"10101", "457 and 401(k) Plan"},            {"10100", "457 and 401(k) Plan"},
-        {"10011", "457 and 403(b) Plan"},            {"10010", "457 and 403(b) Plan"},
-        {"10001", "457 Plan only"},                  {"10000", "457 Plan only"},
-        {"01111", "457 and 401(k) and 403(b) Plan "}, {"01110", "401(k) and 403(b) Plan "},
-        {"01101", "457 and 401(k) Plan"},            {"01100", "401(k) Plan"},
-        {"01011", "457 and 401(k) and 403(b) Plan "}, {"01010", "401(k) and 403(b) Plan "},
-        {"01001", "457 and 401(k) Plan"},            {"01000", "401(k) Plan only"},
-        {"00111", "457 and 401(k) and 403(b) Plan"}, {"00110", "401(k) and 403(b) Plan"},
-        {"00101", "457 and 401(k) Plan"},            {"00100", "401(k) Plan only"},
-        {"00011", "457 and 403(b) Plan"},            {"00010", "403(b) Plan only"},
-        {"00001", "457 Plan"},                       {"00000", "No Plan"},
+        {"11111", "457 and 401(k) and 403(b) Plan"},
+        {"11110", "457 and 401(k) and 403(b) Plan"},
+        {"11101", "457 and 401(k) Plan "},
+        {"11100", "457 and 401(k) Plan "},
+        {"11011", "457 and 401(k) and 403(b) Plan"},
+        {"11010", "457 and 401(k) and 403(b) Plan"},
+        {"11001", "457 and 401(k) Plan"},
+        {"11000", "457 and 401(k) Plan"},
+        {"10111", "457 and 401(k) and 403(b)Plan"},
+        {"10110", "457 and 401(k) and 403(b)Plan"},
+        {"10101", "457 and 401(k) Plan"},
+        {"10100", "457 and 401(k) Plan"},
+        {"10011", "457 and 403(b) Plan"},
+        {"10010", "457 and 403(b) Plan"},
+        {"10001", "457 Plan only"},
+        {"10000", "457 Plan only"},
+        {"01111", "457 and 401(k) and 403(b) Plan "},
+        {"01110", "401(k) and 403(b) Plan "},
+        {"01101", "457 and 401(k) Plan"},
+        {"01100", "401(k) Plan"},
+        {"01011", "457 and 401(k) and 403(b) Plan "},
+        {"01010", "401(k) and 403(b) Plan "},
+        {"01001", "457 and 401(k) Plan"},
+        {"01000", "401(k) Plan only"},
+        {"00111", "457 and 401(k) and 403(b) Plan"},
+        {"00110", "401(k) and 403(b) Plan"},
+        {"00101", "457 and 401(k) Plan"},
+        {"00100", "401(k) Plan only"},
+        {"00011", "457 and 403(b) Plan"},
+        {"00010", "403(b) Plan only"},
+        {"00001", "457 Plan"},
+        {"00000", "No Plan"},
     };
     for (const Row &r : rows) {
-        if (selplan != QLatin1String(r.code))
-            continue;
-        if (caption)
-            *caption = QString::fromLatin1(r.caption);
+        if (selplan != QLatin1String(r.code)) continue;
+        if (caption) *caption = QString::fromLatin1(r.caption);
         if (frames) {
             frames->clear();
             for (const PlanFrame &f : kFrames)
-                if (selplan.at(f.position - 1) == u'1')
-                    *frames << QString::fromLatin1(f.frame);
+                if (selplan.at(f.position - 1) == u'1') *frames << QString::fromLatin1(f.frame);
         }
         return true;
     }
@@ -605,42 +612,35 @@ void EntryProcs::set_planframe()
             const QString name = QLatin1String(f.frame);
             const bool on = shown.contains(name);
             set_visible(m_page, name, on);
-            if (on)
-                set_top(m_page, name, s.*(kFrames[slot++].top));
+            if (on) set_top(m_page, name, s.*(kFrames[slot++].top));
         }
     }
     for (const PlanKind &p : plan_kinds())
-        if (!flagged(s, p.position))
-            p.clear(s);
+        if (!flagged(s, p.position)) p.clear(s);
 }
 
 void EntryProcs::clean_plan()
 {
     const SharedState &s = m_ctx.state;
-    if (s.selplan.size() < 5)
-        return;
+    if (s.selplan.size() < 5) return;
     for (int position : {1, 2, 3, 5, 4}) {
-        if (s.selplan.at(position - 1) != u'0')
-            continue;
+        if (s.selplan.at(position - 1) != u'0') continue;
         for (const PlanKind &p : plan_kinds())
-            if (p.position == position && (!p.desired || isCur()))
-                clear_plan(p);
+            if (p.position == position && (!p.desired || isCur())) clear_plan(p);
     }
 }
 
 void EntryProcs::clear_plan(const PlanKind &p)
 {
     p.clear(m_ctx.state);
-    if (p.isPercentage())
-        setText(QLatin1String(p.rateBox), kZero);
+    if (p.isPercentage()) setText(QLatin1String(p.rateBox), kZero);
     setText(QLatin1String(p.amountBox), kZero);
 }
 
 void EntryProcs::show_selplan()
 {
     SharedState &s = m_ctx.state;
-    if (s.annsalary == 0)
-        return;
+    if (s.annsalary == 0) return;
     s.popkind = QStringLiteral("SELPLAN");
     run_selplan_dialog(m_ctx, m_page);
     set_chkplan();
@@ -664,13 +664,11 @@ void EntryProcs::set_planfocus(int mode)
 void EntryProcs::proc_selplan(int mode)
 {
     m_ctx.state.prevkind.clear();
-    if (mode != 2)
-        clean_plan();
+    if (mode != 2) clean_plan();
     show_selplan();
     set_planframe();
     set_planfocus(mode);
-    if (isCur())
-        chk_selplan(0);
+    if (isCur()) chk_selplan(0);
 }
 
 void EntryProcs::enter_plan()
@@ -686,8 +684,7 @@ void EntryProcs::enter_plan()
 void EntryProcs::click_plan()
 {
     set_chkplan();
-    if (m_ctx.state.planfocus == 3)
-        proc_selplan(3);
+    if (m_ctx.state.planfocus == 3) proc_selplan(3);
 }
 
 int EntryProcs::chk_selplan(int mode)
@@ -699,8 +696,7 @@ int EntryProcs::chk_selplan(int mode)
     else if (mode == 1)
         failed = s.velrate == 0 && s.velrate1 == 0 && s.rate401k == 0 && s.rate401k1 == 0 &&
                  s.rothrate == 0 && s.rothrate1 == 0 && s.roth457rate == 0 && s.roth457rate1 == 0;
-    if (!failed)
-        return 0;
+    if (!failed) return 0;
     m_ctx.messages.show_error(QStringLiteral("You must select either the 457 and/or 401(k) plan "
                                              "option; otherwise you cannot advance to the next "
                                              "screen."));
@@ -712,27 +708,22 @@ void EntryProcs::ask_plan(int mode, const QString &from)
     SharedState &s = m_ctx.state;
     s.prevkind = s.popkind;
     get_popkind(1, from);
-    if (mode == 1 || s.popkind != s.prevkind)
-        pop_nextplan(mode);
+    if (mode == 1 || s.popkind != s.prevkind) pop_nextplan(mode);
 }
 
 void EntryProcs::pop_nextplan(int mode)
 {
     const SharedState &s = m_ctx.state;
-    if (s.annsalary == 0)
-        return;
+    if (s.annsalary == 0) return;
     const PlanKind *p = plan_kind(s.popkind);
-    if (!p)
-        return;
+    if (!p) return;
     const QString kind = s.popkind;
     if (mode == 0) {
         const double stored = p->isPercentage() ? s.*(p->rate) : s.*(p->amount);
-        if (stored != 0)
-            return;
+        if (stored != 0) return;
     }
     pop_value(kind);
-    if (mode == 1 && kind != u"403B")
-        return;
+    if (mode == 1 && kind != u"403B") return;
 
     // The first selected of a list of boxes, by their plan's place in the plan code.
     auto firstOf = [&](std::initializer_list<std::pair<const char *, int>> boxes) {
@@ -750,7 +741,8 @@ void EntryProcs::pop_nextplan(int mode)
         else if (kind == u"VEL1")
             firstOf({roth457, k401, roth, b403});
         else if (kind == u"ROTH457")
-            plan_selected(s, 5) ? (void)focus(QStringLiteral("txtRoth4571rate")) : firstOf({k401, roth, b403});
+            plan_selected(s, 5) ? (void)focus(QStringLiteral("txtRoth4571rate"))
+                                : firstOf({k401, roth, b403});
         else if (kind == u"ROTH4571")
             firstOf({k401, roth, b403});
         else if (kind == u"401K")
@@ -781,8 +773,7 @@ void EntryProcs::chk_deferral(const QString &box)
 {
     SharedState &s = m_ctx.state;
     QString t = text(box);
-    if (!num::is_numeric(t))
-        t = num::format(0, QStringLiteral("##0.0"));
+    if (!num::is_numeric(t)) t = num::format(0, QStringLiteral("##0.0"));
     // The sign goes first, so that "-60" cannot pass the 50 % test as 60 afterwards.
     t = fix_negative(t);
     if (s.popkind != u"403B" && num::val(t) > 50) {

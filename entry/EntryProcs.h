@@ -19,7 +19,7 @@ class QWidget;
 // passes its own name instead (the `from` arguments).
 class EntryProcs
 {
-public:
+  public:
     EntryProcs(AppContext &ctx, QWidget *page);
 
     // --- set-up, gross pay and pension ---
@@ -81,7 +81,7 @@ public:
     // a code that is not five characters of "0" and "1".
     static bool plan_layout(const QString &selplan, QString *caption, QStringList *frames);
 
-private:
+  private:
     void apply(const PageUpdate &update);
     bool focus(const QString &control, int index = -1);
     QString text(const QString &control, int index = -1) const;

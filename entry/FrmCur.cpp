@@ -19,14 +19,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace {
+namespace
+{
 
 // The plan percentage boxes (with the 403(b) amount box) and the picture beside each.
 const char *const kPlanBoxes[][2] = {
-    {"txtvelrate", "picvel"},           {"txtvel1rate", "picvel1"},
-    {"txtRoth457rate", "picroth457"},   {"txtRoth4571rate", "picRoth4571"},
-    {"txt401krate", "pic401k"},         {"txt401k1rate", "pic401k1"},
-    {"txtRothrate", "picroth"},         {"txtRoth1rate", "picRoth1"},
+    {"txtvelrate", "picvel"},         {"txtvel1rate", "picvel1"},
+    {"txtRoth457rate", "picroth457"}, {"txtRoth4571rate", "picRoth4571"},
+    {"txt401krate", "pic401k"},       {"txt401k1rate", "pic401k1"},
+    {"txtRothrate", "picroth"},       {"txtRoth1rate", "picRoth1"},
     {"txt403bamt", "pic403b"},
 };
 
@@ -36,20 +37,20 @@ const char *const kDeductionBoxes[][2] = {
 };
 
 // Boxes that take the focus but run nothing of their own.
-const char *const kQuietBoxes[] = {"txtvelamt", "txtvel1amt", "txtRoth457amt", "txtroth4571amt",
-                                   "txt401kamt", "txt401k1amt", "txtRothamt", "txtroth1amt",
-                                   "txtbirth"};
+const char *const kQuietBoxes[] = {"txtvelamt",      "txtvel1amt",  "txtRoth457amt",
+                                   "txtroth4571amt", "txt401kamt",  "txt401k1amt",
+                                   "txtRothamt",     "txtroth1amt", "txtbirth"};
 
 } // namespace
 
-FrmCur::FrmCur(AppContext &ctx, QWidget *parent)
-    : Page(ctx, QStringLiteral("frmcur"), parent)
+FrmCur::FrmCur(AppContext &ctx, QWidget *parent) : Page(ctx, QStringLiteral("frmcur"), parent)
 {
     Q_INIT_RESOURCE(entry);
     setWindowTitle(QStringLiteral("Ormell"));
     set_backcolor(this, QColor(192, 255, 192));
     build_controls(this, frmcur_controls());
-    need<QCheckBox>(this, QStringLiteral("chkmarried"), 0)->setChecked(true); // "Single", as designed
+    need<QCheckBox>(this, QStringLiteral("chkmarried"), 0)
+        ->setChecked(true); // "Single", as designed
     m_router = new FocusRouter(this);
     m_married = CheckGroup({need<QCheckBox>(this, QStringLiteral("chkmarried"), 0),
                             need<QCheckBox>(this, QStringLiteral("chkmarried"), 1)},
@@ -70,15 +71,16 @@ void FrmCur::wire()
 {
     AppContext &c = ctx();
     auto procs = [this] { return EntryProcs(ctx(), this); };
-    auto w = [this](const QString &name, int index = -1) { return need<QWidget>(this, name, index); };
+    auto w = [this](const QString &name, int index = -1) {
+        return need<QWidget>(this, name, index);
+    };
 
-    m_router->add(w(QStringLiteral("txtgross")),
-                  {.gotFocus = [procs] { procs().enter_gross(); },
-                   .lostFocus = [procs] { procs().get_gross(0); }});
+    m_router->add(w(QStringLiteral("txtgross")), {.gotFocus = [procs] { procs().enter_gross(); },
+                                                  .lostFocus = [procs] { procs().get_gross(0); }});
     m_router->add(w(QStringLiteral("picsal")), {.click = [this, procs] {
-                                                    finish_typing();
-                                                    procs().change_salary();
-                                                }});
+                      finish_typing();
+                      procs().change_salary();
+                  }});
 
     for (int i = 0; i < 2; ++i)
         m_router->add(w(QStringLiteral("chkmarried"), i),
@@ -111,21 +113,19 @@ void FrmCur::wire()
         if (box == u"txtpension" || box == u"txtCommute") {
             int *key = box == u"txtpension" ? &m_pensionkey : &m_commutekey;
             h.keyPress = [key](QKeyEvent *e) {
-                if (!e->text().isEmpty())
-                    *key = 1;
+                if (!e->text().isEmpty()) *key = 1;
                 return false;
             };
             h.lostFocus = [this, procs, key, box] {
-                if (*key == 1)
-                    procs().chk_deduct(text_of(this, box));
+                if (*key == 1) procs().chk_deduct(text_of(this, box));
                 *key = 0;
             };
         }
         m_router->add(w(box), h);
         m_router->add(w(pic), {.click = [this, procs, pic] {
-                                   finish_typing();
-                                   procs().enter_deduct(1, pic);
-                               }});
+                          finish_typing();
+                          procs().enter_deduct(1, pic);
+                      }});
     }
 
     for (int i = 0; i < 5; ++i) {
@@ -133,52 +133,53 @@ void FrmCur::wire()
         m_router->add(box, {.gotFocus = [procs] { procs().enter_plan(); },
                             .lostFocus = [this] { ctx().state.planfocus = 1; },
                             .click = [procs] { procs().click_plan(); },
-                            .keyPress = [procs](QKeyEvent *e) {
-                                // Any key on a plan box acts as a click on it; Tab still
-                                // moves on.
-                                if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-                                    return false;
-                                procs().click_plan();
-                                return true;
-                            }});
+                            .keyPress =
+                                [procs](QKeyEvent *e) {
+                                    // Any key on a plan box acts as a click on it; Tab still
+                                    // moves on.
+                                    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
+                                        return false;
+                                    procs().click_plan();
+                                    return true;
+                                }});
     }
 
     for (const auto &pair : kPlanBoxes) {
         const QString box = QLatin1String(pair[0]);
         const QString pic = QLatin1String(pair[1]);
         m_router->add(w(box), {.gotFocus = [procs, box] {
-                                   EntryProcs p = procs();
-                                   p.ask_plan(0);
-                                   p.chk_deferral(box);
-                               }});
+                          EntryProcs p = procs();
+                          p.ask_plan(0);
+                          p.chk_deferral(box);
+                      }});
         m_router->add(w(pic), {.click = [this, procs, box, pic] {
-                                   finish_typing();
-                                   EntryProcs p = procs();
-                                   p.ask_plan(1, pic);
-                                   p.chk_deferral(box);
-                               }});
+                          finish_typing();
+                          EntryProcs p = procs();
+                          p.ask_plan(1, pic);
+                          p.chk_deferral(box);
+                      }});
     }
     for (const char *name : kQuietBoxes)
         m_router->add(w(QLatin1String(name)), {});
 
     m_router->add(w(QStringLiteral("picbirth")), {.click = [this, procs] {
-                                                      finish_typing();
-                                                      procs().set_birth(1);
-                                                  }});
+                      finish_typing();
+                      procs().set_birth(1);
+                  }});
     m_router->add(w(QStringLiteral("picnext")), {.click = [this] {
-                                                     finish_typing();
-                                                     go_worksheet();
-                                                 }});
+                      finish_typing();
+                      go_worksheet();
+                  }});
     m_router->add(w(QStringLiteral("Cmdnewwork")), {.click = [this] { go_worksheet(); }});
-    m_router->add(w(QStringLiteral("cmdhelp")), {.click = [this, &c] { c.help.show_help(this, 0); }});
+    m_router->add(w(QStringLiteral("cmdhelp")),
+                  {.click = [this, &c] { c.help.show_help(this, 0); }});
     m_router->add(w(QStringLiteral("cmdclose")), {.click = [&c] { close_cur(c); }});
 }
 
 void FrmCur::finish_typing()
 {
     QWidget *at = m_router->logical();
-    if (!at)
-        return;
+    if (!at) return;
     const QString name = at->objectName();
     EntryProcs procs(ctx(), this);
     if (name == u"txtgross") {
@@ -195,8 +196,7 @@ void FrmCur::finish_typing()
 void FrmCur::marritem()
 {
     SharedState &s = ctx().state;
-    if (s.annsalary == 0)
-        return;
+    if (s.annsalary == 0) return;
     s.popkind = QStringLiteral("TAXSTATUS");
     run_taxstatus_dialog(ctx(), this);
     EntryProcs(ctx(), this).show_value(QStringLiteral("TAXSTATUS"));

@@ -10,7 +10,7 @@ class FocusRouter;
 class FrmCur : public Page
 {
     Q_OBJECT
-public:
+  public:
     explicit FrmCur(AppContext &ctx, QWidget *parent = nullptr);
 
     void load() override;
@@ -24,7 +24,7 @@ public:
 
     FocusRouter &router() { return *m_router; }
 
-private:
+  private:
     void wire();
     // A picture button takes no focus: what leaving the box being typed in checks (the gross
     // pay, a typed pension or commuter amount) is done before the picture's own action.

@@ -2,8 +2,8 @@
 
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
-#include "ui/ControlTable.h"
 #include "ui/AppContext.h"
+#include "ui/ControlTable.h"
 #include "ui/HelpContext.h"
 
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
-#include "ui/ControlTable.h"
 #include "ui/AppContext.h"
+#include "ui/ControlTable.h"
 #include "ui/HelpContext.h"
 
 #include <QCheckBox>
@@ -35,14 +35,13 @@ QList<ControlSpec> salary_controls()
     t << control_row(K::TextBox, "txtIncome", -1, 390, 390, 2040, 330, {}, "Frame1", 0);
     t << control_row(K::CheckBox, "ChkAnnu", 0, 390, 960, 2040, 300, "Annually", "Frame1", 1);
     t << control_row(K::CheckBox, "ChkAnnu", 1, 390, 1380, 2040, 300, "Per Pay Period", "Frame1",
-                        2);
-    t << control_row(K::Frame, "Framfrq", -1, 3060, 600, 2460, 1920,
-                        "Pay Frequency (Select one)");
+                     2);
+    t << control_row(K::Frame, "Framfrq", -1, 3060, 600, 2460, 1920, "Pay Frequency (Select one)");
     const char *freq[] = {"Weekly", "Biweekly", "Semi-Monthly", "Monthly", "Annually"};
     const int freqTop[] = {390, 810, 1230, 1650, 1650};
     for (int i = 0; i < 5; ++i) {
         ControlSpec s = control_row(K::CheckBox, "ChkPeriod", i, 300, freqTop[i], 1980, 300,
-                                       freq[i], "Framfrq", 3 + i);
+                                    freq[i], "Framfrq", 3 + i);
         s.visible = i < 3; // Monthly and Annually are ticked only by the load
         s.enabled = i != 3;
         t << s;

@@ -13,21 +13,30 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 QList<ControlSpec> controls()
 {
     using K = ControlKind;
     QList<ControlSpec> t = {
         control_row(K::Label, QStringLiteral("Label1"), -1, 240, 180, 5445, 495,
-                    QStringLiteral("Select Plan(s) in which you currently participate/plan to participate:")),
-        control_row(K::CheckBox, QStringLiteral("chkplan"), 0, 600, 840, 2000, 300, QStringLiteral("457 "), {}, 0),
-        control_row(K::CheckBox, QStringLiteral("chkplan"), 1, 600, 1260, 2000, 300, QStringLiteral("401(k) "), {}, 1),
-        control_row(K::CheckBox, QStringLiteral("chkplan"), 2, 600, 1680, 2000, 300, QStringLiteral("403(b) "), {}, 2),
-        control_row(K::CheckBox, QStringLiteral("chkplan"), 4, 3240, 840, 2200, 300, QStringLiteral("Roth 457"), {}, 3),
-        control_row(K::CheckBox, QStringLiteral("chkplan"), 3, 3240, 1260, 2200, 300, QStringLiteral("Roth 401(k) "), {}, 4),
-        control_row(K::Button, QStringLiteral("cmdok"), -1, 1560, 2280, 1215, 435, QStringLiteral("OK"), {}, 5),
-        control_row(K::Button, QStringLiteral("cmdhelp"), -1, 3120, 2280, 1215, 435, QStringLiteral("Help"), {}, 6),
+                    QStringLiteral(
+                        "Select Plan(s) in which you currently participate/plan to participate:")),
+        control_row(K::CheckBox, QStringLiteral("chkplan"), 0, 600, 840, 2000, 300,
+                    QStringLiteral("457 "), {}, 0),
+        control_row(K::CheckBox, QStringLiteral("chkplan"), 1, 600, 1260, 2000, 300,
+                    QStringLiteral("401(k) "), {}, 1),
+        control_row(K::CheckBox, QStringLiteral("chkplan"), 2, 600, 1680, 2000, 300,
+                    QStringLiteral("403(b) "), {}, 2),
+        control_row(K::CheckBox, QStringLiteral("chkplan"), 4, 3240, 840, 2200, 300,
+                    QStringLiteral("Roth 457"), {}, 3),
+        control_row(K::CheckBox, QStringLiteral("chkplan"), 3, 3240, 1260, 2200, 300,
+                    QStringLiteral("Roth 401(k) "), {}, 4),
+        control_row(K::Button, QStringLiteral("cmdok"), -1, 1560, 2280, 1215, 435,
+                    QStringLiteral("OK"), {}, 5),
+        control_row(K::Button, QStringLiteral("cmdhelp"), -1, 3120, 2280, 1215, 435,
+                    QStringLiteral("Help"), {}, 6),
         control_row(K::Label, QStringLiteral("lblnote"), -1, 240, 2880, 5445, 375),
     };
     for (ControlSpec &s : t) {
@@ -84,8 +93,7 @@ int SelPlanDialog::get_selplan()
 
 void SelPlanDialog::reject()
 {
-    if (!m_stored)
-        get_selplan();
+    if (!m_stored) get_selplan();
     QDialog::reject();
 }
 

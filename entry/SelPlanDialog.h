@@ -10,7 +10,7 @@ class QCheckBox;
 class SelPlanDialog : public QDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit SelPlanDialog(AppContext &ctx, QWidget *parent = nullptr);
 
     // Stores the ticks: selplan in the order 457, 401(k), Roth 401(k), 403(b), Roth 457, and
@@ -22,7 +22,7 @@ public:
     // Closing the window any other way than OK (close box, Escape) keeps the ticks as OK does.
     void reject() override;
 
-private:
+  private:
     AppContext &m_ctx;
     bool m_stored = false;
 };

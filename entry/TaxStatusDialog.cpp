@@ -3,8 +3,8 @@
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
-#include "ui/ControlTable.h"
 #include "ui/AppContext.h"
+#include "ui/ControlTable.h"
 #include "ui/HelpContext.h"
 
 #include <QCheckBox>
@@ -27,21 +27,19 @@ QList<ControlSpec> taxstatus_controls()
     t << control_row(K::Frame, "Frame1", -1, 240, 660, 2520, 1500, "Marital Status");
     t << control_row(K::CheckBox, "chkmarr", 0, 300, 420, 1920, 300, "Single", "Frame1", 0);
     t << control_row(K::CheckBox, "chkmarr", 1, 300, 900, 1920, 300, "Married", "Frame1", 1);
-    t << control_row(K::Frame, "Frame2", -1, 2940, 660, 3900, 1860,
-                        "Number of Exemptions Claimed");
+    t << control_row(K::Frame, "Frame2", -1, 2940, 660, 3900, 1860, "Number of Exemptions Claimed");
     const char *labels[] = {"Federal ...............", "State ...................",
                             "City ......................"};
     for (int i = 0; i < 3; ++i) {
-        ControlSpec label = control_row(K::Label, "Label2", i, 240, 450 + 450 * i, 2100, 285,
-                                           labels[i], "Frame2");
+        ControlSpec label =
+            control_row(K::Label, "Label2", i, 240, 450 + 450 * i, 2100, 285, labels[i], "Frame2");
         label.wordWrap = false;
         t << label;
-        t << control_row(K::ComboBox, "cmbexempt", i, 2400, 390 + 450 * i, 1200, 330, {},
-                            "Frame2", 2 + i);
+        t << control_row(K::ComboBox, "cmbexempt", i, 2400, 390 + 450 * i, 1200, 330, {}, "Frame2",
+                         2 + i);
     }
     t << control_row(K::Button, "cmdmarok", -1, 4320, 3420, 1155, 405, "OK", {}, 5);
-    ControlSpec heading =
-        control_row(K::Label, "Label1", -1, 240, 180, 3000, 375, "Tax Status*");
+    ControlSpec heading = control_row(K::Label, "Label1", -1, 240, 180, 3000, 375, "Tax Status*");
     heading.font.points = 12;
     heading.font.bold = true;
     t << heading;

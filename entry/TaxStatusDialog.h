@@ -41,7 +41,7 @@ class TaxStatusDialog : public EntryDialog
     void cmbexempt_LostFocus(int index);
     void cmdmarok_Click();
 
-    std::array<QCheckBox *, 2> m_chkmarr;   // 0 "Single", 1 "Married"
+    std::array<QCheckBox *, 2> m_chkmarr; // 0 "Single", 1 "Married"
     CheckGroup m_marr;
     std::array<QComboBox *, 3> m_cmbexempt; // federal, state, city
     QLabel *m_note;

@@ -2,13 +2,14 @@
 
 #include <Qt>
 
-namespace {
+namespace
+{
 
 // Both comparison reports print the same detail; the catch-up one stands 144 twips further
 // right, has its own row tops, a catch-up row and takes its projected results from the
 // catch-up run's fields.
 struct Rows {
-    int dx = 0;          // shift of every left position
+    int dx = 0; // shift of every left position
     int subtitle = 0, headings = 0, gross = 0, pension = 0, commute = 0, flex = 0;
     int vel = 0, k401 = 0, b403 = 0, zor = -1, rule1 = 0;
     int adjusted = 0, tax = 0, fica = 0, other = 0, roth457 = 0, roth401k = 0, rule2 = 0;
@@ -54,8 +55,8 @@ FontSpec times(double points, bool bold, bool italic, bool underline)
 const FontSpec kBody = arial(9);
 const FontSpec kCaption = arial(9, true);
 
-ReportItem label(const QString &name, int left, int top, int width, int height,
-                 const QString &text, std::optional<FontSpec> font, int align = 0)
+ReportItem label(const QString &name, int left, int top, int width, int height, const QString &text,
+                 std::optional<FontSpec> font, int align = 0)
 {
     ReportItem item;
     item.kind = ReportItemKind::Label;
@@ -146,8 +147,8 @@ ReportItem money(const Rows &r, const QString &side, const QString &fieldName, i
                  const QString &picture = QStringLiteral("#,##0.00"))
 {
     const int left = (side == u"p" ? kProjectedLeft : kCurrentLeft) + r.dx;
-    return field(fieldName.toLower() + u'_' + side, fieldName, left, top, kValueWidth,
-                 kRowHeight, picture, kBody, Qt::AlignRight);
+    return field(fieldName.toLower() + u'_' + side, fieldName, left, top, kValueWidth, kRowHeight,
+                 picture, kBody, Qt::AlignRight);
 }
 
 // A plan's percentage beside its amount: "(" value "%)".
@@ -161,8 +162,8 @@ QList<ReportItem> percent(const Rows &r, const QString &side, const QString &fie
                   QStringLiteral("("), kBody),
             field(base, fieldName, left + kPercentOffset, top, kPercentWidth, kRowHeight,
                   QStringLiteral("0.0"), kBody, Qt::AlignRight),
-            label(base + QStringLiteral("_close"), left + closeOffset, top, kCloseWidth,
-                  kRowHeight, QStringLiteral("%)"), kBody)};
+            label(base + QStringLiteral("_close"), left + closeOffset, top, kCloseWidth, kRowHeight,
+                  QStringLiteral("%)"), kBody)};
 }
 
 ReportItem caption(const Rows &r, const QString &name, int top, const QString &text)
@@ -202,12 +203,12 @@ QList<ReportItem> detailItems(const Rows &r)
     const FontSpec noteFont = arial(9.75, true);
     QList<ReportItem> items;
 
-    items << field(QStringLiteral("paycycle"), QStringLiteral("PAYCYCLE"), 2448 + r.dx,
-                   r.subtitle, 1290, 240, QString(), subtitleFont, Qt::AlignRight);
+    items << field(QStringLiteral("paycycle"), QStringLiteral("PAYCYCLE"), 2448 + r.dx, r.subtitle,
+                   1290, 240, QString(), subtitleFont, Qt::AlignRight);
     items << label(QStringLiteral("lblSubtitle"), 3888 + r.dx, r.subtitle, 4320, 285,
                    QStringLiteral("Paycheck Comparison Worksheet"), subtitleFont);
-    items << label(QStringLiteral("lblProjected"), kProjectedLeft + r.dx, r.headings,
-                   kHeadingWidth, 285, QStringLiteral("Projected Paycheck"), headingFont);
+    items << label(QStringLiteral("lblProjected"), kProjectedLeft + r.dx, r.headings, kHeadingWidth,
+                   285, QStringLiteral("Projected Paycheck"), headingFont);
     items << label(QStringLiteral("lblCurrent"), kCurrentLeft + r.dx, r.headings, kHeadingWidth,
                    285, QStringLiteral("Current Paycheck"), headingFont);
 
@@ -217,8 +218,7 @@ QList<ReportItem> detailItems(const Rows &r)
     items << caption(r, QStringLiteral("lblPension"), r.pension, QStringLiteral("Pension"));
     items << money(r, p, QStringLiteral("PENSION"), r.pension)
           << money(r, c, QStringLiteral("PENSION"), r.pension);
-    items << caption(r, QStringLiteral("lblCommute"), r.commute,
-                     QStringLiteral("Commute Benefit"));
+    items << caption(r, QStringLiteral("lblCommute"), r.commute, QStringLiteral("Commute Benefit"));
     items << money(r, p, QStringLiteral("COMMUTE"), r.commute)
           << money(r, c, QStringLiteral("COMMUTE"), r.commute);
     // The projected flexible spending prints without thousands separators.
@@ -253,7 +253,8 @@ QList<ReportItem> detailItems(const Rows &r)
 
     items << caption(r, QStringLiteral("lblAdjusted"), r.adjusted,
                      QStringLiteral("Adjusted Gross Income"));
-    items << money(r, p, projGross, r.adjusted) << money(r, c, QStringLiteral("ADJGROSS"), r.adjusted);
+    items << money(r, p, projGross, r.adjusted)
+          << money(r, c, QStringLiteral("ADJGROSS"), r.adjusted);
     items << caption(r, QStringLiteral("lblTax"), r.tax, QStringLiteral("Estimated Income Tax"));
     items << money(r, p, projTax, r.tax) << money(r, c, curTax, r.tax);
 

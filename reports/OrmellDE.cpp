@@ -5,7 +5,8 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
-namespace {
+namespace
+{
 
 const QStringList &commandNames()
 {

@@ -7,7 +7,8 @@
 #include <QStringList>
 #include <memory>
 
-namespace SQLite {
+namespace SQLite
+{
 class Database;
 }
 
@@ -21,7 +22,7 @@ class Database;
 // Destroying it unloads it and closes the connection.
 class OrmellDE
 {
-public:
+  public:
     // Throws ReportError (naming the file and the cause) when the file cannot be read.
     explicit OrmellDE(const QString &path);
     ~OrmellDE();
@@ -40,7 +41,7 @@ public:
 
     const QString &path() const { return m_path; }
 
-private:
+  private:
     QString m_path;
     std::unique_ptr<SQLite::Database> m_conn; // ORMELLConn
 };

@@ -11,13 +11,13 @@
 struct PlacedItem {
     ReportItemKind kind = ReportItemKind::Label;
     BandKind band = BandKind::Detail;
-    int page = 0;          // from 0
-    QString name;          // the item's name in the layout
-    QString field;         // Field: the bound field name
-    QString text;          // Label, Field: what prints
-    QRectF rect;           // twips; Line: from topLeft, by (width, height)
+    int page = 0;  // from 0
+    QString name;  // the item's name in the layout
+    QString field; // Field: the bound field name
+    QString text;  // Label, Field: what prints
+    QRectF rect;   // twips; Line: from topLeft, by (width, height)
     FontSpec font;
-    int alignment = 0;     // Qt::Alignment (horizontal)
+    int alignment = 0; // Qt::Alignment (horizontal)
     bool wordWrap = false;
     QString image;
     int lineWidth = 15;

@@ -16,8 +16,8 @@ void PreviewPresenter::present(const ReportLayout &layout, const QList<ReportRec
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(QPageSize(layout.paper), QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0)));
+    printer.setPageLayout(
+        QPageLayout(QPageSize(layout.paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     printer.setDocName(layout.caption);
 
     QPrintPreviewDialog preview(&printer, parent ? parent->window() : nullptr);
@@ -33,6 +33,5 @@ void PreviewPresenter::present(const ReportLayout &layout, const QList<ReportRec
                          }
                      });
     preview.exec();
-    if (!failure.isEmpty())
-        throw ReportError(failure.toStdString());
+    if (!failure.isEmpty()) throw ReportError(failure.toStdString());
 }

@@ -7,7 +7,7 @@
 // a PDF file.
 class PreviewPresenter : public ReportPresenter
 {
-public:
+  public:
     void present(const ReportLayout &layout, const QList<ReportRecord> &records,
                  QWidget *parent) override;
 };

@@ -7,7 +7,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
-namespace {
+namespace
+{
 
 ReportPresenter *g_presenter = nullptr;
 std::function<void()> g_exit;
@@ -47,10 +48,8 @@ void set_report_exit(std::function<void()> exit)
 bool print_report(QWidget *page, Database &db, SharedState &state)
 {
     const ReportResult result = show_report(page, db, state, report_presenter());
-    if (!result.error.isEmpty())
-        systemMessage(page, result.error);
-    if (result.outcome != ReportOutcome::DatabaseLost)
-        return true;
+    if (!result.error.isEmpty()) systemMessage(page, result.error);
+    if (result.outcome != ReportOutcome::DatabaseLost) return true;
     systemMessage(page, QStringLiteral("%1\n\nOrmell cannot go on without its database and "
                                        "will close now.")
                             .arg(result.reopenError));

@@ -5,7 +5,8 @@
 #include <QPainterPath>
 #include <QRectF>
 
-namespace {
+namespace
+{
 
 void drawLogo(QPainter &p, const QRectF &box)
 {
@@ -43,8 +44,8 @@ void drawLogo(QPainter &p, const QRectF &box)
         QPainterPath path;
         path.moveTo(scene.left() + scene.width() * from, scene.bottom());
         path.quadTo(scene.left() + scene.width() * (from + to) / 2,
-                    scene.bottom() - scene.height() * peak * 2,
-                    scene.left() + scene.width() * to, scene.bottom());
+                    scene.bottom() - scene.height() * peak * 2, scene.left() + scene.width() * to,
+                    scene.bottom());
         path.closeSubpath();
         p.setBrush(colour);
         p.drawPath(path);
@@ -76,7 +77,6 @@ bool ReportArt::has(const QString &name)
 void ReportArt::draw(QPainter &painter, const QString &name, const QRectF &rect)
 {
     painter.save();
-    if (name == QStringLiteral("logo"))
-        drawLogo(painter, rect);
+    if (name == QStringLiteral("logo")) drawLogo(painter, rect);
     painter.restore();
 }

@@ -10,7 +10,7 @@ class QRectF;
 // name.
 class ReportArt
 {
-public:
+  public:
     static bool has(const QString &name);
     // Draws the artwork filling rect (device units); the painter's state is kept.
     static void draw(QPainter &painter, const QString &name, const QRectF &rect);

@@ -4,7 +4,8 @@
 
 #include <QHash>
 
-namespace {
+namespace
+{
 
 struct PageReport {
     const char *page;
@@ -12,9 +13,8 @@ struct PageReport {
 };
 
 constexpr PageReport kPages[] = {
-    {"FRMCURSHEET", "rptCur"},      {"FRMDCURSHEET", "RptDCur"},
-    {"FRMZORSHEET1", "rptZorSche"}, {"FRMFTABLE", "rptFuture"},
-    {"FRMZORFUTURE", "rptdFuture"}, {"FRMTOTAL", "rptTotal"},
+    {"FRMCURSHEET", "rptCur"},  {"FRMDCURSHEET", "RptDCur"},    {"FRMZORSHEET1", "rptZorSche"},
+    {"FRMFTABLE", "rptFuture"}, {"FRMZORFUTURE", "rptdFuture"}, {"FRMTOTAL", "rptTotal"},
 };
 
 QHash<QString, ReportCatalog::Builder> &builders()
@@ -31,8 +31,7 @@ QHash<QString, ReportCatalog::Builder> &builders()
 std::optional<QString> ReportCatalog::report_for_page(const QString &pageName)
 {
     for (const PageReport &entry : kPages)
-        if (pageName == QLatin1String(entry.page))
-            return QString::fromLatin1(entry.report);
+        if (pageName == QLatin1String(entry.page)) return QString::fromLatin1(entry.report);
     return std::nullopt;
 }
 
@@ -44,7 +43,6 @@ void ReportCatalog::add_layout(const QString &report, Builder builder)
 std::optional<ReportLayout> ReportCatalog::layout(const QString &report)
 {
     const auto it = builders().constFind(report);
-    if (it == builders().constEnd() || !*it)
-        return std::nullopt;
+    if (it == builders().constEnd() || !*it) return std::nullopt;
     return (*it)();
 }

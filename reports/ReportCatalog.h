@@ -13,7 +13,7 @@
 // by the subsystems that own their pages (add_layout, once at start-up).
 class ReportCatalog
 {
-public:
+  public:
     using Builder = std::function<ReportLayout()>;
 
     // The report of a page name (upper case, no surrounding blanks); nothing for other names.

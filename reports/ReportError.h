@@ -6,6 +6,6 @@
 // the file it prints to refuses. The message is meant for the user.
 class ReportError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };

@@ -18,14 +18,14 @@ enum class ReportItemKind {
 // left margin); fonts not given take the report's default font.
 struct ReportItem {
     ReportItemKind kind = ReportItemKind::Label;
-    QString name;           // the item's own name, for finding it in the placed output
+    QString name; // the item's own name, for finding it in the placed output
     int left = 0, top = 0, width = 0, height = 0;
-    QString text;           // Label: its caption
-    QString field;          // Field: the field name, matched without regard to case
-    QString picture;        // Field: the number picture ("#,##0.00", "0.0"...); empty = as stored
+    QString text;    // Label: its caption
+    QString field;   // Field: the field name, matched without regard to case
+    QString picture; // Field: the number picture ("#,##0.00", "0.0"...); empty = as stored
     std::optional<FontSpec> font;
-    int alignment = 0;      // Qt::Alignment (horizontal); 0 = left
-    bool wordWrap = false;  // text breaks into lines within the item's width
-    QString image;          // Image: the artwork's name
-    int lineWidth = 15;     // Line, Box: pen width in twips
+    int alignment = 0;     // Qt::Alignment (horizontal); 0 = left
+    bool wordWrap = false; // text breaks into lines within the item's width
+    QString image;         // Image: the artwork's name
+    int lineWidth = 15;    // Line, Box: pen width in twips
 };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "reports/ReportLayout.h"
 #include "data/ReportRecord.h"
+#include "reports/ReportLayout.h"
 
 #include <QList>
 
@@ -12,7 +12,7 @@ class QWidget;
 // A report that cannot be shown throws ReportError with a message for the user.
 class ReportPresenter
 {
-public:
+  public:
     virtual ~ReportPresenter() = default;
     virtual void present(const ReportLayout &layout, const QList<ReportRecord> &records,
                          QWidget *parent) = 0;

@@ -12,7 +12,8 @@
 #include <QPen>
 #include <QPrinter>
 
-namespace {
+namespace
+{
 
 constexpr double kTwipsPerInch = 1440.0;
 
@@ -44,8 +45,7 @@ QList<PlacedItem> ReportRenderer::texts() const
     QList<PlacedItem> out;
     for (const QList<PlacedItem> &items : m_pages)
         for (const PlacedItem &item : items)
-            if (item.isText())
-                out << item;
+            if (item.isText()) out << item;
     return out;
 }
 
@@ -58,44 +58,38 @@ void ReportRenderer::place()
     const ReportBand *reportFooter = m_layout.band(BandKind::ReportFooter);
     const ReportBand *pageFooter = m_layout.band(BandKind::PageFooter);
 
-    const double footerTop =
-        paperTwips().height() - m_layout.marginBottom - bandHeight(pageFooter);
+    const double footerTop = paperTwips().height() - m_layout.marginBottom - bandHeight(pageFooter);
     const ReportRecord *first = m_records.isEmpty() ? nullptr : &m_records.first();
     const ReportRecord *last = m_records.isEmpty() ? nullptr : &m_records.last();
 
     double y = 0;
     double bodyTop = 0; // where the first band below the page header starts
     auto put = [&](const ReportBand *band, const ReportRecord *record) {
-        if (!band || band->height <= 0)
-            return;
+        if (!band || band->height <= 0) return;
         placeBand(*band, y, record);
         y += band->height;
     };
     auto startPage = [&](const ReportRecord *record) {
         m_pages.append(QList<PlacedItem>());
         y = m_layout.marginTop;
-        if (m_pages.size() == 1)
-            put(reportHeader, first);
+        if (m_pages.size() == 1) put(reportHeader, first);
         put(pageHeader, record);
         bodyTop = y;
     };
     auto endPage = [&](const ReportRecord *record) {
-        if (pageFooter && pageFooter->height > 0)
-            placeBand(*pageFooter, footerTop, record);
+        if (pageFooter && pageFooter->height > 0) placeBand(*pageFooter, footerTop, record);
     };
     // Starts a new page unless the band fits here. A band taller than a whole page prints
     // where it stands rather than pushing pages forever.
     auto makeRoom = [&](const ReportBand *band, const ReportRecord *record) {
-        if (y + bandHeight(band) <= footerTop || y <= bodyTop)
-            return;
+        if (y + bandHeight(band) <= footerTop || y <= bodyTop) return;
         endPage(record);
         startPage(record);
     };
 
     startPage(first);
     for (const ReportRecord &record : m_records) {
-        if (!detail || detail->height <= 0)
-            break;
+        if (!detail || detail->height <= 0) break;
         makeRoom(detail, &record);
         put(detail, &record);
     }
@@ -117,8 +111,8 @@ void ReportRenderer::placeBand(const ReportBand &band, double top, const ReportR
         placed.page = int(m_pages.size()) - 1;
         placed.name = item.name;
         placed.field = item.field;
-        placed.rect = QRectF(m_layout.marginLeft + item.left, top + item.top, item.width,
-                             item.height);
+        placed.rect =
+            QRectF(m_layout.marginLeft + item.left, top + item.top, item.width, item.height);
         placed.font = item.font.value_or(m_layout.font);
         placed.alignment = item.alignment;
         placed.wordWrap = item.wordWrap;
@@ -129,8 +123,7 @@ void ReportRenderer::placeBand(const ReportBand &band, double top, const ReportR
             placed.text = item.text;
             break;
         case ReportItemKind::Field:
-            if (!record)
-                continue; // no data: a field prints nothing
+            if (!record) continue; // no data: a field prints nothing
             if (!record->contains(item.field))
                 throw ReportError(QStringLiteral("The report %1 prints the field %2, which its "
                                                  "data does not hold.")
@@ -149,16 +142,14 @@ void ReportRenderer::placeBand(const ReportBand &band, double top, const ReportR
         case ReportItemKind::Box:
             break;
         }
-        if (placed.isText() && placed.text.isEmpty())
-            continue;
+        if (placed.isText() && placed.text.isEmpty()) continue;
         m_pages.last().append(placed);
     }
 }
 
 QString ReportRenderer::format_value(const QVariant &value, const QString &picture)
 {
-    if (!value.isValid() || value.isNull())
-        return QString();
+    if (!value.isValid() || value.isNull()) return QString();
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
@@ -174,8 +165,7 @@ QString ReportRenderer::format_value(const QVariant &value, const QString &pictu
         break;
     }
     const QString text = value.toString();
-    if (!picture.isEmpty() && num::is_numeric(text))
-        return num::format(num::val(text), picture);
+    if (!picture.isEmpty() && num::is_numeric(text)) return num::format(num::val(text), picture);
     return text;
 }
 
@@ -188,10 +178,9 @@ QFont ReportRenderer::font_of(const FontSpec &wanted)
 
 void ReportRenderer::paint(QPagedPaintDevice &device) const
 {
-    if (auto *printer = dynamic_cast<QPrinter *>(&device))
-        printer->setFullPage(true);
-    device.setPageLayout(QPageLayout(QPageSize(m_layout.paper), QPageLayout::Portrait,
-                                     QMarginsF(0, 0, 0, 0)));
+    if (auto *printer = dynamic_cast<QPrinter *>(&device)) printer->setFullPage(true);
+    device.setPageLayout(
+        QPageLayout(QPageSize(m_layout.paper), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
 
     QPainter painter;
     if (!painter.begin(&device))

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "data/ReportRecord.h"
 #include "reports/PlacedItem.h"
 #include "reports/ReportLayout.h"
-#include "data/ReportRecord.h"
 
 #include <QFont>
 #include <QList>
@@ -18,7 +18,7 @@ class QPagedPaintDevice;
 // The same placed items are what paint() draws and what texts() lists.
 class ReportRenderer
 {
-public:
+  public:
     // Throws ReportError when an item names a field the records lack or an artwork that does
     // not exist.
     ReportRenderer(ReportLayout layout, QList<ReportRecord> records);
@@ -45,7 +45,7 @@ public:
     // stored; an empty picture prints numbers in the general form; a null value prints nothing.
     static QString format_value(const QVariant &value, const QString &picture);
 
-private:
+  private:
     void place();
     void placeBand(const ReportBand &band, double top, const ReportRecord *record);
 

@@ -6,8 +6,8 @@
 #include "reports/ReportError.h"
 #include "reports/ReportPresenter.h"
 
-#include <QWidget>
 #include "ui/Controls.h"
+#include <QWidget>
 
 #include <exception>
 
@@ -24,9 +24,8 @@ ReportResult show_report(QWidget *page, Database &db, SharedState &state,
             result.report = *report;
             const std::optional<ReportLayout> layout = ReportCatalog::layout(*report);
             if (!layout)
-                throw ReportError(QStringLiteral("The report %1 is not available.")
-                                      .arg(*report)
-                                      .toStdString());
+                throw ReportError(
+                    QStringLiteral("The report %1 is not available.").arg(*report).toStdString());
             presenter.present(*layout, ormellDE.run(layout->command), page);
             result.outcome = ReportOutcome::Shown;
         }
@@ -34,8 +33,7 @@ ReportResult show_report(QWidget *page, Database &db, SharedState &state,
     } catch (const std::exception &e) {
         result.outcome = ReportOutcome::Failed;
         result.error = QString::fromUtf8(e.what());
-        if (result.error.isEmpty())
-            result.error = QStringLiteral("The report could not be shown.");
+        if (result.error.isEmpty()) result.error = QStringLiteral("The report could not be shown.");
     }
 
     try {

@@ -9,16 +9,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 QWidget *findNamed(QWidget *root, const QString &name)
 {
-    if (!root)
-        return nullptr;
+    if (!root) return nullptr;
     const auto children = root->findChildren<QWidget *>();
     for (QWidget *w : children)
-        if (w->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return w;
+        if (w->objectName().compare(name, Qt::CaseInsensitive) == 0) return w;
     return nullptr;
 }
 
@@ -42,10 +41,8 @@ ModalAnswerer::~ModalAnswerer()
     m_timer.stop();
     for (int guard = 0; guard < 20; ++guard) {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            break;
-        if (auto *d = qobject_cast<QDialog *>(modal))
-            d->reject();
+        if (!modal) break;
+        if (auto *d = qobject_cast<QDialog *>(modal)) d->reject();
         modal->close();
         modal->hide();
     }
@@ -60,8 +57,7 @@ ModalAnswerer &ModalAnswerer::expect(const QString &dialogName, Action action, i
 void ModalAnswerer::problem(const QString &text)
 {
     problems << text;
-    if (failOnProblems)
-        ADD_FAILURE() << "modal dialogs: " << text.toStdString();
+    if (failOnProblems) ADD_FAILURE() << "modal dialogs: " << text.toStdString();
 }
 
 void ModalAnswerer::tick()
@@ -80,17 +76,16 @@ void ModalAnswerer::tick()
 
     if (m_since.elapsed() > watchdogMs) {
         problem(QStringLiteral("left open %1").arg(name));
-        if (dialog)
-            dialog->reject();
+        if (dialog) dialog->reject();
         modal->close();
         m_current = nullptr;
         return;
     }
-    if (dialog && m_acting.contains(dialog))
-        return; // its action is still running
+    if (dialog && m_acting.contains(dialog)) return; // its action is still running
     if (!dialog || m_queue.isEmpty()) {
-        problem(dialog && dialog == m_answered ? QStringLiteral("still open after its answer %1").arg(name)
-                                               : QStringLiteral("unexpected %1").arg(name));
+        problem(dialog && dialog == m_answered
+                    ? QStringLiteral("still open after its answer %1").arg(name)
+                    : QStringLiteral("unexpected %1").arg(name));
         if (dialog)
             dialog->reject();
         else
@@ -98,8 +93,7 @@ void ModalAnswerer::tick()
         m_current = nullptr;
         return;
     }
-    if (m_since.elapsed() < m_queue.head().holdMs)
-        return;
+    if (m_since.elapsed() < m_queue.head().holdMs) return;
     const Expected next = m_queue.dequeue();
     if (next.name.compare(name, Qt::CaseInsensitive) != 0) {
         problem(QStringLiteral("expected %1, got %2").arg(next.name, name));
@@ -120,10 +114,10 @@ void ModalAnswerer::run(QPointer<QDialog> dialog, Action action)
     if (dialog && dialog->isVisible()) {
         if (!dialog->isActiveWindow()) {
             dialog->activateWindow();
-            (void)QTest::qWaitForWindowActive(dialog, 1000); // typing works even when it stays inactive
+            (void)QTest::qWaitForWindowActive(dialog,
+                                              1000); // typing works even when it stays inactive
         }
-        if (action)
-            action(dialog);
+        if (action) action(dialog);
     }
     m_answered = dialog;
     m_acting.removeAll(dialog);
@@ -137,8 +131,7 @@ bool ModalAnswerer::typeInto(QWidget *dialog, const QString &control, const QStr
     QWidget *edit = w;
     if (auto *combo = qobject_cast<QComboBox *>(w); combo && combo->lineEdit())
         edit = combo->lineEdit();
-    if (!qobject_cast<QLineEdit *>(edit))
-        return false;
+    if (!qobject_cast<QLineEdit *>(edit)) return false;
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(4, edit->height() / 2));
     letEventsRun();
     QWidget *target = QApplication::focusWidget();
@@ -153,9 +146,9 @@ bool ModalAnswerer::typeInto(QWidget *dialog, const QString &control, const QStr
 bool ModalAnswerer::click(QWidget *dialog, const QString &control)
 {
     QWidget *w = findNamed(dialog, control);
-    if (!w || !w->isVisible())
-        return false;
-    const QPoint at = qobject_cast<QCheckBox *>(w) ? QPoint(8, w->height() / 2) : w->rect().center();
+    if (!w || !w->isVisible()) return false;
+    const QPoint at =
+        qobject_cast<QCheckBox *>(w) ? QPoint(8, w->height() / 2) : w->rect().center();
     QTest::mouseClick(w, Qt::LeftButton, {}, at);
     letEventsRun();
     return true;

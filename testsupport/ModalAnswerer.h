@@ -27,7 +27,7 @@ class QWidget;
 class ModalAnswerer : public QObject
 {
     Q_OBJECT
-public:
+  public:
     using Action = std::function<void(QDialog *)>;
 
     explicit ModalAnswerer(QObject *parent = nullptr);
@@ -40,8 +40,9 @@ public:
     int remaining() const { return int(m_queue.size()); } // expected dialogs not seen yet
     bool done() const { return m_queue.isEmpty() && m_acting.isEmpty(); }
 
-    QStringList seen;     // names of the dialogs answered, in order
-    // "unexpected X", "expected X, got Y", "left open X" (watchdog), "still open after its answer X"
+    QStringList seen; // names of the dialogs answered, in order
+    // "unexpected X", "expected X, got Y", "left open X" (watchdog), "still open after its answer
+    // X"
     QStringList problems;
     bool failOnProblems = true;
     int watchdogMs = 3000;
@@ -53,12 +54,12 @@ public:
     // Clicks a named button, check box or picture of the dialog with the mouse, inside its
     // hit area (a check box near its left edge).
     static bool click(QWidget *dialog, const QString &control);
-    static Action accept();                                 // QDialog::accept, no controls used
-    static Action reject();                                 // QDialog::reject
-    static Action clickOn(const QString &control);          // click a named control
+    static Action accept();                        // QDialog::accept, no controls used
+    static Action reject();                        // QDialog::reject
+    static Action clickOn(const QString &control); // click a named control
     static Action typeAndClick(const QString &control, const QString &text, const QString &button);
 
-private:
+  private:
     struct Expected {
         QString name;
         Action action;

@@ -9,9 +9,9 @@
 // Help for tests: records each request, the calling page's name and the context argument.
 class RecordingHelp : public Help
 {
-public:
+  public:
     struct Request {
-        QString page;  // objectName of the calling page, as given
+        QString page; // objectName of the calling page, as given
         int context = 0;
     };
 

@@ -9,8 +9,12 @@
 // (no script left: "no", and the question is still recorded).
 class RecordingMessages : public Messages
 {
-public:
-    void show_error(const QString &text) override { errors << text; all << text; }
+  public:
+    void show_error(const QString &text) override
+    {
+        errors << text;
+        all << text;
+    }
     int ask_yesno(const QString &text) override
     {
         questions << text;
@@ -19,11 +23,18 @@ public:
     }
     void show_note() override { ++notes; }
     void answer(int yesno) { answers.enqueue(yesno); }
-    void clear() { errors.clear(); questions.clear(); all.clear(); answers.clear(); notes = 0; }
+    void clear()
+    {
+        errors.clear();
+        questions.clear();
+        all.clear();
+        answers.clear();
+        notes = 0;
+    }
 
-    QStringList errors;     // texts shown in the message form
-    QStringList questions;  // texts asked in the yes/no form
-    QStringList all;        // both, in order
-    QQueue<int> answers;    // scripted answers, 1 yes / 0 no
-    int notes = 0;          // times the disclaimer note was shown
+    QStringList errors;    // texts shown in the message form
+    QStringList questions; // texts asked in the yes/no form
+    QStringList all;       // both, in order
+    QQueue<int> answers;   // scripted answers, 1 yes / 0 no
+    int notes = 0;         // times the disclaimer note was shown
 };

@@ -13,8 +13,8 @@
 inline bool settle(const std::function<bool()> &condition = {}, int timeoutMs = 5000)
 {
     auto atRest = [&] {
-        return FocusRouter::allIdle() && !QApplication::activeModalWidget()
-            && (!condition || condition());
+        return FocusRouter::allIdle() && !QApplication::activeModalWidget() &&
+               (!condition || condition());
     };
     const bool reached = QTest::qWaitFor(atRest, timeoutMs);
     QTest::qWait(200);

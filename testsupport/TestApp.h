@@ -26,14 +26,13 @@
 // the page kit and the database.
 class TestApp
 {
-public:
+  public:
     explicit TestApp(const QString &dbPath = QString(), QDate today = QDate(2011, 6, 15))
         : clock(today),
-          db(dbPath.isEmpty() ? QDir::temp().filePath(QStringLiteral("ormell-test-unopened.db")) : dbPath),
-          window(std::make_unique<QMainWindow>()),
-          area(new QMdiArea),
-          pages(area),
-          ctx{state, messages, clock, db, pages, help}
+          db(dbPath.isEmpty() ? QDir::temp().filePath(QStringLiteral("ormell-test-unopened.db"))
+                              : dbPath),
+          window(std::make_unique<QMainWindow>()), area(new QMdiArea),
+          pages(area), ctx{state, messages, clock, db, pages, help}
     {
         set_formsize(state);
         window->setCentralWidget(area);
@@ -60,7 +59,10 @@ public:
     }
 
     // Lets deleteLater() of unloaded pages take effect.
-    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void flushDeletes()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     SharedState state;
     RecordingMessages messages;

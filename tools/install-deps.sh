@@ -2,7 +2,7 @@
 # Installs the Debian packages Ormell builds, runs and tests with, where any is missing.
 set -euo pipefail
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config clang-format
   qt6-base-dev libqt6opengl6-dev qt6-charts-dev
   libsqlitecpp-dev libsqlite3-dev sqlite3
   fonts-liberation2 fonts-dejavu-core

@@ -6,11 +6,9 @@
 
 bool set_check(QCheckBox *box, bool checked)
 {
-    if (!box || box->isChecked() == checked)
-        return false;
+    if (!box || box->isChecked() == checked) return false;
     box->setChecked(checked); // emits no clicked: the handler is run here instead
-    if (FocusRouter *router = FocusRouter::forControl(box))
-        router->clickFromCode(box);
+    if (FocusRouter *router = FocusRouter::forControl(box)) router->clickFromCode(box);
     return true;
 }
 
@@ -25,8 +23,7 @@ int CheckGroup::clicked(int index)
     QCheckBox *clickedBox = box(index);
     if (clickedBox && clickedBox->isChecked()) {
         for (int i = 0; i < size(); ++i)
-            if (i != index)
-                set_check(box(i), false);
+            if (i != index) set_check(box(i), false);
     } else if (ticked() < 0 && box(m_fallback)) {
         set_check(box(m_fallback), true);
     }
@@ -36,8 +33,7 @@ int CheckGroup::clicked(int index)
 int CheckGroup::ticked() const
 {
     for (int i = 0; i < size(); ++i)
-        if (m_boxes[i] && m_boxes[i]->isChecked())
-            return i;
+        if (m_boxes[i] && m_boxes[i]->isChecked()) return i;
     return -1;
 }
 

@@ -18,7 +18,7 @@ bool set_check(QCheckBox *box, bool checked);
 // Absent boxes (null) are skipped.
 class CheckGroup
 {
-public:
+  public:
     CheckGroup() = default;
     // fallback: the index of the box ticked when a click leaves none ticked; -1 for none, so
     // that the group may end empty.
@@ -35,7 +35,7 @@ public:
     QCheckBox *box(int index) const;
     int size() const { return int(m_boxes.size()); }
 
-private:
+  private:
     QList<QPointer<QCheckBox>> m_boxes;
     int m_fallback = -1;
 };

@@ -11,8 +11,7 @@ ClickLabel::ClickLabel(const QString &text, QWidget *parent) : QLabel(text, pare
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton)
-        m_pressed = true;
+    if (event->button() == Qt::LeftButton) m_pressed = true;
     event->accept();
 }
 
@@ -21,15 +20,15 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
     const bool wasPressed = m_pressed;
     m_pressed = false;
     event->accept();
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (wasPressed && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
+    if (event->button() == Qt::LeftButton) emit doubleClicked();
 }
 
 void ClickLabel::mouseMoveEvent(QMouseEvent *event)

@@ -9,21 +9,21 @@
 class ClickLabel : public QLabel
 {
     Q_OBJECT
-public:
+  public:
     explicit ClickLabel(QWidget *parent = nullptr);
     explicit ClickLabel(const QString &text, QWidget *parent = nullptr);
 
-signals:
+  signals:
     void clicked();
     void doubleClicked();
     void hovered(QPoint pos);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
 
-private:
+  private:
     bool m_pressed = false;
 };

@@ -12,10 +12,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
-#include <QSet>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSet>
 #include <algorithm>
 
 QString control_name(const QString &name, int index)
@@ -28,17 +28,18 @@ QFont map_font(const FontSpec &wanted)
     const QString family = wanted.family.trimmed();
     QFont font;
     bool black = false;
-    if (family.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0
-        || family.compare(QLatin1String("MS Serif"), Qt::CaseInsensitive) == 0)
+    if (family.compare(QLatin1String("Times New Roman"), Qt::CaseInsensitive) == 0 ||
+        family.compare(QLatin1String("MS Serif"), Qt::CaseInsensitive) == 0)
         font.setFamily(QStringLiteral("Liberation Serif"));
-    else if (family.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0
-             || family.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0)
+    else if (family.compare(QLatin1String("Courier New"), Qt::CaseInsensitive) == 0 ||
+             family.compare(QLatin1String("Courier"), Qt::CaseInsensitive) == 0)
         font.setFamily(QStringLiteral("Liberation Mono"));
     else if (family.compare(QLatin1String("Arial Black"), Qt::CaseInsensitive) == 0) {
         font.setFamily(QStringLiteral("Liberation Sans"));
         black = true;
-    } else if (family.isEmpty() || family.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0
-               || family.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
+    } else if (family.isEmpty() ||
+               family.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 ||
+               family.compare(QLatin1String("MS Sans Serif"), Qt::CaseInsensitive) == 0)
         font.setFamily(QStringLiteral("Liberation Sans"));
     else
         font.setFamily(family);
@@ -51,7 +52,8 @@ QFont map_font(const FontSpec &wanted)
     return font;
 }
 
-namespace {
+namespace
+{
 
 QWidget *make_widget(const ControlSpec &ctl, QWidget *parent)
 {
@@ -62,8 +64,7 @@ QWidget *make_widget(const ControlSpec &ctl, QWidget *parent)
         label->setWordWrap(ctl.wordWrap);
         label->setMargin(0);
         Qt::Alignment align = Qt::Alignment(ctl.alignment);
-        if (!(align & Qt::AlignHorizontal_Mask))
-            align |= Qt::AlignLeft;
+        if (!(align & Qt::AlignHorizontal_Mask)) align |= Qt::AlignLeft;
         if (!(align & Qt::AlignVertical_Mask))
             align |= Qt::AlignTop; // captions start at the top of the label, as designed
         label->setAlignment(align);
@@ -74,19 +75,17 @@ QWidget *make_widget(const ControlSpec &ctl, QWidget *parent)
         auto *edit = new QLineEdit(parent);
         if (ctl.kind == ControlKind::MaskedEdit) {
             // The prompt character shows in empty positions unless the mask names its own.
-            edit->setInputMask(ctl.caption.contains(QLatin1Char(';')) ? ctl.caption
-                                                                       : ctl.caption + QStringLiteral(";_"));
+            edit->setInputMask(ctl.caption.contains(QLatin1Char(';'))
+                                   ? ctl.caption
+                                   : ctl.caption + QStringLiteral(";_"));
         } else {
             edit->setText(ctl.caption);
         }
         edit->setReadOnly(ctl.readOnly);
-        if (ctl.maxLength > 0)
-            edit->setMaxLength(ctl.maxLength);
+        if (ctl.maxLength > 0) edit->setMaxLength(ctl.maxLength);
         Qt::Alignment align = Qt::Alignment(ctl.alignment);
-        if (!(align & Qt::AlignHorizontal_Mask))
-            align |= Qt::AlignLeft;
-        if (!(align & Qt::AlignVertical_Mask))
-            align |= Qt::AlignVCenter;
+        if (!(align & Qt::AlignHorizontal_Mask)) align |= Qt::AlignLeft;
+        if (!(align & Qt::AlignVertical_Mask)) align |= Qt::AlignVCenter;
         edit->setAlignment(align);
         return edit;
     }
@@ -102,8 +101,7 @@ QWidget *make_widget(const ControlSpec &ctl, QWidget *parent)
         auto *combo = new QComboBox(parent);
         combo->setEditable(!ctl.dropdownList);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        if (combo->isEditable())
-            combo->setEditText(ctl.caption);
+        if (combo->isEditable()) combo->setEditText(ctl.caption);
         return combo;
     }
     case ControlKind::ListBox:
@@ -143,10 +141,9 @@ void apply_colours(QWidget *w, const ControlSpec &ctl, bool containerHasFore)
 
 void build_controls(QWidget *page, const QList<ControlSpec> &table)
 {
-    if (!page)
-        return;
-    QHash<QString, QWidget *> built;          // lower-case objectName
-    QSet<QWidget *> foreGiven;                // controls whose text colour was given
+    if (!page) return;
+    QHash<QString, QWidget *> built; // lower-case objectName
+    QSet<QWidget *> foreGiven;       // controls whose text colour was given
     QList<QPair<int, QWidget *>> tabbed;
 
     for (const ControlSpec &ctl : table) {
@@ -176,10 +173,8 @@ void build_controls(QWidget *page, const QList<ControlSpec> &table)
         w->setProperty("leftTwips", double(ctl.left));
         w->setProperty("topTwips", double(ctl.top));
         apply_colours(w, ctl, foreGiven.contains(parent));
-        if (ctl.fore.isValid())
-            foreGiven.insert(w);
-        if (!ctl.enabled)
-            w->setEnabled(false);
+        if (ctl.fore.isValid()) foreGiven.insert(w);
+        if (!ctl.enabled) w->setEnabled(false);
         w->setVisible(ctl.visible);
         if (ctl.tabIndex >= 0 && (w->focusPolicy() & Qt::TabFocus))
             tabbed.append({ctl.tabIndex, w});

@@ -34,24 +34,24 @@ struct FontSpec {
 };
 
 struct ControlSpec {
-    QString name{};        // objectName; an array element becomes name_index
-    int index = -1;        // index within a control array, -1 for none
+    QString name{}; // objectName; an array element becomes name_index
+    int index = -1; // index within a control array, -1 for none
     ControlKind kind = ControlKind::Label;
     int left = 0, top = 0, width = 0, height = 0; // twips, relative to the parent
-    QString caption{};     // text, caption, title, or input mask for MaskedEdit
-    QString parent{};      // name (with _index) of the containing Frame/Picture; empty = page
+    QString caption{}; // text, caption, title, or input mask for MaskedEdit
+    QString parent{};  // name (with _index) of the containing Frame/Picture; empty = page
     FontSpec font{};
-    QColor fore{};         // invalid = platform default
-    QColor back{};         // invalid = transparent / default
+    QColor fore{}; // invalid = platform default
+    QColor back{}; // invalid = transparent / default
     bool visible = true;
     bool enabled = true;
-    int tabIndex = -1;     // order of the focus chain; -1 = not a tab stop decided here
-    int alignment = 0;     // Qt::Alignment for labels and boxes; 0 = default (left)
-    bool readOnly = false; // TextBox: locked
-    bool wordWrap = true;  // Label
+    int tabIndex = -1;         // order of the focus chain; -1 = not a tab stop decided here
+    int alignment = 0;         // Qt::Alignment for labels and boxes; 0 = default (left)
+    bool readOnly = false;     // TextBox: locked
+    bool wordWrap = true;      // Label
     bool dropdownList = false; // ComboBox: not editable
-    QString picture{};     // Picture: resource path of the image (":/art/…"), may be empty
-    int maxLength = 0;     // TextBox: 0 = no limit
+    QString picture{};         // Picture: resource path of the image (":/art/…"), may be empty
+    int maxLength = 0;         // TextBox: 0 = no limit
 };
 
 // Builds every control of `table` onto `page`, in table order, and orders the tab chain by
@@ -68,9 +68,9 @@ QFont map_font(const FontSpec &wanted);
 
 // One row of a page's or dialog's control table: kind, name (and index within a control array,
 // -1 for none), place in twips, caption, the containing frame and the place in the focus order.
-inline ControlSpec control_row(ControlKind kind, const QString &name, int index, int left,
-                                  int top, int width, int height, const QString &caption = {},
-                                  const QString &parent = {}, int tabIndex = -1)
+inline ControlSpec control_row(ControlKind kind, const QString &name, int index, int left, int top,
+                               int width, int height, const QString &caption = {},
+                               const QString &parent = {}, int tabIndex = -1)
 {
     ControlSpec s;
     s.kind = kind;

@@ -13,7 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 // Searches the controls of one form: child windows (dialogs parented to the page) are forms of
 // their own and are not looked into.
@@ -21,17 +22,13 @@ QWidget *find_in(QWidget *parent, const QString &name)
 {
     for (QObject *child : parent->children()) {
         auto *w = qobject_cast<QWidget *>(child);
-        if (!w || w->isWindow())
-            continue;
-        if (w->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return w;
+        if (!w || w->isWindow()) continue;
+        if (w->objectName().compare(name, Qt::CaseInsensitive) == 0) return w;
     }
     for (QObject *child : parent->children()) {
         auto *w = qobject_cast<QWidget *>(child);
-        if (!w || w->isWindow())
-            continue;
-        if (QWidget *found = find_in(w, name))
-            return found;
+        if (!w || w->isWindow()) continue;
+        if (QWidget *found = find_in(w, name)) return found;
     }
     return nullptr;
 }
@@ -40,18 +37,15 @@ QWidget *find_in(QWidget *parent, const QString &name)
 
 QWidget *find_control(QWidget *page, const QString &name, int index)
 {
-    if (!page || name.isEmpty())
-        return nullptr;
+    if (!page || name.isEmpty()) return nullptr;
     return find_in(page, control_name(name, index));
 }
 
 QWidget *page_of(QWidget *w)
 {
     for (QWidget *p = w; p; p = p->parentWidget()) {
-        if (qobject_cast<Page *>(p))
-            return p;
-        if (p->isWindow())
-            return p;
+        if (qobject_cast<Page *>(p)) return p;
+        if (p->isWindow()) return p;
     }
     return nullptr;
 }
@@ -67,14 +61,10 @@ QString text_of(QWidget *page, const QString &name, int index)
     if (auto *edit = qobject_cast<QLineEdit *>(w))
         // A masked box reads with its prompt characters in place ("__/__/____").
         return edit->inputMask().isEmpty() ? edit->text() : edit->displayText();
-    if (auto *combo = qobject_cast<QComboBox *>(w))
-        return combo->currentText();
-    if (auto *label = qobject_cast<QLabel *>(w))
-        return label->text();
-    if (auto *button = qobject_cast<QAbstractButton *>(w))
-        return button->text();
-    if (auto *frame = qobject_cast<QGroupBox *>(w))
-        return frame->title();
+    if (auto *combo = qobject_cast<QComboBox *>(w)) return combo->currentText();
+    if (auto *label = qobject_cast<QLabel *>(w)) return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) return button->text();
+    if (auto *frame = qobject_cast<QGroupBox *>(w)) return frame->title();
     return QString();
 }
 
@@ -98,25 +88,23 @@ void set_text(QWidget *page, const QString &name, const QString &text, int index
 
 void set_visible(QWidget *page, const QString &name, bool visible, int index)
 {
-    if (QWidget *w = find_control(page, name, index))
-        w->setVisible(visible);
+    if (QWidget *w = find_control(page, name, index)) w->setVisible(visible);
 }
 
 void set_enabled(QWidget *page, const QString &name, bool enabled, int index)
 {
-    if (QWidget *w = find_control(page, name, index))
-        w->setEnabled(enabled);
+    if (QWidget *w = find_control(page, name, index)) w->setEnabled(enabled);
 }
 
-namespace {
+namespace
+{
 
 // A place in twips is kept beside the widget while the widget still stands at its pixel, so
 // steps smaller than a pixel add up as designed instead of being lost to rounding.
 double twips_of(QWidget *w, const char *property, int pixels)
 {
     const QVariant kept = w->property(property);
-    if (kept.isValid() && px(kept.toDouble()) == pixels)
-        return kept.toDouble();
+    if (kept.isValid() && px(kept.toDouble()) == pixels) return kept.toDouble();
     return twips(pixels);
 }
 
@@ -130,8 +118,7 @@ double top_of(QWidget *page, const QString &name, int index)
 
 void set_top(QWidget *page, const QString &name, double topTwips, int index)
 {
-    if (QWidget *w = find_control(page, name, index))
-        set_top_twips(w, topTwips);
+    if (QWidget *w = find_control(page, name, index)) set_top_twips(w, topTwips);
 }
 
 double left_of(QWidget *page, const QString &name, int index)
@@ -142,8 +129,7 @@ double left_of(QWidget *page, const QString &name, int index)
 
 void set_left(QWidget *page, const QString &name, double leftTwips, int index)
 {
-    if (QWidget *w = find_control(page, name, index))
-        set_left_twips(w, leftTwips);
+    if (QWidget *w = find_control(page, name, index)) set_left_twips(w, leftTwips);
 }
 
 double top_twips(QWidget *w)
@@ -158,24 +144,21 @@ double left_twips(QWidget *w)
 
 void set_top_twips(QWidget *w, double topTwips)
 {
-    if (!w)
-        return;
+    if (!w) return;
     w->setProperty("topTwips", topTwips);
     w->move(w->x(), px(topTwips));
 }
 
 void set_left_twips(QWidget *w, double leftTwips)
 {
-    if (!w)
-        return;
+    if (!w) return;
     w->setProperty("leftTwips", leftTwips);
     w->move(px(leftTwips), w->y());
 }
 
 void set_forecolor(QWidget *w, const QColor &fore)
 {
-    if (!w || !fore.isValid())
-        return;
+    if (!w || !fore.isValid()) return;
     QPalette pal = w->palette();
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         pal.setColor(role, fore);
@@ -184,10 +167,10 @@ void set_forecolor(QWidget *w, const QColor &fore)
 
 void set_backcolor(QWidget *w, const QColor &back)
 {
-    if (!w || !back.isValid())
-        return;
+    if (!w || !back.isValid()) return;
     QPalette pal = w->palette();
-    if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractItemView *>(w)) {
+    if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+        qobject_cast<QAbstractItemView *>(w)) {
         pal.setColor(QPalette::Base, back);
         pal.setColor(QPalette::Button, back);
     } else if (qobject_cast<QPushButton *>(w)) {

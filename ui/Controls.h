@@ -11,28 +11,25 @@
 
 class MissingControl : public std::logic_error
 {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 QWidget *find_control(QWidget *page, const QString &name, int index = -1);
 
-template <class T>
-T *maybe(QWidget *page, const QString &name, int index = -1)
+template <class T> T *maybe(QWidget *page, const QString &name, int index = -1)
 {
     return qobject_cast<T *>(find_control(page, name, index));
 }
 
-template <class T>
-T *need(QWidget *page, const QString &name, int index = -1)
+template <class T> T *need(QWidget *page, const QString &name, int index = -1)
 {
     T *w = maybe<T>(page, name, index);
     if (!w)
-        throw MissingControl(
-            QStringLiteral("%1 has no control %2%3")
-                .arg(page ? page->objectName() : QStringLiteral("(no page)"), name,
-                     index >= 0 ? QStringLiteral("(%1)").arg(index) : QString())
-                .toStdString());
+        throw MissingControl(QStringLiteral("%1 has no control %2%3")
+                                 .arg(page ? page->objectName() : QStringLiteral("(no page)"), name,
+                                      index >= 0 ? QStringLiteral("(%1)").arg(index) : QString())
+                                 .toStdString());
     return w;
 }
 

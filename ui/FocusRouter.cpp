@@ -12,7 +12,8 @@
 
 #include <vector>
 
-namespace {
+namespace
+{
 
 // One entry per handler running now, in all forms, innermost last: the modal window that was
 // on top when it started. A handler blocked in a dialog's event loop is "below" that dialog;
@@ -32,9 +33,9 @@ struct RunningScope {
 
 bool isUserReason(Qt::FocusReason reason)
 {
-    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-        || reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason
-        || reason == Qt::OtherFocusReason;
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason ||
+           reason == Qt::OtherFocusReason;
 }
 
 } // namespace
@@ -42,8 +43,7 @@ bool isUserReason(Qt::FocusReason reason)
 FocusRouter::FocusRouter(QWidget *form) : QObject(form), m_form(form)
 {
     s_routers.push_back(this);
-    if (form)
-        form->installEventFilter(this); // its first Show starts a waiting chain
+    if (form) form->installEventFilter(this); // its first Show starts a waiting chain
 }
 
 FocusRouter::~FocusRouter()
@@ -53,17 +53,14 @@ FocusRouter::~FocusRouter()
 
 void FocusRouter::add(QWidget *control, Handlers handlers)
 {
-    if (!control)
-        return;
+    if (!control) return;
     const bool known = m_controls.contains(control);
     Entry &entry = m_controls[control];
-    if (entry.clickConnection)
-        disconnect(entry.clickConnection);
+    if (entry.clickConnection) disconnect(entry.clickConnection);
     entry.handlers = std::move(handlers);
     if (entry.handlers.click && control->metaObject()->indexOfSignal("clicked()") >= 0)
         entry.clickConnection = connect(control, SIGNAL(clicked()), this, SLOT(onClicked()));
-    if (known)
-        return;
+    if (known) return;
 
     auto watch = [this, control](QWidget *w) {
         m_watched.insert(w, control);
@@ -83,24 +80,20 @@ void FocusRouter::add(QWidget *control, Handlers handlers)
 
 void FocusRouter::start(QWidget *first)
 {
-    if (m_started || m_startWaiting)
-        return;
+    if (m_started || m_startWaiting) return;
     m_first = first;
     m_startWaiting = true;
-    if (m_form && m_form->isVisible())
-        beginStart();
+    if (m_form && m_form->isVisible()) beginStart();
     // otherwise the form's first Show posts beginStart (eventFilter)
 }
 
 void FocusRouter::beginStart()
 {
     m_startPosted = false;
-    if (m_started)
-        return;
+    if (m_started) return;
     m_startWaiting = false;
     m_started = true;
-    if (m_first)
-        requestFocus(m_first);
+    if (m_first) requestFocus(m_first);
 }
 
 bool FocusRouter::requestFocus(QWidget *target)
@@ -117,20 +110,19 @@ bool FocusRouter::requestFocus(QWidget *target)
 
 void FocusRouter::clickFromCode(QWidget *control)
 {
-    if (!m_controls.contains(control))
-        return;
+    if (!m_controls.contains(control)) return;
     call(control, m_controls.value(control).handlers.click);
 }
 
 int FocusRouter::execModal(QDialog &dialog)
 {
     QPointer<QWidget> before = QApplication::activeWindow();
-    if (!before && dialog.parentWidget())
-        before = dialog.parentWidget()->window();
+    if (!before && dialog.parentWidget()) before = dialog.parentWidget()->window();
     const int result = dialog.exec();
     if (before && before->isVisible()) {
         QWidget *modal = QApplication::activeModalWidget();
-        if ((!modal || modal == before->window()) && QApplication::activeWindow() != before->window())
+        if ((!modal || modal == before->window()) &&
+            QApplication::activeWindow() != before->window())
             before->window()->activateWindow();
     }
     return result;
@@ -149,8 +141,7 @@ bool FocusRouter::idle() const
 bool FocusRouter::allIdle()
 {
     for (const FocusRouter *r : s_routers)
-        if (!r->idle())
-            return false;
+        if (!r->idle()) return false;
     return s_running.empty();
 }
 
@@ -163,31 +154,25 @@ FocusRouter *FocusRouter::forForm(const QWidget *widget)
 {
     for (const QWidget *w = widget; w; w = w->parentWidget())
         for (FocusRouter *r : s_routers)
-            if (r->m_form == w)
-                return r;
+            if (r->m_form == w) return r;
     return nullptr;
 }
 
 FocusRouter *FocusRouter::forControl(const QWidget *control)
 {
     for (FocusRouter *r : s_routers)
-        if (r->m_controls.contains(const_cast<QWidget *>(control)))
-            return r;
+        if (r->m_controls.contains(const_cast<QWidget *>(control))) return r;
     return nullptr;
 }
 
 QString FocusRouter::unfocusable(const QWidget *w) const
 {
-    if (!w)
-        return QStringLiteral("deleted");
+    if (!w) return QStringLiteral("deleted");
     if (!m_form || (w != m_form && !m_form->isAncestorOf(w)))
         return QStringLiteral("not on this form");
-    if (!w->isEnabled())
-        return QStringLiteral("disabled");
-    if (!w->isVisible())
-        return QStringLiteral("hidden");
-    if (w->focusPolicy() == Qt::NoFocus)
-        return QStringLiteral("no focus");
+    if (!w->isEnabled()) return QStringLiteral("disabled");
+    if (!w->isVisible()) return QStringLiteral("hidden");
+    if (w->focusPolicy() == Qt::NoFocus) return QStringLiteral("no focus");
     return {};
 }
 
@@ -202,8 +187,7 @@ bool FocusRouter::levelBusy() const
 {
     const QWidget *modal = QApplication::activeModalWidget();
     for (const QWidget *m : s_running)
-        if (m == modal)
-            return true;
+        if (m == modal) return true;
     return false;
 }
 
@@ -211,8 +195,7 @@ bool FocusRouter::levelBusy() const
 // router then waits for that window to close instead of polling.
 bool FocusRouter::mayRunNow()
 {
-    if (!m_form)
-        return false;
+    if (!m_form) return false;
     QWidget *modal = QApplication::activeModalWidget();
     if (modal && m_form->window() != modal) {
         watchBlocker(modal);
@@ -223,8 +206,7 @@ bool FocusRouter::mayRunNow()
 
 void FocusRouter::watchBlocker(QWidget *modal)
 {
-    if (m_blocker == modal)
-        return;
+    if (m_blocker == modal) return;
     if (m_blocker) {
         m_blocker->removeEventFilter(this);
         disconnect(m_blockerGone);
@@ -233,15 +215,13 @@ void FocusRouter::watchBlocker(QWidget *modal)
     modal->installEventFilter(this);
     m_blockerGone = connect(modal, &QObject::destroyed, this, [this] {
         m_blocker = nullptr;
-        if (m_pending)
-            post();
+        if (m_pending) post();
     });
 }
 
 void FocusRouter::post()
 {
-    if (m_posted || m_draining)
-        return; // a drain loop that is running picks the request up itself
+    if (m_posted || m_draining) return; // a drain loop that is running picks the request up itself
     m_posted = true;
     QMetaObject::invokeMethod(this, &FocusRouter::drain, Qt::QueuedConnection);
 }
@@ -249,8 +229,7 @@ void FocusRouter::post()
 void FocusRouter::drain()
 {
     m_posted = false;
-    if (m_draining || (!m_pending && m_pendingName.isNull()))
-        return;
+    if (m_draining || (!m_pending && m_pendingName.isNull())) return;
     if (!mayRunNow())
         return; // woken again when the running handler returns or the blocking dialog closes
 
@@ -279,24 +258,20 @@ void FocusRouter::drain()
             // LostFocus sent the focus back: only the Qt focus returns, no GotFocus runs.
             m_pending = nullptr;
             m_pendingName.clear();
-            if (QApplication::focusWidget() != target)
-                target->setFocus(Qt::OtherFocusReason);
+            if (QApplication::focusWidget() != target) target->setFocus(Qt::OtherFocusReason);
             return nullptr;
         }
         return target;
     };
 
     while (self && (m_pending || !m_pendingName.isNull())) {
-        if (!take())
-            continue;
+        if (!take()) continue;
         if (QWidget *old = m_logical) {
             call(old, m_controls.value(old).handlers.lostFocus);
-            if (!self)
-                return;
+            if (!self) return;
         }
         QWidget *target = take(); // LostFocus may have asked for another move: the last wins
-        if (!target)
-            continue;
+        if (!target) continue;
         m_pending = nullptr;
         m_pendingName.clear();
         m_logical = target;
@@ -304,8 +279,7 @@ void FocusRouter::drain()
         target->setFocus(Qt::OtherFocusReason); // its FocusIn, if any, is on the logical control
         call(target, m_controls.value(target).handlers.gotFocus);
     }
-    if (!self)
-        return;
+    if (!self) return;
     m_draining = false;
     afterHandlers();
 }
@@ -313,8 +287,7 @@ void FocusRouter::drain()
 void FocusRouter::call(QWidget *control, const std::function<void()> &handler)
 {
     Q_UNUSED(control);
-    if (!handler)
-        return;
+    if (!handler) return;
     QPointer<FocusRouter> self(this);
     {
         RunningScope running;
@@ -331,23 +304,20 @@ void FocusRouter::runClick(QWidget *control)
     // A quick click delivers press and release together: the GotFocus the press asked for
     // runs before the Click, as with a slow click.
     QPointer<FocusRouter> self(this);
-    if (m_pending && !m_draining && mayRunNow())
-        drain();
+    if (m_pending && !m_draining && mayRunNow()) drain();
     if (self && m_controls.contains(control)) // the GotFocus may have closed the form
         call(control, m_controls.value(control).handlers.click);
 }
 
 void FocusRouter::onClicked()
 {
-    if (auto *w = qobject_cast<QWidget *>(sender()))
-        runClick(w);
+    if (auto *w = qobject_cast<QWidget *>(sender())) runClick(w);
 }
 
 void FocusRouter::afterHandlers()
 {
     wakeAll();
-    if (!m_form || !m_form->isVisible())
-        return;
+    if (!m_form || !m_form->isVisible()) return;
     activateIfNoneIs();
     // The code disabled or hid the focused control while a handler ran: Qt has moved the focus
     // on by itself, and that move is carried out now.
@@ -365,26 +335,24 @@ void FocusRouter::afterHandlers()
 // form's window takes the keyboard again, when no other form's dialog is in the way.
 void FocusRouter::activateIfNoneIs()
 {
-    if (!m_form || !m_form->isVisible() || QApplication::activeWindow())
-        return;
+    if (!m_form || !m_form->isVisible() || QApplication::activeWindow()) return;
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || modal == m_form->window())
-        m_form->window()->activateWindow();
+    if (!modal || modal == m_form->window()) m_form->window()->activateWindow();
 }
 
 void FocusRouter::wakeAll()
 {
     const std::vector<FocusRouter *> routers = s_routers;
     for (FocusRouter *r : routers)
-        if (r->m_pending)
-            r->post();
+        if (r->m_pending) r->post();
 }
 
 bool FocusRouter::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
 
-    if (watched == m_form && type == QEvent::Show && m_startWaiting && !m_started && !m_startPosted) {
+    if (watched == m_form && type == QEvent::Show && m_startWaiting && !m_started &&
+        !m_startPosted) {
         m_startPosted = true; // after the show has finished, never from inside it
         QMetaObject::invokeMethod(this, &FocusRouter::beginStart, Qt::QueuedConnection);
         return false;
@@ -393,30 +361,24 @@ bool FocusRouter::eventFilter(QObject *watched, QEvent *event)
         m_blocker->removeEventFilter(this);
         disconnect(m_blockerGone);
         m_blocker = nullptr;
-        if (m_pending)
-            post();
+        if (m_pending) post();
         return false;
     }
 
     QWidget *control = controlFor(watched);
-    if (!control)
-        return false;
+    if (!control) return false;
 
     switch (type) {
     case QEvent::FocusIn: {
-        if (!m_started || control == m_logical)
-            return false;
+        if (!m_started || control == m_logical) return false;
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         // A click that activated the window arrives as ActiveWindow on the clicked control.
-        if (!isUserReason(reason) && reason != Qt::ActiveWindowFocusReason)
-            return false;
+        if (!isUserReason(reason) && reason != Qt::ActiveWindowFocusReason) return false;
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && m_form->window() != modal)
-            return false; // a dialog of another form is open
+        if (modal && m_form->window() != modal) return false; // a dialog of another form is open
         if (levelBusy())
             return false; // caused by the dialogs of a running handler; it decides the focus
-        if (!unfocusable(control).isEmpty())
-            return false;
+        if (!unfocusable(control).isEmpty()) return false;
         m_pending = control;
         m_pendingName = control->objectName();
         post();
@@ -424,16 +386,14 @@ bool FocusRouter::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::KeyPress: {
         const auto keyPress = m_controls.value(control).handlers.keyPress;
-        if (!keyPress)
-            return false;
+        if (!keyPress) return false;
         auto *key = static_cast<QKeyEvent *>(event);
         // Tab and Backtab move between controls; they never were the control's own keys.
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
-            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
             return false;
         // An editable combo box hands its keys on to its line edit: run the handler once.
-        if (watched != control && watched != QApplication::focusWidget())
-            return false;
+        if (watched != control && watched != QApplication::focusWidget()) return false;
         bool eaten = false;
         call(control, [&] { eaten = keyPress(key); });
         return eaten;
@@ -443,10 +403,8 @@ bool FocusRouter::eventFilter(QObject *watched, QEvent *event)
         if (!dblClick || static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
             return false;
         QPointer<FocusRouter> self(this);
-        if (m_pending && !m_draining && mayRunNow())
-            drain();
-        if (self)
-            call(control, dblClick);
+        if (m_pending && !m_draining && mayRunNow()) drain();
+        if (self) call(control, dblClick);
         return false;
     }
     default:

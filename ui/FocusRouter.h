@@ -29,7 +29,7 @@ class QWidget;
 class FocusRouter : public QObject
 {
     Q_OBJECT
-public:
+  public:
     struct Handlers {
         std::function<void()> gotFocus = {};
         std::function<void()> lostFocus = {};
@@ -90,18 +90,18 @@ public:
     static FocusRouter *forForm(const QWidget *widget);
     static FocusRouter *forControl(const QWidget *control);
 
-signals:
+  signals:
     // A focus move that could not be made: the control's name and why ("disabled", "hidden",
     // "no focus", "deleted", "not on this form").
     void refused(const QString &control, const QString &why);
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private slots:
+  private slots:
     void onClicked();
 
-private:
+  private:
     struct Entry {
         Handlers handlers;
         QMetaObject::Connection clickConnection;

@@ -16,13 +16,13 @@ void FrameBox::paintEvent(QPaintEvent *)
     p.drawRect(outline);
     p.setPen(QColor(255, 255, 255));
     p.drawRect(outline.translated(1, 1));
-    if (caption.isEmpty())
-        return;
+    if (caption.isEmpty()) return;
     const int textWidth = fm.horizontalAdvance(caption);
     const QRect textBox(6, 0, textWidth + 4, fm.height());
     const QColor back = palette().color(QPalette::Window);
     p.fillRect(textBox, back);
-    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.setFont(font());
     p.drawText(textBox, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
 }

@@ -7,9 +7,9 @@
 class FrameBox : public QGroupBox
 {
     Q_OBJECT
-public:
+  public:
     explicit FrameBox(const QString &title, QWidget *parent = nullptr);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 };

@@ -13,15 +13,13 @@ void set_formsize(SharedState &state)
 
 double get_center(const SharedState &state, double sizeTwips, bool horizontal)
 {
-    if (horizontal)
-        return state.mdileft + double(state.frmwidth) / 2 - sizeTwips / 2;
+    if (horizontal) return state.mdileft + double(state.frmwidth) / 2 - sizeTwips / 2;
     return state.mditop + double(state.frmheight) / 2 - sizeTwips / 2;
 }
 
 void place_dialog(QWidget *dialog, const SharedState &state, QSizeF sizeTwips)
 {
-    if (!dialog)
-        return;
+    if (!dialog) return;
     if (sizeTwips.isEmpty()) {
         const QSize frame = dialog->frameGeometry().size();
         sizeTwips = QSizeF(twips(frame.width()), twips(frame.height()));

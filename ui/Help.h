@@ -5,7 +5,7 @@ class QWidget;
 // Opens the help file at the topic of a context number.
 class Help
 {
-public:
+  public:
     virtual ~Help() = default;
     // `context` is the topic's context number when the caller knows it (the amount and
     // percentage pop-ups pass the number of their mode); 0 means the topic of the calling page,

@@ -12,18 +12,18 @@ class QWidget;
 class HoverFilter : public QObject
 {
     Q_OBJECT
-public:
+  public:
     explicit HoverFilter(QObject *parent = nullptr);
 
     void watch(QWidget *widget);
 
-signals:
+  signals:
     void moved(QWidget *widget, QPoint pos);
     void clicked(QWidget *widget);
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     QObject *m_pressedOn = nullptr;
 };

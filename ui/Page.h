@@ -11,7 +11,7 @@ struct AppContext;
 class Page : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     Page(AppContext &ctx, const QString &name, QWidget *parent = nullptr);
 
     AppContext &ctx() const { return m_ctx; }
@@ -27,6 +27,6 @@ public:
     // standard page size (frmwidth × frmheight).
     virtual QSize designedTwips() const;
 
-private:
+  private:
     AppContext &m_ctx;
 };

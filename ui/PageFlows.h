@@ -11,7 +11,8 @@
 // not loaded is skipped), and shows the main menu again. Pages call them from their Close
 // buttons; the shared state is left as it is.
 
-namespace page_flows {
+namespace page_flows
+{
 inline void unload_all_of(AppContext &ctx, std::initializer_list<const char *> names)
 {
     for (const char *name : names)
@@ -22,14 +23,16 @@ inline void unload_all_of(AppContext &ctx, std::initializer_list<const char *> n
 // The paycheck comparison flow: charts, worksheets, then the entry page.
 inline void close_cur(AppContext &ctx)
 {
-    page_flows::unload_all_of(ctx, {"frmdcurpie", "frmdcursheet", "frmcurpie", "frmcursheet", "frmcur"});
+    page_flows::unload_all_of(ctx,
+                              {"frmdcurpie", "frmdcursheet", "frmcurpie", "frmcursheet", "frmcur"});
     ctx.pages.show(QStringLiteral("frmnewmn"));
 }
 
 // The future value projection flow.
 inline void close_future(AppContext &ctx)
 {
-    page_flows::unload_all_of(ctx, {"frmtotal", "frmzorfuture", "frmftable", "frmrate", "frmnow", "frmfuture"});
+    page_flows::unload_all_of(
+        ctx, {"frmtotal", "frmzorfuture", "frmftable", "frmrate", "frmnow", "frmfuture"});
     ctx.pages.show(QStringLiteral("frmnewmn"));
 }
 

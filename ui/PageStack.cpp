@@ -7,7 +7,8 @@
 #include <QMdiSubWindow>
 #include <stdexcept>
 
-namespace {
+namespace
+{
 const char *const kKey = "pageKey"; // the registered name of the page in a window, lower case
 }
 
@@ -22,8 +23,7 @@ QMdiSubWindow *PageStack::windowOf(const QString &name) const
 {
     const QString key = name.trimmed().toLower();
     for (const auto &sub : m_order)
-        if (sub && sub->property(kKey).toString() == key)
-            return sub;
+        if (sub && sub->property(kKey).toString() == key) return sub;
     return nullptr;
 }
 
@@ -42,12 +42,13 @@ Page *PageStack::show(const QString &name)
     const QString key = name.trimmed().toLower();
     const auto factory = m_factories.constFind(key);
     if (factory == m_factories.constEnd() || !*factory)
-        throw std::logic_error(QStringLiteral("No page is registered as %1").arg(name).toStdString());
+        throw std::logic_error(
+            QStringLiteral("No page is registered as %1").arg(name).toStdString());
     Page *page = (*factory)();
     if (!page)
-        throw std::logic_error(QStringLiteral("The page %1 could not be made").arg(name).toStdString());
-    if (page->objectName().isEmpty())
-        page->setObjectName(name);
+        throw std::logic_error(
+            QStringLiteral("The page %1 could not be made").arg(name).toStdString());
+    if (page->objectName().isEmpty()) page->setObjectName(name);
 
     // A page has no border or title: it lies at the frame's top left corner at its designed size.
     auto *sub = new QMdiSubWindow(nullptr, Qt::FramelessWindowHint);
@@ -65,8 +66,7 @@ Page *PageStack::show(const QString &name)
 
     QPointer<Page> guard(page);
     page->load();
-    if (!guard || !windowOf(name))
-        return nullptr; // the page unloaded itself while loading
+    if (!guard || !windowOf(name)) return nullptr; // the page unloaded itself while loading
     settle();
     emit pageShown(page->objectName());
     return guard;
@@ -76,20 +76,16 @@ void PageStack::unload(const QString &name)
 {
     prune();
     QMdiSubWindow *sub = windowOf(name);
-    if (!sub || m_unloading.contains(sub))
-        return;
+    if (!sub || m_unloading.contains(sub)) return;
     m_unloading.insert(sub);
     auto *page = qobject_cast<Page *>(sub->widget());
     QPointer<QMdiSubWindow> guard(sub);
     const QString pageName = page ? page->objectName() : name;
-    if (page)
-        page->unload();
+    if (page) page->unload();
     m_unloading.remove(sub);
-    if (!guard)
-        return;
+    if (!guard) return;
     m_order.removeAll(sub);
-    if (m_activeTop == page)
-        m_activeTop = nullptr;
+    if (m_activeTop == page) m_activeTop = nullptr;
     // The page may be unloading itself from one of its own handlers, which still runs: the
     // window goes away at once, the objects once that handler has returned.
     sub->hide();
@@ -126,8 +122,7 @@ Page *PageStack::page(const QString &name) const
 Page *PageStack::top() const
 {
     for (qsizetype i = m_order.size() - 1; i >= 0; --i)
-        if (m_order[i])
-            return qobject_cast<Page *>(m_order[i]->widget());
+        if (m_order[i]) return qobject_cast<Page *>(m_order[i]->widget());
     return nullptr;
 }
 
@@ -136,8 +131,7 @@ QStringList PageStack::loadedNames() const
     QStringList names;
     for (const auto &sub : m_order)
         if (sub)
-            if (auto *p = qobject_cast<Page *>(sub->widget()))
-                names << p->objectName();
+            if (auto *p = qobject_cast<Page *>(sub->widget())) names << p->objectName();
     return names;
 }
 

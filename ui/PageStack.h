@@ -17,7 +17,7 @@ class Page;
 class PageStack : public QObject
 {
     Q_OBJECT
-public:
+  public:
     using Factory = std::function<Page *()>;
 
     explicit PageStack(QMdiArea *area, QObject *parent = nullptr);
@@ -32,26 +32,26 @@ public:
     void unloadAll();
 
     bool isLoaded(const QString &name) const;
-    Page *page(const QString &name) const;  // nullptr when not loaded
-    Page *top() const;                      // nullptr when none
-    QStringList loadedNames() const;        // bottom to top
+    Page *page(const QString &name) const; // nullptr when not loaded
+    Page *top() const;                     // nullptr when none
+    QStringList loadedNames() const;       // bottom to top
 
     QMdiArea *area() const { return m_area; }
 
-signals:
+  signals:
     // After every show() that leaves the page on top (loaded now or before); the page's name.
     void pageShown(const QString &name);
     void pageUnloaded(const QString &name);
 
-private:
-    void restack();                 // enables the top page only and raises the windows in order
-    void settle();                  // restack, then activate() the top page when it changed
-    void prune();                   // forgets windows destroyed from outside
+  private:
+    void restack(); // enables the top page only and raises the windows in order
+    void settle();  // restack, then activate() the top page when it changed
+    void prune();   // forgets windows destroyed from outside
     QMdiSubWindow *windowOf(const QString &name) const;
 
     QMdiArea *m_area;
-    QHash<QString, Factory> m_factories;          // lower-case name
-    QList<QPointer<QMdiSubWindow>> m_order;       // bottom to top
-    QSet<QMdiSubWindow *> m_unloading;            // pages whose unload() is running
-    QPointer<Page> m_activeTop;                   // the top page last activated
+    QHash<QString, Factory> m_factories;    // lower-case name
+    QList<QPointer<QMdiSubWindow>> m_order; // bottom to top
+    QSet<QMdiSubWindow *> m_unloading;      // pages whose unload() is running
+    QPointer<Page> m_activeTop;             // the top page last activated
 };

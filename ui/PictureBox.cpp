@@ -13,8 +13,7 @@ void PictureBox::setPicture(const QString &path)
 {
     m_picture = path;
     QPixmap image;
-    if (!path.isEmpty())
-        image.load(path);
+    if (!path.isEmpty()) image.load(path);
     if (image.isNull())
         clear();
     else

@@ -8,7 +8,7 @@
 class PictureBox : public ClickLabel
 {
     Q_OBJECT
-public:
+  public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     // Shows the image at `path` (a resource ":/art/..." or a file); empty or unreadable shows none.
@@ -16,6 +16,6 @@ public:
     QString picture() const { return m_picture; }
     bool hasPicture() const { return !pixmap().isNull(); }
 
-private:
+  private:
     QString m_picture;
 };

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-ShapeWidget::ShapeWidget(QPoint from, QPoint to, QWidget *parent) : QWidget(parent), m_form(Form::Line)
+ShapeWidget::ShapeWidget(QPoint from, QPoint to, QWidget *parent)
+    : QWidget(parent), m_form(Form::Line)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -12,7 +13,8 @@ ShapeWidget::ShapeWidget(QPoint from, QPoint to, QWidget *parent) : QWidget(pare
     m_to = to - box.topLeft();
 }
 
-ShapeWidget::ShapeWidget(const QRect &box, QWidget *parent) : QWidget(parent), m_form(Form::Rectangle)
+ShapeWidget::ShapeWidget(const QRect &box, QWidget *parent)
+    : QWidget(parent), m_form(Form::Rectangle)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
@@ -39,8 +41,7 @@ void ShapeWidget::paintEvent(QPaintEvent *)
         p.drawLine(m_from, m_to);
         return;
     }
-    if (m_fill.isValid())
-        p.fillRect(rect(), m_fill);
+    if (m_fill.isValid()) p.fillRect(rect(), m_fill);
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }

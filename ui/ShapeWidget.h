@@ -8,7 +8,7 @@
 class ShapeWidget : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     enum class Form { Line, Rectangle };
 
     // A line runs from `from` to `to` (pixels in the parent); the widget covers both ends.
@@ -20,10 +20,10 @@ public:
     void setBorderColor(const QColor &c);
     void setFillColor(const QColor &c);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     Form m_form;
     QPoint m_from, m_to; // line ends, relative to the widget
     QColor m_border = Qt::black;

@@ -15,8 +15,7 @@ struct AppTestFiles {
     {
         const QString target = dir.filePath(QStringLiteral("brannix.db"));
         QFile::remove(target);
-        if (!QFile::copy(QStringLiteral(ORMELL_BIN_DIR "/brannix.db"), target))
-            return QString();
+        if (!QFile::copy(QStringLiteral(ORMELL_BIN_DIR "/brannix.db"), target)) return QString();
         QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return target;
     }

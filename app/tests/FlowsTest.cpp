@@ -9,26 +9,28 @@
 #include <QDialog>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // Every page of every flow, and the menu, as plain pages; the test records the unload order.
 class FlowsTest : public ::testing::Test
 {
-protected:
+  protected:
     TestApp app;
     QStringList unloaded;
 
     void SetUp() override
     {
-        const char *names[] = {"frmnewmn",    "frmcur",    "frmcursheet", "frmcurpie",    "frmdcursheet",
-                               "frmdcurpie",  "frmzor",    "frmzorcontr", "frmzorsheet",  "frmzorsheet1",
-                               "frmfuture",   "frmnow",    "frmrate",     "frmftable",    "frmzorfuture",
-                               "frmtotal"};
+        const char *names[] = {"frmnewmn",     "frmcur",       "frmcursheet",  "frmcurpie",
+                               "frmdcursheet", "frmdcurpie",   "frmzor",       "frmzorcontr",
+                               "frmzorsheet",  "frmzorsheet1", "frmfuture",    "frmnow",
+                               "frmrate",      "frmftable",    "frmzorfuture", "frmtotal"};
         for (const char *n : names) {
             const QString name = QString::fromLatin1(n);
             app.pages.registerPage(name, [this, name] { return new Page(app.ctx, name); });
         }
-        QObject::connect(&app.pages, &PageStack::pageUnloaded, [this](const QString &n) { unloaded << n; });
+        QObject::connect(&app.pages, &PageStack::pageUnloaded,
+                         [this](const QString &n) { unloaded << n; });
         ASSERT_TRUE(app.show());
     }
 
@@ -46,7 +48,8 @@ TEST_F(FlowsTest, CloseCurUnloadsTheComparisonPagesTopFirstAndShowsTheMenu)
 {
     load({"frmcur", "frmcursheet", "frmcurpie", "frmdcursheet", "frmdcurpie"});
     close_cur(app.ctx);
-    EXPECT_EQ(unloaded, QStringList({"frmdcurpie", "frmdcursheet", "frmcurpie", "frmcursheet", "frmcur"}));
+    EXPECT_EQ(unloaded,
+              QStringList({"frmdcurpie", "frmdcursheet", "frmcurpie", "frmcursheet", "frmcur"}));
     EXPECT_EQ(app.pages.loadedNames(), QStringList({"frmnewmn"}));
     EXPECT_EQ(app.pages.top()->objectName(), QStringLiteral("frmnewmn"));
 }
@@ -63,8 +66,8 @@ TEST_F(FlowsTest, CloseFutureUnloadsTheProjectionPagesInOrder)
 {
     load({"frmfuture", "frmnow", "frmrate", "frmftable", "frmzorfuture", "frmtotal"});
     close_future(app.ctx);
-    EXPECT_EQ(unloaded,
-              QStringList({"frmtotal", "frmzorfuture", "frmftable", "frmrate", "frmnow", "frmfuture"}));
+    EXPECT_EQ(unloaded, QStringList({"frmtotal", "frmzorfuture", "frmftable", "frmrate", "frmnow",
+                                     "frmfuture"}));
     EXPECT_EQ(app.pages.loadedNames(), QStringList({"frmnewmn"}));
 
     // Pages not loaded are skipped.
@@ -110,7 +113,6 @@ TEST_F(FlowsTest, ClosingLeavesTheSharedStateAlone)
     EXPECT_EQ(app.state.zorperamt, 125.5);
     EXPECT_EQ(app.state.nwhichnew, 2);
 }
-
 
 // The program's registry: every page a menu option or a flow shows can be made by its name.
 TEST(PageRegistry, EveryFlowPageOfThisVersionCanBeShown)

@@ -15,7 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // What a dialog showed when the answerer found it.
 struct Seen {
@@ -47,7 +48,7 @@ ModalAnswerer::Action closeBox()
 
 class FormsTest : public ::testing::Test
 {
-protected:
+  protected:
     SharedState state;
     QMainWindow frame;
     FormMessages messages{state, &frame};
@@ -70,7 +71,8 @@ TEST_F(FormsTest, MessageShowsTheTextModallyUntilOk)
 {
     ModalAnswerer ans;
     Seen seen;
-    ans.expect(QStringLiteral("frmerror"), look(seen, ModalAnswerer::clickOn(QStringLiteral("cmdok"))));
+    ans.expect(QStringLiteral("frmerror"),
+               look(seen, ModalAnswerer::clickOn(QStringLiteral("cmdok"))));
     messages.show_error(QStringLiteral("Gross pay must be entered first."));
     EXPECT_TRUE(ans.done());
     EXPECT_EQ(seen.title, QStringLiteral("Ormell"));
@@ -123,7 +125,8 @@ TEST_F(FormsTest, YesNoReturnsTheAnswer)
         ModalAnswerer ans;
         Seen seen;
         ans.expect(QStringLiteral("frmerror1"),
-                   look(seen, c.button ? ModalAnswerer::clickOn(QString::fromLatin1(c.button)) : closeBox()));
+                   look(seen, c.button ? ModalAnswerer::clickOn(QString::fromLatin1(c.button))
+                                       : closeBox()));
         const int got = messages.ask_yesno(QStringLiteral("Are you a member of a pension system?"));
         EXPECT_TRUE(ans.done());
         EXPECT_EQ(got, c.expected) << (c.button ? c.button : "close box");
@@ -156,7 +159,8 @@ TEST_F(FormsTest, QuestionIsCentredOnThePageAreaAsTheFrameLayAtStart)
     // left and up by half its size.
     ModalAnswerer ans;
     Seen seen;
-    ans.expect(QStringLiteral("frmerror1"), look(seen, ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1"))));
+    ans.expect(QStringLiteral("frmerror1"),
+               look(seen, ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1"))));
     frame.move(500, 400); // a later move of the frame is not followed
     messages.ask_yesno(QStringLiteral("where?"));
     EXPECT_EQ(seen.size, QSize(px(QuestionForm::kWidth), px(QuestionForm::kHeight)));
@@ -174,16 +178,19 @@ TEST_F(FormsTest, NoteShowsTheDisclaimerCentredUntilOk)
     ans.expect(QStringLiteral("frmnewnt"), look(seen, [&texts](QDialog *d) {
                    for (int i : {3, 0, 1, 2})
                        texts << text_of(d, QStringLiteral("lblnote1"), i);
-                   QTest::mouseClick(need<QPushButton>(d, QStringLiteral("cmdnoteok")), Qt::LeftButton);
+                   QTest::mouseClick(need<QPushButton>(d, QStringLiteral("cmdnoteok")),
+                                     Qt::LeftButton);
                }));
     messages.show_note();
     EXPECT_TRUE(ans.done());
     EXPECT_EQ(seen.title, QStringLiteral("Ormell"));
     ASSERT_EQ(texts.size(), 4);
     EXPECT_EQ(texts[0], QStringLiteral("Please Note:"));
-    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("The projections made on this sheet are only estimates")));
+    EXPECT_TRUE(texts[1].startsWith(
+        QStringLiteral("The projections made on this sheet are only estimates")));
     EXPECT_TRUE(texts[2].endsWith(QStringLiteral("account value or tax treatment.")));
-    EXPECT_TRUE(texts[3].startsWith(QStringLiteral("Any changes made in your deferral percentage")));
+    EXPECT_TRUE(
+        texts[3].startsWith(QStringLiteral("Any changes made in your deferral percentage")));
     EXPECT_EQ(seen.pos, QPoint(px(1000 + 5600 - twips(seen.outer.width()) / 2),
                                px(600 + 4200 - twips(seen.outer.height()) / 2)));
     // The close box closes it as OK does.

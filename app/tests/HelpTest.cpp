@@ -1,6 +1,6 @@
-#include "ui/HelpContext.h"
 #include "app/HelpViewer.h"
 #include "app/tests/AppTestFiles.h"
+#include "ui/HelpContext.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -12,7 +12,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct ContextCase {
     const char *form;
@@ -21,20 +22,45 @@ struct ContextCase {
 };
 
 const ContextCase kContexts[] = {
-    {"frmnewmn", 0, 3},      {"frmcur", 0, 49},       {"frmfuture", 0, 49},   {"frmcursheet", 0, 25},
-    {"frmdcursheet", 0, 27}, {"frmcurpie", 0, 50},    {"frmzor", 0, 17},      {"frmzorcontr", 0, 45},
-    {"frmzorsheet", 0, 45},  {"frmzorsheet1", 0, 46}, {"frmzorfuture", 0, 43}, {"frmftable", 0, 18},
-    {"frmnow", 0, 51},       {"frmrate", 0, 5},       {"frmsalary", 0, 15},   {"frmtaxstatus", 0, 2},
+    {"frmnewmn", 0, 3},
+    {"frmcur", 0, 49},
+    {"frmfuture", 0, 49},
+    {"frmcursheet", 0, 25},
+    {"frmdcursheet", 0, 27},
+    {"frmcurpie", 0, 50},
+    {"frmzor", 0, 17},
+    {"frmzorcontr", 0, 45},
+    {"frmzorsheet", 0, 45},
+    {"frmzorsheet1", 0, 46},
+    {"frmzorfuture", 0, 43},
+    {"frmftable", 0, 18},
+    {"frmnow", 0, 51},
+    {"frmrate", 0, 5},
+    {"frmsalary", 0, 15},
+    {"frmtaxstatus", 0, 2},
     {"frmselplan", 0, 22},
     // The amount pop-up by its mode: health, dependent care, health care spending, other,
     // 403(b), commuter benefit; any other mode has no topic.
-    {"frmpopamt", 1, 38}, {"frmpopamt", 2, 39}, {"frmpopamt", 3, 40}, {"frmpopamt", 4, 12},
-    {"frmpopamt", 5, 48}, {"frmpopamt", 6, 42}, {"frmpopamt", 0, 0},  {"frmpopamt", 7, 0},
+    {"frmpopamt", 1, 38},
+    {"frmpopamt", 2, 39},
+    {"frmpopamt", 3, 40},
+    {"frmpopamt", 4, 12},
+    {"frmpopamt", 5, 48},
+    {"frmpopamt", 6, 42},
+    {"frmpopamt", 0, 0},
+    {"frmpopamt", 7, 0},
     // The percentage pop-up: the pension, or any plan percentage.
-    {"frmpopperc", 1, 10}, {"frmpopperc", 0, 28}, {"frmpopperc", 2, 28}, {"frmpopperc", 9, 28},
+    {"frmpopperc", 1, 10},
+    {"frmpopperc", 0, 28},
+    {"frmpopperc", 2, 28},
+    {"frmpopperc", 9, 28},
     // Names are compared in upper case, trimmed; an unknown page has context 0.
-    {"FrmZorSheet1", 0, 46}, {"  FRMCUR ", 0, 49}, {"frmPopAmt", 5, 48}, {"frmcurx", 0, 0},
-    {"frmormell", 0, 0},     {"", 0, 0},
+    {"FrmZorSheet1", 0, 46},
+    {"  FRMCUR ", 0, 49},
+    {"frmPopAmt", 5, 48},
+    {"frmcurx", 0, 0},
+    {"frmormell", 0, 0},
+    {"", 0, 0},
     // The mode matters only for the two pop-ups.
     {"frmcur", 5, 49},
 };
@@ -65,7 +91,8 @@ TEST(HelpFile, HasATopicForEveryContext)
     for (const ContextCase &c : kContexts)
         EXPECT_TRUE(anchors.contains(c.context)) << "no topic for context " << c.context;
     // Every topic has a heading right after its anchor and some text.
-    const QRegularExpression topic(QStringLiteral("name=\"context-(\\d+)\"></a>\\s*<h[12]>([^<]+)</h[12]>\\s*<p>"));
+    const QRegularExpression topic(
+        QStringLiteral("name=\"context-(\\d+)\"></a>\\s*<h[12]>([^<]+)</h[12]>\\s*<p>"));
     int headed = 0;
     for (auto m = topic.globalMatch(html); m.hasNext(); m.next())
         ++headed;
@@ -74,7 +101,7 @@ TEST(HelpFile, HasATopicForEveryContext)
 
 class HelpViewerTest : public ::testing::Test
 {
-protected:
+  protected:
     QWidget page;
     void SetUp() override { page.setObjectName(QStringLiteral("frmcur")); }
 
@@ -96,16 +123,18 @@ TEST_F(HelpViewerTest, OpensTheFileByAbsolutePathAtThePagesTopic)
     EXPECT_TRUE(src.isLocalFile());
     EXPECT_TRUE(QFileInfo(src.toLocalFile()).isAbsolute());
     EXPECT_EQ(src.fragment(), QStringLiteral("context-49"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return topLine(help.browser()) == QStringLiteral("Entering your paycheck"); }))
-        << topLine(help.browser()).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return topLine(help.browser()) == QStringLiteral("Entering your paycheck");
+    })) << topLine(help.browser()).toStdString();
 
     // A pop-up passes the context of its mode; the same open viewer moves to it.
     page.setObjectName(QStringLiteral("frmpopamt"));
     help.show_help(&page, 48);
     EXPECT_EQ(help.lastContext(), 48);
     EXPECT_EQ(help.browser()->source().fragment(), QStringLiteral("context-48"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return topLine(help.browser()) == QStringLiteral("403(b) contribution"); }))
-        << topLine(help.browser()).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return topLine(help.browser()) == QStringLiteral("403(b) contribution");
+    })) << topLine(help.browser()).toStdString();
 }
 
 TEST_F(HelpViewerTest, ContextZeroMeansTheCallingPagesOwnTopic)
@@ -115,8 +144,9 @@ TEST_F(HelpViewerTest, ContextZeroMeansTheCallingPagesOwnTopic)
         const char *page;
         int given, shown;
     } cases[] = {
-        {"frmnewmn", 0, 3},   {"FRMSALARY", 0, 15}, {"frmzorsheet1", 0, 46}, {"frmpopperc", 10, 10},
-        {"frmpopperc", 28, 28}, {"frmpopamt", 0, 0}, {"frmsomething", 0, 0},  {"frmcur", 22, 22},
+        {"frmnewmn", 0, 3},     {"FRMSALARY", 0, 15},   {"frmzorsheet1", 0, 46},
+        {"frmpopperc", 10, 10}, {"frmpopperc", 28, 28}, {"frmpopamt", 0, 0},
+        {"frmsomething", 0, 0}, {"frmcur", 22, 22},
     };
     for (const auto &c : cases) {
         page.setObjectName(QString::fromLatin1(c.page));

@@ -9,11 +9,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class MenuTest : public ::testing::Test
 {
-protected:
+  protected:
     TestApp app;
     MenuPage *menu = nullptr;
 
@@ -22,7 +23,8 @@ protected:
         register_pages(app.pages, app.ctx);
         // The entry page opens its own dialogs; the menu's part ends when it is shown.
         app.pages.registerPage(QStringLiteral("frmcur"), [this] {
-            return new PlaceholderPage(app.ctx, QStringLiteral("frmcur"), QStringLiteral("entry"), close_cur);
+            return new PlaceholderPage(app.ctx, QStringLiteral("frmcur"), QStringLiteral("entry"),
+                                       close_cur);
         });
         ASSERT_TRUE(app.show());
         menu = qobject_cast<MenuPage *>(app.pages.show(QStringLiteral("frmnewmn")));
@@ -41,7 +43,8 @@ protected:
         QWidget *w = onLabel ? static_cast<QWidget *>(label(i))
                              : find_control(menu, QStringLiteral("picnet"), i);
         ASSERT_NE(w, nullptr);
-        QTest::mouseClick(w, Qt::LeftButton, {}, onLabel ? QPoint(3, 3) : QPoint(w->width() - 5, 5));
+        QTest::mouseClick(w, Qt::LeftButton, {},
+                          onLabel ? QPoint(3, 3) : QPoint(w->width() - 5, 5));
     }
 };
 
@@ -78,11 +81,13 @@ TEST_F(MenuTest, HoverShowsOneDescriptionInTheHighlightColour)
     } cases[] = {
         {0, true, "What is the Velmont Plan\u2019s Ormell Program?"},
         {2, false,
-         "Using your paystub, see how joining Velmont or changing your deferral percentage affects your "
+         "Using your paystub, see how joining Velmont or changing your deferral percentage affects "
+         "your "
          "take-home pay."},
         {3, true, "Be amazed by how much your account can grow in the years to come."},
         {4, false,
-         "ZOR allows qualifying participants to contribute amounts over the annual limit to make up for "
+         "ZOR allows qualifying participants to contribute amounts over the annual limit to make "
+         "up for "
          "missed Plan contributions from previous years."},
     };
     for (const auto &c : cases) {
@@ -95,7 +100,9 @@ TEST_F(MenuTest, HoverShowsOneDescriptionInTheHighlightColour)
             if (i == c.index) {
                 EXPECT_EQ(note(i), QString::fromUtf8(c.description));
                 EXPECT_EQ(colour(i), MenuPage::hitRGB());
-                EXPECT_EQ(find_control(menu, QStringLiteral("lblnete"), i)->palette().color(QPalette::WindowText),
+                EXPECT_EQ(find_control(menu, QStringLiteral("lblnete"), i)
+                              ->palette()
+                              .color(QPalette::WindowText),
                           MenuPage::hitRGB());
             } else {
                 EXPECT_EQ(note(i), QString()) << "option " << i << " while over " << c.index;

@@ -17,7 +17,8 @@
 // One paycheck comparison through the real program: menu, entry page and its dialogs, the
 // worksheet, its chart and printed report, and back to the menu.
 
-namespace {
+namespace
+{
 
 using Action = ModalAnswerer::Action;
 
@@ -33,7 +34,7 @@ Action amount(const QString &v)
 
 class PaycheckRoad : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         program = std::make_unique<Program>(db.path(), AppTestFiles::help(),
@@ -66,8 +67,8 @@ protected:
     void click(const char *pageName, const char *control, int index = -1)
     {
         QWidget *w = need<QWidget>(page(pageName), QLatin1String(control), index);
-        QTest::mouseClick(w, Qt::LeftButton, {}, qobject_cast<QCheckBox *>(w) ? QPoint(8, w->height() / 2)
-                                                                                 : QPoint(4, 4));
+        QTest::mouseClick(w, Qt::LeftButton, {},
+                          qobject_cast<QCheckBox *>(w) ? QPoint(8, w->height() / 2) : QPoint(4, 4));
     }
     void chooseComparison()
     {
@@ -84,7 +85,8 @@ protected:
             .expect(QStringLiteral("frmtaxstatus"),
                     [](QDialog *d) {
                         for (int i = 0; i < 3; ++i)
-                            ModalAnswerer::typeInto(d, QStringLiteral("cmbexempt_%1").arg(i), QStringLiteral("1"));
+                            ModalAnswerer::typeInto(d, QStringLiteral("cmbexempt_%1").arg(i),
+                                                    QStringLiteral("1"));
                         ModalAnswerer::click(d, QStringLiteral("cmdmarok"));
                     })
             .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("0")))
@@ -112,15 +114,18 @@ TEST_F(PaycheckRoad, MenuEntryWorksheetChartReportAndBackKeepsTheInputs)
         ModalAnswerer ans;
         expectPaystub(ans, QStringLiteral("20"));
         chooseComparison();
-        ASSERT_TRUE(settle([&] { return ans.done(); }, 30000)) << ans.problems.join(u'\n').toStdString();
+        ASSERT_TRUE(settle([&] { return ans.done(); }, 30000))
+            << ans.problems.join(u'\n').toStdString();
     }
     ASSERT_EQ(top(), QStringLiteral("frmcur"));
     EXPECT_EQ(text("frmcur", "txtgross"), QStringLiteral("2000.00"));
 
     {
         ModalAnswerer ans;
-        ans.expect(QStringLiteral("frmerror1"), ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1")))
-            .expect(QStringLiteral("frmnewnt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
+        ans.expect(QStringLiteral("frmerror1"),
+                   ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1")))
+            .expect(QStringLiteral("frmnewnt"),
+                    ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
         click("frmcur", "Cmdnewwork");
         ASSERT_TRUE(settle([&] { return ans.done() && top() == u"frmcursheet"; }, 10000))
             << ans.problems.join(u'\n').toStdString();
@@ -151,7 +156,8 @@ TEST_F(PaycheckRoad, MenuEntryWorksheetChartReportAndBackKeepsTheInputs)
             d->reject();
         });
         click("frmcursheet", "cmdprint");
-        ASSERT_TRUE(settle([&] { return ans.done(); }, 15000)) << ans.problems.join(u'\n').toStdString();
+        ASSERT_TRUE(settle([&] { return ans.done(); }, 15000))
+            << ans.problems.join(u'\n').toStdString();
     }
     EXPECT_TRUE(program->db.isOpen());
     EXPECT_EQ(program->state.maxlimit, program->state.maxamt);
@@ -173,12 +179,14 @@ TEST_F(PaycheckRoad, MenuEntryWorksheetChartReportAndBackKeepsTheInputs)
         // The fresh page asks again box by box; leaving each dialog by its close box keeps
         // what was entered before, and the boxes show it.
         const auto closeBox = [](QDialog *d) { d->close(); };
-        ans.expect(QStringLiteral("frmtaxstatus"), closeBox).expect(QStringLiteral("frmPopPerc"), closeBox);
+        ans.expect(QStringLiteral("frmtaxstatus"), closeBox)
+            .expect(QStringLiteral("frmPopPerc"), closeBox);
         for (int i = 0; i < 5; ++i)
             ans.expect(QStringLiteral("FrmPopAmt"), closeBox);
         ans.expect(QStringLiteral("frmselPlan"), closeBox);
         chooseComparison();
-        ASSERT_TRUE(settle([&] { return ans.done(); }, 20000)) << ans.problems.join(u'\n').toStdString();
+        ASSERT_TRUE(settle([&] { return ans.done(); }, 20000))
+            << ans.problems.join(u'\n').toStdString();
         EXPECT_EQ(income, QStringLiteral("52000"));
         EXPECT_TRUE(biweekly);
     }
@@ -197,7 +205,8 @@ TEST_F(PaycheckRoad, YesToThePensionQuestionCountsFicaOnBothColumns)
         ModalAnswerer ans;
         expectPaystub(ans, QStringLiteral("20"));
         chooseComparison();
-        ASSERT_TRUE(settle([&] { return ans.done(); }, 30000)) << ans.problems.join(u'\n').toStdString();
+        ASSERT_TRUE(settle([&] { return ans.done(); }, 30000))
+            << ans.problems.join(u'\n').toStdString();
     }
     ModalAnswerer ans;
     ans.expect(QStringLiteral("frmerror1"), ModalAnswerer::clickOn(QStringLiteral("cmdyesno_0")))
@@ -215,15 +224,17 @@ TEST_F(PaycheckRoad, OverdrawnPaycheckDropsTheOtherDeductions)
         ModalAnswerer ans;
         expectPaystub(ans, QStringLiteral("1500"));
         chooseComparison();
-        ASSERT_TRUE(settle([&] { return ans.done(); }, 30000)) << ans.problems.join(u'\n').toStdString();
+        ASSERT_TRUE(settle([&] { return ans.done(); }, 30000))
+            << ans.problems.join(u'\n').toStdString();
     }
     ModalAnswerer ans;
     QString overdraw;
     ans.expect(QStringLiteral("frmerror1"), ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1")))
-        .expect(QStringLiteral("frmerror"), [&](QDialog *d) {
-            overdraw = text_of(d, QStringLiteral("lblmsg"));
-            d->accept();
-        })
+        .expect(QStringLiteral("frmerror"),
+                [&](QDialog *d) {
+                    overdraw = text_of(d, QStringLiteral("lblmsg"));
+                    d->accept();
+                })
         .expect(QStringLiteral("frmnewnt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
     click("frmcur", "Cmdnewwork");
     ASSERT_TRUE(settle([&] { return ans.done() && top() == u"frmcursheet"; }, 10000))

@@ -1,5 +1,5 @@
-#include "app/MenuPage.h"
 #include "app/Program.h"
+#include "app/MenuPage.h"
 #include "app/SplashPage.h"
 #include "app/tests/AppTestFiles.h"
 #include "testsupport/ModalAnswerer.h"
@@ -17,11 +17,12 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class ProgramTest : public ::testing::Test
 {
-protected:
+  protected:
     AppTestFiles files;
     std::unique_ptr<Program> program;
 
@@ -39,7 +40,10 @@ protected:
     }
 
     QStringList loaded() const { return program->pages.loadedNames(); }
-    MenuPage *menu() const { return qobject_cast<MenuPage *>(program->pages.page(QStringLiteral("frmnewmn"))); }
+    MenuPage *menu() const
+    {
+        return qobject_cast<MenuPage *>(program->pages.page(QStringLiteral("frmnewmn")));
+    }
     static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 
@@ -62,7 +66,8 @@ TEST_F(ProgramTest, FrameSitsAThirdOfTheFreeScreenAndKeepsItsPlace)
     const QSize outer = frame.frameGeometry().size();
     const QPointF at = frame_position(QSizeF(twips(screen.width()), twips(screen.height())),
                                       QSizeF(twips(outer.width()), twips(outer.height())));
-    EXPECT_EQ(frame.pos(), screen.topLeft() + QPoint(std::max(0, px(at.x())), std::max(0, px(at.y()))));
+    EXPECT_EQ(frame.pos(),
+              screen.topLeft() + QPoint(std::max(0, px(at.x())), std::max(0, px(at.y()))));
     EXPECT_EQ(program->state.mdileft, twips(frame.pos().x()));
     EXPECT_EQ(program->state.mditop, twips(frame.pos().y()));
     EXPECT_GE(program->state.mdileft, 0);
@@ -98,11 +103,13 @@ TEST_F(ProgramTest, StartMenuFlowsHelpAndExit)
     {
         ModalAnswerer ans;
         ans.expect(QStringLiteral("frmSalary"), [](QDialog *d) { d->close(); });
-        QTest::mouseClick(need<QLabel>(menu(), QStringLiteral("lblnet"), 2), Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(need<QLabel>(menu(), QStringLiteral("lblnet"), 2), Qt::LeftButton, {},
+                          QPoint(4, 4));
         ASSERT_TRUE(::settle([&] { return ans.done(); }));
         ASSERT_EQ(loaded(), QStringList({"frmcur"}));
         EXPECT_EQ(program->state.nwhichnew, 2);
-        QTest::mouseClick(need<QPushButton>(program->pages.top(), QStringLiteral("cmdclose")), Qt::LeftButton);
+        QTest::mouseClick(need<QPushButton>(program->pages.top(), QStringLiteral("cmdclose")),
+                          Qt::LeftButton);
         ASSERT_TRUE(::settle([&] { return loaded() == QStringList({"frmnewmn"}); }));
     }
 
@@ -112,23 +119,26 @@ TEST_F(ProgramTest, StartMenuFlowsHelpAndExit)
         const char *page;
     } flows[] = {{3, "frmfuture"}, {4, "frmzor"}};
     for (const auto &f : flows) {
-        QTest::mouseClick(need<QLabel>(menu(), QStringLiteral("lblnet"), f.option), Qt::LeftButton, {},
-                          QPoint(4, 4));
+        QTest::mouseClick(need<QLabel>(menu(), QStringLiteral("lblnet"), f.option), Qt::LeftButton,
+                          {}, QPoint(4, 4));
         settle();
         ASSERT_EQ(loaded(), QStringList({QString::fromLatin1(f.page)}));
         Page *page = program->pages.top();
-        EXPECT_TRUE(text_of(page, QStringLiteral("lblnote")).contains(QStringLiteral("not available yet")));
+        EXPECT_TRUE(
+            text_of(page, QStringLiteral("lblnote")).contains(QStringLiteral("not available yet")));
         QTest::mouseClick(need<QPushButton>(page, QStringLiteral("Cmdnewclose")), Qt::LeftButton);
         settle();
         ASSERT_EQ(loaded(), QStringList({"frmnewmn"})) << f.page;
     }
 
     // The introduction opens the help at the main menu's topic.
-    QTest::mouseClick(need<QLabel>(menu(), QStringLiteral("lblnet"), 0), Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(need<QLabel>(menu(), QStringLiteral("lblnet"), 0), Qt::LeftButton, {},
+                      QPoint(4, 4));
     EXPECT_TRUE(program->help.isVisible());
     EXPECT_EQ(program->help.lastContext(), 3);
     EXPECT_EQ(program->help.browser()->source().fragment(), QStringLiteral("context-3"));
-    EXPECT_EQ(QFileInfo(program->help.browser()->source().toLocalFile()), QFileInfo(AppTestFiles::help()));
+    EXPECT_EQ(QFileInfo(program->help.browser()->source().toLocalFile()),
+              QFileInfo(AppTestFiles::help()));
     EXPECT_EQ(loaded(), QStringList({"frmnewmn"}));
 
     // Exit: every page unloaded, the database closed, the frame and the help gone.

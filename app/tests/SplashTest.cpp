@@ -11,11 +11,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class SplashTest : public ::testing::Test
 {
-protected:
+  protected:
     AppTestFiles files;
     std::unique_ptr<TestApp> app;
     SplashPage *splash = nullptr;
@@ -29,8 +30,7 @@ protected:
         ASSERT_TRUE(app->show());
         splash = qobject_cast<SplashPage *>(app->pages.show(QStringLiteral("frmormell")));
         ASSERT_NE(splash, nullptr);
-        if (stopTimer)
-            splash->timer()->stop();
+        if (stopTimer) splash->timer()->stop();
     }
 
     bool menuShown() const { return app->pages.loadedNames() == QStringList({"frmnewmn"}); }
@@ -132,8 +132,7 @@ TEST_F(SplashTest, TimerHandsOverAtItsTwentyNinthTickAfterAboutSixSeconds)
     int ticksAtHandOver = -1;
     QPointer<SplashPage> page(splash);
     QObject::connect(&app->pages, &PageStack::pageShown, [&](const QString &name) {
-        if (name == QStringLiteral("frmnewmn") && page)
-            ticksAtHandOver = page->ticks();
+        if (name == QStringLiteral("frmnewmn") && page) ticksAtHandOver = page->ticks();
     });
     QElapsedTimer clock;
     clock.start();
@@ -149,7 +148,8 @@ TEST_F(SplashTest, DatabaseThatCannotBeOpenedIsReportedByName)
         QByteArray content; // empty: no file at all
     } cases[] = {
         {"missing", QByteArray()},
-        {"not a database", QByteArray("this is not a database file, just some text\n").repeated(40)},
+        {"not a database",
+         QByteArray("this is not a database file, just some text\n").repeated(40)},
     };
     for (const auto &c : cases) {
         const QString path = files.dir.filePath(QStringLiteral("broken.db"));
@@ -162,7 +162,8 @@ TEST_F(SplashTest, DatabaseThatCannotBeOpenedIsReportedByName)
         start(path, false);
         EXPECT_TRUE(splash->databaseFailed()) << c.what;
         ASSERT_EQ(app->messages.errors.size(), 1) << c.what;
-        EXPECT_TRUE(app->messages.errors[0].contains(QStringLiteral("broken.db"))) << app->messages.errors[0].toStdString();
+        EXPECT_TRUE(app->messages.errors[0].contains(QStringLiteral("broken.db")))
+            << app->messages.errors[0].toStdString();
         EXPECT_FALSE(app->db.isOpen());
         EXPECT_FALSE(splash->timer()->isActive());
         // No hand-over to the menu behind the message.

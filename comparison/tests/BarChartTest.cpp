@@ -5,7 +5,8 @@
 #include <QChart>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(BarChart, WholeGridDrawsOneBarSetPerColumn)
 {
@@ -33,8 +34,8 @@ TEST(BarChart, WholeGridDrawsOneBarSetPerColumn)
 TEST(BarChart, ValueAxisReachesNegativeValues)
 {
     BarChart chart;
-    chart.setChartData({{QStringLiteral("current"), 95.0, -167.175},
-                        {QStringLiteral("desired"), 190.0, 12.0}});
+    chart.setChartData(
+        {{QStringLiteral("current"), 95.0, -167.175}, {QStringLiteral("desired"), 190.0, 12.0}});
     EXPECT_LE(chart.axisMin(), -167.175);
     EXPECT_GE(chart.axisMax(), 190.0);
 }
@@ -45,7 +46,7 @@ TEST(BarChart, CellByCellShowsOnlyAfterRefresh)
     chart.setRowCount(3);
     chart.setColumnCount(2);
     for (int r = 1; r <= 3; ++r) {
-        chart.setCell(r, 1, QString::number(r * 100));       // text, as table fields give it
+        chart.setCell(r, 1, QString::number(r * 100)); // text, as table fields give it
         chart.setCell(r, 2, r * 10.5);
         chart.setRowLabel(r, r == 2 ? QStringLiteral("2") : QString());
     }
@@ -63,8 +64,8 @@ TEST(BarChart, CountsResizeAndCellsOutsideAreIgnored)
 {
     BarChart chart;
     chart.setChartData({{QStringLiteral("a"), 1.0, 2.0}, {QStringLiteral("b"), 3.0, 4.0}});
-    chart.setCell(3, 1, 9.0);   // no such row
-    chart.setCell(1, 0, 9.0);   // no such column
+    chart.setCell(3, 1, 9.0);                   // no such row
+    chart.setCell(1, 0, 9.0);                   // no such column
     chart.setCell(1, 2, QStringLiteral("abc")); // text that is no number reads as 0
     chart.setRowCount(1);
     chart.setColumnCount(3);

@@ -19,7 +19,7 @@
 // its loads.
 class StandInPage : public Page
 {
-public:
+  public:
     StandInPage(AppContext &ctx, const QString &name, int &loads) : Page(ctx, name), m_loads(loads)
     {
         auto *other = new QLineEdit(QStringLiteral("20.00"), this);
@@ -27,7 +27,7 @@ public:
     }
     void load() override { ++m_loads; }
 
-private:
+  private:
     int &m_loads;
 };
 
@@ -38,7 +38,7 @@ private:
 // stand-ins.
 class ComparisonFixture : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         database = std::make_unique<TestDatabase>();
@@ -47,7 +47,8 @@ protected:
         register_comparison_pages(app->pages, app->ctx);
         for (const char *name : {"frmcur", "frmzor", "frmnewmn"}) {
             const QString n = QString::fromLatin1(name);
-            app->pages.registerPage(n, [this, n] { return new StandInPage(app->ctx, n, loads[n]); });
+            app->pages.registerPage(n,
+                                    [this, n] { return new StandInPage(app->ctx, n, loads[n]); });
         }
         enterWorkedPaycheck(app->state);
         ASSERT_TRUE(app->show());
@@ -113,8 +114,7 @@ protected:
     void shoot(const QString &page, const QString &file) const
     {
         const QString dir = qEnvironmentVariable("ORMELL_SHOT_DIR");
-        if (dir.isEmpty())
-            return;
+        if (dir.isEmpty()) return;
         QTest::qWait(100); // let the chart lay itself out
         app->pages.page(page)->grab().save(QDir(dir).filePath(file));
     }

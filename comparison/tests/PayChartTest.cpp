@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // The worked paycheck's results as the engine leaves them (biweekly, 52,000 a year).
 SharedState engineResults()
@@ -30,38 +31,56 @@ SharedState engineResults()
 struct PlanCodeCase {
     const char *codes[2]; // with the 403(b) character 1 and 0
     const char *planName;
-    const char *current;  // row text under the current bars
+    const char *current; // row text under the current bars
     const char *desired;
 };
 
 // Percentages: 457 5 -> 10, pre-tax 401(k) 3 -> 4, Roth 401(k) 2 -> 2.5, Roth 457 1 -> 0.
 const PlanCodeCase kPlanCodes[] = {
-    {{"11110", "11100"}, "457 & 401(k) Plan", "457 - 5.0%; Pretax 401k - 3.0%; Roth 401k - 2.0%",
+    {{"11110", "11100"},
+     "457 & 401(k) Plan",
+     "457 - 5.0%; Pretax 401k - 3.0%; Roth 401k - 2.0%",
      "457 - 10.0%; Pretax 401k - 4.0%; Roth 401k - 2.5%"},
-    {{"11010", "11000"}, "457 & 401(k) Plan", "457 - 5.0%; Pretax 401k - 3.0%",
+    {{"11010", "11000"},
+     "457 & 401(k) Plan",
+     "457 - 5.0%; Pretax 401k - 3.0%",
      "457 - 10.0%; Pretax 401k - 4.0%"},
-    {{"10110", "10100"}, "457 & Roth 401(k) Plan", "457 - 5.0%; Roth 401k - 2.0%",
+    {{"10110", "10100"},
+     "457 & Roth 401(k) Plan",
+     "457 - 5.0%; Roth 401k - 2.0%",
      "457 - 10.0%; Roth 401k - 2.5%"},
-    {{"01110", "01100"}, "401(k) Plan", "Pretax 401k - 3.0%; Roth 401k - 2.0%",
+    {{"01110", "01100"},
+     "401(k) Plan",
+     "Pretax 401k - 3.0%; Roth 401k - 2.0%",
      "Pretax 401k - 4.0%; Roth 401k - 2.5%"},
     {{"10010", "10000"}, "457 Plan", "457 - 5.0%", "457 - 10.0%"},
     {{"01010", "01000"}, "401(k) Plan", "Pretax 401k - 3.0%", "Pretax 401k - 4.0%"},
     {{"00110", "00100"}, "Roth 401(k) Plan", "Roth 401k - 2.0%", "Roth 401k - 2.5%"},
     {{"00010", "00000"}, "", "", ""},
-    {{"11111", "11101"}, "457 & 401(k) Plan",
+    {{"11111", "11101"},
+     "457 & 401(k) Plan",
      "457 - 5.0%; Pretax 401k - 3.0%; Roth 401k - 2.0%; Roth 457 - 1.0%",
      "457 - 10.0%; Pretax 401k - 4.0%; Roth 401k - 2.5%; Roth 457 - 0.0%"},
-    {{"11011", "11001"}, "457 & 401(k) Plan", "457 - 5.0%; Pretax 401k - 3.0%; Roth 457 - 1.0%",
+    {{"11011", "11001"},
+     "457 & 401(k) Plan",
+     "457 - 5.0%; Pretax 401k - 3.0%; Roth 457 - 1.0%",
      "457 - 10.0%; Pretax 401k - 4.0%; Roth 457 - 0.0%"},
-    {{"10111", "10101"}, "457 & Roth 401(k)/457 Plan", "457 - 5.0%; Roth 401k - 2.0%; Roth 457 - 1.0%",
+    {{"10111", "10101"},
+     "457 & Roth 401(k)/457 Plan",
+     "457 - 5.0%; Roth 401k - 2.0%; Roth 457 - 1.0%",
      "457 - 10.0%; Roth 401k - 2.5%; Roth 457 - 0.0%"},
-    {{"01111", "01101"}, "401(k) Plan and Roth 457",
+    {{"01111", "01101"},
+     "401(k) Plan and Roth 457",
      "Pretax 401k - 3.0%; Roth 401k - 2.0%; Roth 457 - 1.0%",
      "Pretax 401k - 4.0%; Roth 401k - 2.5%; Roth 457 - 0.0%"},
     {{"10011", "10001"}, "457 Plan", "457 - 5.0%; Roth 457 - 1.0%", "457 - 10.0%; Roth 457 - 0.0%"},
-    {{"01011", "01001"}, "401(k) Plan and Roth 457", "Pretax 401k - 3.0%; Roth 457 - 1.0%",
+    {{"01011", "01001"},
+     "401(k) Plan and Roth 457",
+     "Pretax 401k - 3.0%; Roth 457 - 1.0%",
      "Pretax 401k - 4.0%; Roth 457 - 0.0%"},
-    {{"00111", "00101"}, "Roth 401(k)/457 Plan", "Roth 401k - 2.0%; Roth 457 - 1.0%",
+    {{"00111", "00101"},
+     "Roth 401(k)/457 Plan",
+     "Roth 401k - 2.0%; Roth 457 - 1.0%",
      "Roth 401k - 2.5%; Roth 457 - 0.0%"},
     {{"00011", "00001"}, "Roth 457", "Roth 457 - 1.0%", "Roth 457 - 0.0%"},
 };
@@ -98,8 +117,7 @@ TEST(PayChart, PlainChartGridTitleAndGross)
     EXPECT_EQ(chart.title, "Biweekly Paycheck Comparison Chart");
     EXPECT_EQ(chart.gross, "Gross Income: $2,000.00");
     EXPECT_EQ(chart.mark1, "");
-    EXPECT_EQ(chart.legend,
-              QStringList({"VEL*", "FICA&Medicare", "Income Tax", "Netpay"}));
+    EXPECT_EQ(chart.legend, QStringList({"VEL*", "FICA&Medicare", "Income Tax", "Netpay"}));
     ASSERT_EQ(chart.grid.size(), 2);
     const QVariantList current{QStringLiteral("*VEL Current Deferral(%)"), 95.0, 104.525, 317.65,
                                1312.825};
@@ -142,11 +160,11 @@ TEST(PayChart, TotalsAddTheFourPercentagePlansButNot403b)
 {
     SharedState s = engineResults();
     s.selplan = QStringLiteral("11111");
-    s.pension = 100;            // base = 2000 - 100 - 100 = 1800
-    s.velrate = 5;              // 90
-    s.rate401k = 2;             // 36
-    s.rothrate = 1;             // 18
-    s.roth457rate = 0.5;        // 9
+    s.pension = 100;     // base = 2000 - 100 - 100 = 1800
+    s.velrate = 5;       // 90
+    s.rate401k = 2;      // 36
+    s.rothrate = 1;      // 18
+    s.roth457rate = 0.5; // 9
     s.velrate1 = 10, s.rate401k1 = 0, s.rothrate1 = 0, s.roth457rate1 = 3; // 180 + 54
     s.amt403b = 0;
     const PayChart without = set_paychart(s, false);

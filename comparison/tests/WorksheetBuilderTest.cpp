@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString kFicaNote = QStringLiteral("If you contribute at least 7.5% of your annual salary.");
 
@@ -101,12 +102,10 @@ TEST(WorksheetBuilder, FlexibleSpendingNotesLineUpTheirAmounts)
     s.dovra = 1234.5;
     s.hcfsa = 7;
     const WorksheetCaptions c = build(s);
-    EXPECT_EQ(c.caption("lblflex0", 0),
-              " Health Insurance Premium:                        $50.00");
+    EXPECT_EQ(c.caption("lblflex0", 0), " Health Insurance Premium:                        $50.00");
     EXPECT_EQ(c.caption("lblflex0", 1),
               " DOVRA (Dependent Care Assistance Program):       $1,234.50");
-    EXPECT_EQ(c.caption("lblflex0", 2),
-              " HCFSA (Health Care Flexible Spending Account):   $7.00");
+    EXPECT_EQ(c.caption("lblflex0", 2), " HCFSA (Health Care Flexible Spending Account):   $7.00");
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(c.caption("lblflex0", i).indexOf('$'), 50) << i;
 }
@@ -159,12 +158,9 @@ TEST(WorksheetBuilder, PlanCodesLayOutThePreTaxAndRothRows)
 
         // The designed layout table: row A, B, C titles.
         QStringList expected;
-        if (p457)
-            expected << t457;
-        if (p401)
-            expected << t401;
-        if (p403)
-            expected << t403;
+        if (p457) expected << t457;
+        if (p401) expected << t401;
+        if (p403) expected << t403;
         while (expected.size() < 3)
             expected << QString();
         const int title[3] = {0, 1, 6}, amount[3] = {0, 1, 4};
@@ -299,15 +295,14 @@ TEST_P(WorksheetDifference, WordAmountAndPercent)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorksheetDifference,
-    ::testing::Values(
-        DifferenceCase{"Equal", 5, 5, 1900, "decreased", "$0.00", "(0.0%)", "$95.00", "(5.0%)",
-                       "$95.00", "(5.0%)"},
-        DifferenceCase{"Lower", 5, 3, 1000, "decreased", "$20.00", "(2.0%)", "$30.00", "(3.0%)",
-                       "$50.00", "(5.0%)"},
-        DifferenceCase{"HalfPercent", 2.5, 12.5, 100000, "increased", "$10,000.00", "(10.0%)",
-                       "$12,500.00", "(12.5%)", "$2,500.00", "(2.5%)"},
-        DifferenceCase{"Millions", 0, 50, 4000000, "increased", "$2,000,000.00", "(50.0%)",
-                       "$2,000,000.00", "(50.0%)", "$0.00", "(0.0%)"}),
+    ::testing::Values(DifferenceCase{"Equal", 5, 5, 1900, "decreased", "$0.00", "(0.0%)", "$95.00",
+                                     "(5.0%)", "$95.00", "(5.0%)"},
+                      DifferenceCase{"Lower", 5, 3, 1000, "decreased", "$20.00", "(2.0%)", "$30.00",
+                                     "(3.0%)", "$50.00", "(5.0%)"},
+                      DifferenceCase{"HalfPercent", 2.5, 12.5, 100000, "increased", "$10,000.00",
+                                     "(10.0%)", "$12,500.00", "(12.5%)", "$2,500.00", "(2.5%)"},
+                      DifferenceCase{"Millions", 0, 50, 4000000, "increased", "$2,000,000.00",
+                                     "(50.0%)", "$2,000,000.00", "(50.0%)", "$0.00", "(0.0%)"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct FicaCase {

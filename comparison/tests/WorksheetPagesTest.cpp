@@ -10,7 +10,8 @@
 
 #include <QPushButton>
 
-namespace {
+namespace
+{
 
 const QString kSheet = QStringLiteral("frmcursheet");
 const QString kDSheet = QStringLiteral("frmdcursheet");
@@ -20,7 +21,7 @@ const QString kDChart = QStringLiteral("frmdcurpie");
 // Keeps the name of each report shown, instead of opening the preview window.
 class RecordingPresenter : public ReportPresenter
 {
-public:
+  public:
     void present(const ReportLayout &layout, const QList<ReportRecord> &, QWidget *) override
     {
         shown << layout.name;
@@ -228,7 +229,8 @@ TEST_F(WorksheetPages, HoverNotesShowOverTheirValueAndHideOverTheBackgroundOnly)
     moveOver(control(kSheet, "lblflex", 1));
     EXPECT_EQ(visible("lblflex0"), 3);
     EXPECT_EQ(visible("lbltax0") + visible("lbltax1"), 0);
-    EXPECT_EQ(text(kSheet, "lblflex0", 0), " Health Insurance Premium:                        $50.00");
+    EXPECT_EQ(text(kSheet, "lblflex0", 0),
+              " Health Insurance Premium:                        $50.00");
     shoot(kSheet, "frmcursheet-hover-flex.png");
 
     // The page background, where no control lies.

@@ -4,11 +4,12 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 class Lookups : public ::testing::Test
 {
-protected:
+  protected:
     explicit Lookups(const QString &extraSql = QString())
         : file({QStringLiteral("testdata/tax_example.sql")}, extraSql), db(file.path())
     {
@@ -71,20 +72,18 @@ TEST_P(BracketBounds, BothBoundsBelongToTheBracketAndTheFirstRowWins)
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExampleTables, BracketBounds,
-    ::testing::Values(BracketCase{"FED", 0, true, 0, 0},               // equal to low
+    ::testing::Values(BracketCase{"FED", 0, true, 0, 0}, // equal to low
                       BracketCase{"FED", 9999.99, true, 0, 0},
-                      BracketCase{"FED", 10000, true, 0, 0},           // shared bound: first row
+                      BracketCase{"FED", 10000, true, 0, 0}, // shared bound: first row
                       BracketCase{"FED", 10000.01, true, 10000, 1000},
                       BracketCase{"FED", 37630.5, true, 10000, 1000},
-                      BracketCase{"FED", 100000, true, 10000, 1000},   // equal to high
-                      BracketCase{"FED", 100000.01, false, 0, 0},      // above every bracket
+                      BracketCase{"FED", 100000, true, 10000, 1000}, // equal to high
+                      BracketCase{"FED", 100000.01, false, 0, 0},    // above every bracket
                       // a residue of the arithmetic past the top bound reads as the bound
                       BracketCase{"FED", 100000.00000000001, true, 10000, 1000},
-                      BracketCase{"FED", -0.01, false, 0, 0},          // below every bracket
-                      BracketCase{"FED", -5000, false, 0, 0},
-                      BracketCase{"QV", 0, true, 0, 0},
-                      BracketCase{"QV", 1000000, true, 0, 0},
-                      BracketCase{"QVL", 38930, true, 0, 0},
+                      BracketCase{"FED", -0.01, false, 0, 0}, // below every bracket
+                      BracketCase{"FED", -5000, false, 0, 0}, BracketCase{"QV", 0, true, 0, 0},
+                      BracketCase{"QV", 1000000, true, 0, 0}, BracketCase{"QVL", 38930, true, 0, 0},
                       BracketCase{"ZZ", 100, false, 0, 0}));
 
 TEST_F(Lookups, BracketFieldsAreReadWhole)
@@ -177,9 +176,9 @@ TEST_F(Lookups, ARowWithAnEmptyFieldIsADatabaseErrorNamingIt)
         (void)db.exempt("QV", "S");
         ADD_FAILURE() << "no error";
     } catch (const DatabaseError &e) {
-        EXPECT_EQ(std::string(e.what()), "The database file " + file.path().toStdString()
-                                             + " has no number in field exemption of table "
-                                               "exempt for QV S.");
+        EXPECT_EQ(std::string(e.what()), "The database file " + file.path().toStdString() +
+                                             " has no number in field exemption of table "
+                                             "exempt for QV S.");
     }
     EXPECT_THROW((void)db.bracket("QVL", "S", 100), DatabaseError);
     EXPECT_THROW((void)db.paydate(26), DatabaseError);

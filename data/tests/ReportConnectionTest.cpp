@@ -3,7 +3,8 @@
 #include "data/tests/TestDatabase.h"
 #include "engine/SharedState.h"
 
-namespace {
+namespace
+{
 
 QByteArray contentOf(const QString &path)
 {
@@ -94,8 +95,8 @@ TEST(ReportConnection, MissingRowsAndUnknownSourcesAreRefused)
         (void)Database::read_record(ro, "zorReport");
         ADD_FAILURE() << "no error";
     } catch (const DatabaseError &e) {
-        EXPECT_EQ(std::string(e.what()), "The database file " + file.path().toStdString()
-                                             + " has no record in table zorschrpt.");
+        EXPECT_EQ(std::string(e.what()), "The database file " + file.path().toStdString() +
+                                             " has no record in table zorschrpt.");
     }
     EXPECT_THROW((void)Database::read_record(ro, "zorFuture"), DatabaseError);
     EXPECT_THROW((void)Database::read_record(ro, "taxes"), std::logic_error);

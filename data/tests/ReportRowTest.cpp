@@ -6,13 +6,14 @@
 
 #include <limits>
 
-namespace {
+namespace
+{
 
 using Fields = QList<QPair<QString, QVariant>>;
 
 class ReportRow : public ::testing::Test
 {
-protected:
+  protected:
     ReportRow() : db(file.path()) { db.open_db(state); }
 
     // The first record's field as stored.
@@ -32,20 +33,47 @@ Fields plainRun()
     const QVariant one = QVariant::fromValue(SharedState::flag(1));
     const QVariant zero = QVariant::fromValue(SharedState::flag(0));
     const QVariant year = QVariant::fromValue(SharedState::count(2011));
-    return {{"gross", 2000.0},       {"pension", 0.0},           {"commute", 100.0},
-            {"pensys", zero},        {"flexamt", 50.0},          {"selvel", one},
-            {"sel401k", zero},       {"sel403b", zero},          {"selroth", zero},
-            {"selroth457", zero},    {"velrate", 5.0},           {"velrate1", 10.0},
-            {"velamt", 95.0},        {"velamt1", 190.0},         {"401krate", 0.0},
-            {"401krate1", 0.0},      {"401kamt", 0.0},           {"401kamt1", 0.0},
-            {"rothrate", 0.0},       {"rothrate1", 0.0},         {"rothamt", 0.0},
-            {"rothamt1", 0.0},       {"roth457rate", 0.0},       {"roth457rate1", 0.0},
-            {"roth457amt", 0.0},     {"roth457amt1", 0.0},       {"403bamt", 0.0},
-            {"newgross", 1660.0},    {"taxyear", year},          {"adjgross", 1755.0},
-            {"newtax", 295.8},       {"oldtax", 317.65},         {"newfica", 26.825},
-            {"fica_med", 104.525},   {"other", 20.0},            {"newnet", 1317.375},
-            {"oldnet", 1312.825},    {"paycycle", QString("Biweekly")},
-            {"note", QString("A note.")}, {"ficanote", QString("*")}, {"ficadnote", QString("*")}};
+    return {{"gross", 2000.0},
+            {"pension", 0.0},
+            {"commute", 100.0},
+            {"pensys", zero},
+            {"flexamt", 50.0},
+            {"selvel", one},
+            {"sel401k", zero},
+            {"sel403b", zero},
+            {"selroth", zero},
+            {"selroth457", zero},
+            {"velrate", 5.0},
+            {"velrate1", 10.0},
+            {"velamt", 95.0},
+            {"velamt1", 190.0},
+            {"401krate", 0.0},
+            {"401krate1", 0.0},
+            {"401kamt", 0.0},
+            {"401kamt1", 0.0},
+            {"rothrate", 0.0},
+            {"rothrate1", 0.0},
+            {"rothamt", 0.0},
+            {"rothamt1", 0.0},
+            {"roth457rate", 0.0},
+            {"roth457rate1", 0.0},
+            {"roth457amt", 0.0},
+            {"roth457amt1", 0.0},
+            {"403bamt", 0.0},
+            {"newgross", 1660.0},
+            {"taxyear", year},
+            {"adjgross", 1755.0},
+            {"newtax", 295.8},
+            {"oldtax", 317.65},
+            {"newfica", 26.825},
+            {"fica_med", 104.525},
+            {"other", 20.0},
+            {"newnet", 1317.375},
+            {"oldnet", 1312.825},
+            {"paycycle", QString("Biweekly")},
+            {"note", QString("A note.")},
+            {"ficanote", QString("*")},
+            {"ficadnote", QString("*")}};
 }
 
 } // namespace
@@ -79,7 +107,7 @@ TEST_F(ReportRow, CatchUpRunChangesOnlyItsSixFields)
     db.update_report(plainRun());
     const ReportRecord before = Database::read_record(db.sql(), "brannix");
 
-    const Fields catchUp = {{"zoramt", 100.0},   {"oldtax1", 317.65},   {"newtax1", 272.8},
+    const Fields catchUp = {{"zoramt", 100.0},     {"oldtax1", 317.65},   {"newtax1", 272.8},
                             {"oldnet1", 1312.825}, {"newnet1", 1240.375}, {"newgross1", 1560.0}};
     db.update_report(catchUp);
     const ReportRecord after = Database::read_record(db.sql(), "brannix");
@@ -100,9 +128,9 @@ TEST_F(ReportRow, EveryFieldOfTheOtherPagesCanBeWritten)
 {
     // Catch-up schedule and projection fields, written as their pages format them.
     Fields fields;
-    for (const char *name : {"yr1goal", "yr1", "yr2goal", "yr2", "yr3goal", "yr3", "eachpay",
-                             "age", "Rate", "fsave", "payval", "fcont", "fvalue", "dcont",
-                             "dvalue", "dContriGrowth", "total"})
+    for (const char *name :
+         {"yr1goal", "yr1", "yr2goal", "yr2", "yr3goal", "yr3", "eachpay", "age", "Rate", "fsave",
+          "payval", "fcont", "fvalue", "dcont", "dvalue", "dContriGrowth", "total"})
         fields.append({name, QString("$1,234.50 ") + name});
     fields.append({"Year", SharedState::count(2015)});
     fields.append({"current", 1234.5});
@@ -161,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFields{"sql in a name 2", {{"gross = 9 --", 9.0}}},
         RefusedFields{"empty name", {{"", 9.0}}},
         RefusedFields{"twice", {{"gross", 9.0}, {"GROSS", 8.0}}},
-        RefusedFields{"nan", {{"gross", 9.0}, {"oldtax", std::numeric_limits<double>::quiet_NaN()}}},
+        RefusedFields{"nan",
+                      {{"gross", 9.0}, {"oldtax", std::numeric_limits<double>::quiet_NaN()}}},
         RefusedFields{"inf", {{"oldtax", std::numeric_limits<double>::infinity()}}},
         RefusedFields{"-inf float", {{"oldtax", -std::numeric_limits<float>::infinity()}}},
         RefusedFields{"odd type", {{"note", QVariant::fromValue(QStringList{"a"})}}}),
@@ -178,8 +207,8 @@ TEST_F(ReportRow, EmptyReportTableIsADatabaseError)
         db.update_report({{"gross", 1.0}});
         ADD_FAILURE() << "no error";
     } catch (const DatabaseError &e) {
-        EXPECT_EQ(std::string(e.what()), "The database file " + file.path().toStdString()
-                                             + " has no record in table brannix.");
+        EXPECT_EQ(std::string(e.what()), "The database file " + file.path().toStdString() +
+                                             " has no record in table brannix.");
     }
 }
 

@@ -7,11 +7,12 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 class ShippedDatabase : public ::testing::Test
 {
-protected:
+  protected:
     ShippedDatabase() : file({QStringLiteral("data/refdata.sql")}), db(file.path())
     {
         db.open_db(state);
@@ -93,8 +94,7 @@ TEST_F(ShippedDatabase, BracketsCoverEveryAmountWithoutGapsAndTaxIsContinuous)
             EXPECT_EQ(rows.first().percent, 0);
             for (qsizetype i = 0; i < rows.size(); ++i) {
                 EXPECT_LT(rows[i].low, rows[i].high);
-                if (i == 0)
-                    continue;
+                if (i == 0) continue;
                 // Each bracket starts where the one before ends, and its surtax is the tax
                 // due there by the bracket before.
                 EXPECT_EQ(rows[i].low, rows[i - 1].high) << i;
@@ -106,8 +106,7 @@ TEST_F(ShippedDatabase, BracketsCoverEveryAmountWithoutGapsAndTaxIsContinuous)
             QList<double> amounts = {-1e12, -50000, -0.01, 0, 0.01, 1e12};
             for (const Row &r : rows)
                 for (double d : {-0.01, 0.0, 0.01})
-                    if (std::abs(r.high) < 1e12)
-                        amounts.append(r.high + d);
+                    if (std::abs(r.high) < 1e12) amounts.append(r.high + d);
             double previous = -1;
             double previousAmount = 0;
             std::sort(amounts.begin(), amounts.end());
@@ -132,8 +131,7 @@ TEST(BuildScript, MakesTheDatabaseOnlyWhenMissingAndNeverOverwrites)
     ASSERT_FALSE(cmake.isEmpty());
     QTemporaryDir dir;
     const QString db = dir.filePath("bin/brannix.db");
-    const QStringList args = {"-DDB=" + db,
-                              "-DSCHEMA=" + TestDatabase::source("data/schema.sql"),
+    const QStringList args = {"-DDB=" + db, "-DSCHEMA=" + TestDatabase::source("data/schema.sql"),
                               "-DREFDATA=" + TestDatabase::source("data/refdata.sql"), "-P",
                               TestDatabase::source("cmake/MakeDatabase.cmake")};
     const auto run = [&] {

@@ -13,7 +13,7 @@
 // the source tree (copied into the folder first), then changed by any further SQL a test gives.
 class TestDatabase
 {
-public:
+  public:
     static QString source(const QString &relative)
     {
         return QStringLiteral(ORMELL_SOURCE_DIR "/") + relative;
@@ -22,14 +22,14 @@ public:
     static QString readText(const QString &path)
     {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            ADD_FAILURE() << "cannot read " << path.toStdString();
+        if (!file.open(QIODevice::ReadOnly)) ADD_FAILURE() << "cannot read " << path.toStdString();
         return QString::fromUtf8(file.readAll());
     }
 
     // Builds from data/schema.sql and the given files (relative to the source tree).
-    explicit TestDatabase(const QStringList &sqlFiles = {QStringLiteral("testdata/tax_example.sql")},
-                          const QString &extraSql = QString())
+    explicit TestDatabase(
+        const QStringList &sqlFiles = {QStringLiteral("testdata/tax_example.sql")},
+        const QString &extraSql = QString())
     {
         EXPECT_TRUE(m_dir.isValid());
         SQLite::Database db(path().toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -40,8 +40,7 @@ public:
             EXPECT_TRUE(QFile::copy(source(file), copy)) << file.toStdString();
             db.exec(readText(copy).toStdString());
         }
-        if (!extraSql.isEmpty())
-            db.exec(extraSql.toStdString());
+        if (!extraSql.isEmpty()) db.exec(extraSql.toStdString());
     }
 
     QString path() const { return m_dir.filePath(QStringLiteral("brannix.db")); }
@@ -54,6 +53,6 @@ public:
         db.exec(sql.toStdString());
     }
 
-private:
+  private:
     QTemporaryDir m_dir;
 };

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString kBase = QStringLiteral(
     "457,Roth 457,401(k),Roth 401(k) and 403(b) Plan contributions and your other deductions, "
@@ -26,23 +27,34 @@ TEST(OverDeductionMessage, WordedByTheLastEntry)
         int code;
         QString text;
     };
-    const QString m1 = "The sum of your " + kBase + " Please re-enter your Plan contribution percentage.";
+    const QString m1 =
+        "The sum of your " + kBase + " Please re-enter your Plan contribution percentage.";
     const QString m2 = "The sum of your desired " + kBase +
                        " Please re-enter your desired Plan contribution percentage.";
     const QString m3 = "The sum of your " + kBase + " Please re-enter your deduction amount.";
     auto m4 = [](const char *name) {
-        return "The sum of your desired " + kBase + " Please re-enter your " +
-               QLatin1String(name) + " deduction amount.";
+        return "The sum of your desired " + kBase + " Please re-enter your " + QLatin1String(name) +
+               " deduction amount.";
     };
     const Case cases[] = {
-        {"PENSION", 1, m3},  {"PENSION", 2, m4("Pension")},
-        {"HEALTH", 1, m3},   {"HEALTH", 2, m4("Health")},
-        {"DOVRA", 2, m4("DOVRA")}, {"HCFSA", 2, m4("HCFSA")},
-        {"OTHER", 1, m3},    {"OTHER", 2, m4("Other Post Deduction")},
-        {"COMMUTE", 1, m3},  {"COMMUTE", 2, m4("Commuter Benefit")},
-        {"VEL", 1, m1},      {"VEL1", 2, m2}, {"ROTH4571", 2, m2}, {"403B", 1, m1},
-        {"TAXSTATUS", 1, m1}, {"TAXSTATUS", 2, m2},
-        {"SELPLAN", 1, m1},  {"SELPLAN", 2, m2},
+        {"PENSION", 1, m3},
+        {"PENSION", 2, m4("Pension")},
+        {"HEALTH", 1, m3},
+        {"HEALTH", 2, m4("Health")},
+        {"DOVRA", 2, m4("DOVRA")},
+        {"HCFSA", 2, m4("HCFSA")},
+        {"OTHER", 1, m3},
+        {"OTHER", 2, m4("Other Post Deduction")},
+        {"COMMUTE", 1, m3},
+        {"COMMUTE", 2, m4("Commuter Benefit")},
+        {"VEL", 1, m1},
+        {"VEL1", 2, m2},
+        {"ROTH4571", 2, m2},
+        {"403B", 1, m1},
+        {"TAXSTATUS", 1, m1},
+        {"TAXSTATUS", 2, m2},
+        {"SELPLAN", 1, m1},
+        {"SELPLAN", 2, m2},
         {"", 2, m2},
     };
     for (const Case &c : cases) {

@@ -8,7 +8,7 @@
 // Reference tables in memory, and a report row that remembers every write.
 class FakeRefData : public RefData
 {
-public:
+  public:
     struct Bracket {
         QString id;
         QString filestatus;
@@ -29,8 +29,7 @@ public:
     {
         ++exemptLookups;
         const auto it = exempts.find({id, filestatus});
-        if (it == exempts.end())
-            return std::nullopt;
+        if (it == exempts.end()) return std::nullopt;
         return *it;
     }
 
@@ -48,8 +47,7 @@ public:
     std::optional<QDate> paydate(int paycycle) override
     {
         const auto it = paydates.find(paycycle);
-        if (it == paydates.end())
-            return std::nullopt;
+        if (it == paydates.end()) return std::nullopt;
         return *it;
     }
 

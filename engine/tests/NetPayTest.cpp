@@ -6,10 +6,11 @@
 
 #include "testsupport/WorkedExample.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString kOverdraw = QStringLiteral(
     "Your Velmont Plan contribution(s) along with your taxes exceeds your gross income. "
@@ -29,7 +30,7 @@ constexpr double kEps = 1e-9;
 
 class NetPay : public ::testing::Test
 {
-protected:
+  protected:
     SharedState s = workedExample();
     FakeRefData ref = FakeRefData::workedExample();
     RecordingMessages msgs;
@@ -83,12 +84,13 @@ TEST_F(NetPay, PlainRunWritesTheReportRowFieldsInOrder)
     for (const auto &f : ref.reportWrites[0])
         names << f.first;
     const QStringList expected = {
-        "gross", "pension", "commute", "pensys", "flexamt", "selvel", "sel401k", "sel403b",
-        "selroth", "selroth457", "velrate", "velrate1", "velamt", "velamt1", "401krate",
-        "401krate1", "401kamt", "401kamt1", "rothrate", "rothrate1", "rothamt", "rothamt1",
-        "roth457rate", "roth457rate1", "roth457amt", "roth457amt1", "403bamt", "newgross",
-        "taxyear", "adjgross", "newtax", "oldtax", "newfica", "fica_med", "other", "newnet",
-        "oldnet", "paycycle", "note", "ficanote", "ficadnote"};
+        "gross",      "pension",     "commute",  "pensys",     "flexamt",     "selvel",
+        "sel401k",    "sel403b",     "selroth",  "selroth457", "velrate",     "velrate1",
+        "velamt",     "velamt1",     "401krate", "401krate1",  "401kamt",     "401kamt1",
+        "rothrate",   "rothrate1",   "rothamt",  "rothamt1",   "roth457rate", "roth457rate1",
+        "roth457amt", "roth457amt1", "403bamt",  "newgross",   "taxyear",     "adjgross",
+        "newtax",     "oldtax",      "newfica",  "fica_med",   "other",       "newnet",
+        "oldnet",     "paycycle",    "note",     "ficanote",   "ficadnote"};
     EXPECT_EQ(names, expected);
 
     const auto &row = ref.report;
@@ -186,8 +188,8 @@ TEST_F(NetPay, RothAndPensionEnterWhereTheyBelong)
     const double stateCity = (52000 - 26 * (100 + 0.05 * base)) - 8000;
     const double federal = (52000 - 26 * (40 + 50 + 100 + 0.05 * base)) - 8000;
     const double fedTax = num::round_to(1000 + (federal - 10000) * 0.15, 2);
-    const double expected = (fedTax + num::round_to(stateCity * 0.05, 2) +
-                             num::round_to(stateCity * 0.03, 2)) / 26;
+    const double expected =
+        (fedTax + num::round_to(stateCity * 0.05, 2) + num::round_to(stateCity * 0.03, 2)) / 26;
     EXPECT_NEAR(s.oldtax, expected, kEps);
 }
 
@@ -225,8 +227,8 @@ TEST_F(NetPay, CatchUpRunDefersTheCatchUpAmountAndWritesOnlyItsFields)
     QStringList names;
     for (const auto &f : ref.reportWrites[1])
         names << f.first;
-    EXPECT_EQ(names, (QStringList{"zoramt", "oldtax1", "newtax1", "oldnet1", "newnet1",
-                                  "newgross1"}));
+    EXPECT_EQ(names,
+              (QStringList{"zoramt", "oldtax1", "newtax1", "oldnet1", "newnet1", "newgross1"}));
     EXPECT_NEAR(ref.report["zoramt"].toDouble(), 100, kEps);
     EXPECT_NEAR(ref.report["newtax1"].toDouble(), 272.80, kEps);
     EXPECT_NEAR(ref.report["newnet1"].toDouble(), 1240.375, kEps);
@@ -307,9 +309,8 @@ TEST(NetPayParts, NetPayCheckInCents)
         int result;
     };
     const Case cases[] = {
-        {100, 100, 0},    {0, 100, 1},       {100, 0, 0},
-        {100, -0.01, 1},  {-5, 5, 1},        {100, -1e-12, 0},
-        {0.004, 100, 1},  {0.005, 100, 0},   {100, -0.004, 0},
+        {100, 100, 0},    {0, 100, 1},     {100, 0, 0},     {100, -0.01, 1},  {-5, 5, 1},
+        {100, -1e-12, 0}, {0.004, 100, 1}, {0.005, 100, 0}, {100, -0.004, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("old %1 new %2").arg(c.oldnet).arg(c.newnet).toStdString());

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace
+{
 
 struct ValCase {
     const char *text;
@@ -46,7 +47,8 @@ TEST(TextToNumber, PeriodIsTheDecimalPointInEveryLocale)
 {
     const char *old = std::setlocale(LC_ALL, nullptr);
     const std::string saved = old ? old : "C";
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE.UTF-8 locale is missing";
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "the de_DE.UTF-8 locale is missing";
     ASSERT_EQ(*std::localeconv()->decimal_point, ',');
     EXPECT_DOUBLE_EQ(num::val(QStringLiteral("1312.825")), 1312.825);
     EXPECT_EQ(num::format(1312.825, QStringLiteral("#,##0.00")), QStringLiteral("1,312.83"));
@@ -88,10 +90,11 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{-4.55, "$#,##0.00", "-$4.55"}, PictureCase{0, "$#,##0.00", "$0.00"},
         PictureCase{1234.5, "$#,###.##", "$1,234.5"}, PictureCase{1234, "$#,###.##", "$1,234."},
         PictureCase{0.25, "$#,###.##", "$.25"}, PictureCase{12345.6, "$##,##0.00", "$12,345.60"},
-        PictureCase{7.5, "0.0", "7.5"}, PictureCase{7.45, "0.0", "7.5"}, PictureCase{3, "0.0", "3.0"},
-        PictureCase{0.05, "0.0%", "5.0%"}, PictureCase{0.1234, "0.0%", "12.3%"},
-        PictureCase{5.5, "#0", "6"}, PictureCase{0, "#0", "0"}, PictureCase{0.5, "#0", "1"},
-        PictureCase{0.4, "#0", "0"}, PictureCase{0.004, "0.00", "0.00"}, PictureCase{4.25, "#0.0", "4.3"},
+        PictureCase{7.5, "0.0", "7.5"}, PictureCase{7.45, "0.0", "7.5"},
+        PictureCase{3, "0.0", "3.0"}, PictureCase{0.05, "0.0%", "5.0%"},
+        PictureCase{0.1234, "0.0%", "12.3%"}, PictureCase{5.5, "#0", "6"},
+        PictureCase{0, "#0", "0"}, PictureCase{0.5, "#0", "1"}, PictureCase{0.4, "#0", "0"},
+        PictureCase{0.004, "0.00", "0.00"}, PictureCase{4.25, "#0.0", "4.3"},
         PictureCase{0.5, "#0.00", "0.50"}, PictureCase{12.5, "##0.00", "12.50"},
         PictureCase{1234.5, "##0.00", "1234.50"}, PictureCase{0.04, "##0.0", "0.0"},
         PictureCase{std::numeric_limits<double>::quiet_NaN(), "0.00", "0.00"},
@@ -179,7 +182,8 @@ TEST(ChkIncome, RefusesADeductionAboveTheGrossPay)
     EXPECT_TRUE(m.errors.isEmpty());
     EXPECT_EQ(chk_income(s, m, 2000.01), 1);
     ASSERT_EQ(m.errors.size(), 1);
-    EXPECT_EQ(m.errors[0], QStringLiteral("The deduction amount exceeds income. The data is invalid."));
+    EXPECT_EQ(m.errors[0],
+              QStringLiteral("The deduction amount exceeds income. The data is invalid."));
 
     s.nperiods = 0; // a salary without pay periods divides nothing
     m.clear();

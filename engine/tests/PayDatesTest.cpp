@@ -5,7 +5,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(SemiMonthlyPayDate, PlacesEachDateOnThe15thOrThe30th)
 {
@@ -13,14 +14,20 @@ TEST(SemiMonthlyPayDate, PlacesEachDateOnThe15thOrThe30th)
         QDate in, out;
     };
     const Case cases[] = {
-        {{2011, 3, 1}, {2011, 2, 28}},  {{2011, 3, 3}, {2011, 2, 28}},
-        {{2012, 3, 2}, {2012, 2, 28}},  {{2011, 3, 4}, {2011, 3, 15}},
-        {{2011, 1, 31}, {2011, 1, 30}}, {{2011, 4, 15}, {2011, 4, 15}},
-        {{2011, 4, 16}, {2011, 4, 30}}, {{2011, 4, 1}, {2011, 4, 15}},
+        {{2011, 3, 1}, {2011, 2, 28}},
+        {{2011, 3, 3}, {2011, 2, 28}},
+        {{2012, 3, 2}, {2012, 2, 28}},
+        {{2011, 3, 4}, {2011, 3, 15}},
+        {{2011, 1, 31}, {2011, 1, 30}},
+        {{2011, 4, 15}, {2011, 4, 15}},
+        {{2011, 4, 16}, {2011, 4, 30}},
+        {{2011, 4, 1}, {2011, 4, 15}},
         {{2011, 12, 31}, {2011, 12, 30}},
         // February has no 30th: its second pay date is the 28th, in leap years too.
-        {{2011, 2, 16}, {2011, 2, 28}}, {{2011, 2, 28}, {2011, 2, 28}},
-        {{2012, 2, 29}, {2012, 2, 28}}, {{2012, 2, 16}, {2012, 2, 28}},
+        {{2011, 2, 16}, {2011, 2, 28}},
+        {{2011, 2, 28}, {2011, 2, 28}},
+        {{2012, 2, 29}, {2012, 2, 28}},
+        {{2012, 2, 16}, {2012, 2, 28}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.in.toString(Qt::ISODate).toStdString());
@@ -40,8 +47,7 @@ TEST(SemiMonthlyPayDate, StepsOfFifteenDaysWalkTheCycleThroughAYear)
             const QDate next = get_semidate(d.addDays(15));
             ASSERT_TRUE(next.isValid());
             ASSERT_GT(next, d);
-            if (next.year() != year)
-                break;
+            if (next.year() != year) break;
             EXPECT_TRUE(next.day() == 15 || next.day() == 30 ||
                         (next.month() == 2 && next.day() == 28))
                 << next.toString(Qt::ISODate).toStdString();
@@ -55,7 +61,7 @@ TEST(SemiMonthlyPayDate, StepsOfFifteenDaysWalkTheCycleThroughAYear)
 
 class RateLookup : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         ref.rateRows = {{QStringLiteral("4"), 1, QStringLiteral("Conservative")},
@@ -93,8 +99,10 @@ TEST(RateLookupEmpty, AnEmptyRateTableGivesTheDefaults)
 TEST(PayFrequencyName, NamesTheCountsOffered)
 {
     const std::pair<int, const char *> cases[] = {
-        {1, "Annually"}, {12, "Monthly"}, {24, "Semi-Monthly"}, {26, "Biweekly"},
-        {27, "Biweekly"}, {52, "Weekly"}, {53, "Weekly"}, {0, ""}, {2, ""}, {25, ""}, {-26, ""},
+        {1, "Annually"},  {12, "Monthly"},  {24, "Semi-Monthly"},
+        {26, "Biweekly"}, {27, "Biweekly"}, {52, "Weekly"},
+        {53, "Weekly"},   {0, ""},          {2, ""},
+        {25, ""},         {-26, ""},
     };
     for (const auto &[n, name] : cases)
         EXPECT_EQ(get_payfreq(n), QString::fromLatin1(name)) << n;

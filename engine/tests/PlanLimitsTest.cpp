@@ -2,10 +2,11 @@
 #include "engine/SharedState.h"
 #include "testsupport/RecordingMessages.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QDate kToday(2011, 6, 1);
 
@@ -46,12 +47,12 @@ TEST(PlanAmounts, EntryPageComputesBothColumnsAndWritesEveryPlanBox)
     EXPECT_DOUBLE_EQ(s.rothamt1, 28.5);
 
     const std::pair<const char *, const char *> expected[] = {
-        {"txtvelamt", "95.00"},      {"txtRoth457amt", "57.00"},  {"txt401kamt", "47.50"},
-        {"txtRothamt", "0.00"},      {"txtvelrate", "5.0"},       {"txtRoth457rate", "3.0"},
-        {"txt401krate", "2.5"},      {"txtRothrate", "0.0"},      {"txt403bamt", "1,234.50"},
-        {"txtvel1amt", "190.00"},    {"txtroth4571amt", "0.00"},  {"txt401k1amt", "0.00"},
-        {"txtroth1amt", "28.50"},    {"txtvel1rate", "10.0"},     {"txtRoth4571rate", "0.0"},
-        {"txt401k1rate", "0.0"},     {"txtRoth1rate", "1.5"},
+        {"txtvelamt", "95.00"},   {"txtRoth457amt", "57.00"}, {"txt401kamt", "47.50"},
+        {"txtRothamt", "0.00"},   {"txtvelrate", "5.0"},      {"txtRoth457rate", "3.0"},
+        {"txt401krate", "2.5"},   {"txtRothrate", "0.0"},     {"txt403bamt", "1,234.50"},
+        {"txtvel1amt", "190.00"}, {"txtroth4571amt", "0.00"}, {"txt401k1amt", "0.00"},
+        {"txtroth1amt", "28.50"}, {"txtvel1rate", "10.0"},    {"txtRoth4571rate", "0.0"},
+        {"txt401k1rate", "0.0"},  {"txtRoth1rate", "1.5"},
     };
     for (const auto &[box, text] : expected)
         EXPECT_EQ(textOf(u, box), QLatin1String(text)) << box;
@@ -104,9 +105,8 @@ TEST(PlanAmounts, BaseOfZeroOrLessShowsZeroAmountsAndKeepsTheValues)
     s.velamt = 42;
     PageUpdate u = calc_planamt(s, true);
     EXPECT_DOUBLE_EQ(s.velamt, 42);
-    for (const char *box : {"txtvelamt", "txtRoth457amt", "txt401kamt", "txtRothamt",
-                            "txt403bamt", "txtvel1amt", "txtroth4571amt", "txt401k1amt",
-                            "txtroth1amt"})
+    for (const char *box : {"txtvelamt", "txtRoth457amt", "txt401kamt", "txtRothamt", "txt403bamt",
+                            "txtvel1amt", "txtroth4571amt", "txt401k1amt", "txtroth1amt"})
         EXPECT_EQ(textOf(u, box), "0") << box;
     EXPECT_EQ(textOf(u, "txtvelrate"), "<not written>");
     EXPECT_EQ(u.texts.size(), 9);
@@ -138,9 +138,8 @@ TEST(PlanMaximum, MaximumByAgeCountsCalendarYearsOnly)
         {{1962, 1, 1}, 16500},   // 49
         {{1911, 1, 1}, 22000},   // 100
         {{1910, 12, 31}, 16500}, // 101
-        {{1990, 5, 5}, 16500},
-        {SharedState::zeroDate(), 16500}, // none entered
-        {{1850, 4, 15}, 16500},           // stored, but before 1900: counts as none
+        {{1990, 5, 5}, 16500},   {SharedState::zeroDate(), 16500}, // none entered
+        {{1850, 4, 15}, 16500}, // stored, but before 1900: counts as none
         {QDate(), 16500},
     };
     for (const Case &c : cases) {
@@ -171,8 +170,8 @@ TEST(PlanMaximumCheck, GroupsAgainstTheMaximum)
 {
     struct Case {
         const char *what;
-        double velamt, roth457amt, velamt1, roth457amt1, amt401k, rothamt, amt401k1,
-            rothamt1, amt403b;
+        double velamt, roth457amt, velamt1, roth457amt1, amt401k, rothamt, amt401k1, rothamt1,
+            amt403b;
         const char *kind;
         bool desiredColumn;
         const char *group, *key, *text;
@@ -187,24 +186,23 @@ TEST(PlanMaximumCheck, GroupsAgainstTheMaximum)
          "Your  457 Plan contribution exceeds the annual maximum of $16,500.00"},
         {"desired 457", 0, 0, 500, 200, 0, 0, 0, 0, 0, "ROTH4571", true, "VEL1", "VEL1",
          "Your desired 457 Plan contribution exceeds the annual maximum of $16,500.00"},
-        {"current 457 is tested first", 700, 0, 700, 0, 0, 0, 0, 0, 0, "VEL1", true, "VEL",
-         "VEL", "Your  457 Plan contribution exceeds the annual maximum of $16,500.00"},
+        {"current 457 is tested first", 700, 0, 700, 0, 0, 0, 0, 0, 0, "VEL1", true, "VEL", "VEL",
+         "Your  457 Plan contribution exceeds the annual maximum of $16,500.00"},
         {"401(k) with its own kind", 0, 0, 0, 0, 500, 200, 0, 0, 0, "ROTH", true, "401K", "ROTH",
          "Your  401(k) Plan contribution exceeds the annual maximum of $16,500.00"},
         {"desired Roth 401(k) is named desired", 0, 0, 0, 0, 0, 0, 500, 200, 0, "ROTH1", true,
          "401K1", "ROTH1",
          "Your desired 401(k) Plan contribution exceeds the annual maximum of $16,500.00"},
-        {"403(b) puts the 401(k) group over", 0, 0, 0, 0, 500, 0, 0, 0, 200, "403B", true,
-         "401K", "403B",
+        {"403(b) puts the 401(k) group over", 0, 0, 0, 0, 500, 0, 0, 0, 200, "403B", true, "401K",
+         "403B",
          "The sum of your 403(b) and  401(k) contributions exceeds the combined annual maximum "
          "of $16,500.00"},
         {"403(b) in the desired group", 0, 0, 0, 0, 0, 0, 600, 0, 100, "401K1", true, "401K1",
          "401K1",
          "The sum of your 403(b) and desired 401(k) contributions exceeds the combined annual "
          "maximum of $16,500.00"},
-        {"a 457 entry never clears for a 401(k) excess", 100, 0, 0, 0, 700, 0, 0, 0, 0, "VEL",
-         true, "401K", "",
-         "Your  401(k) Plan contribution exceeds the annual maximum of $16,500.00"},
+        {"a 457 entry never clears for a 401(k) excess", 100, 0, 0, 0, 700, 0, 0, 0, 0, "VEL", true,
+         "401K", "", "Your  401(k) Plan contribution exceeds the annual maximum of $16,500.00"},
         {"a desired kind never clears the current group", 0, 0, 0, 0, 700, 0, 0, 0, 0, "401K1",
          true, "401K", "",
          "Your  401(k) Plan contribution exceeds the annual maximum of $16,500.00"},
@@ -238,15 +236,14 @@ TEST(PlanMaximumCheck, GroupsAgainstTheMaximum)
 
 class LimitCheck : public ::testing::Test
 {
-protected:
+  protected:
     SharedState s = limitState();
     RecordingMessages msgs;
     int dialogShown = 0;
     QDate typedBirth; // what the dialog stores; invalid: closed without a date
     BirthDialog dialog = [this] {
         ++dialogShown;
-        if (typedBirth.isValid())
-            s.birthdate = typedBirth;
+        if (typedBirth.isValid()) s.birthdate = typedBirth;
     };
 };
 
@@ -282,11 +279,9 @@ TEST_F(LimitCheck, EachKeyClearsItsOwnPlan)
         {"VEL", &SharedState::velrate, &SharedState::velamt, "txtvelrate", "txtvelamt"},
         {"VEL1", &SharedState::velrate1, &SharedState::velamt1, "txtvel1rate", "txtvel1amt"},
         {"401K", &SharedState::rate401k, &SharedState::amt401k, "txt401krate", "txt401kamt"},
-        {"401K1", &SharedState::rate401k1, &SharedState::amt401k1, "txt401k1rate",
-         "txt401k1amt"},
+        {"401K1", &SharedState::rate401k1, &SharedState::amt401k1, "txt401k1rate", "txt401k1amt"},
         {"ROTH", &SharedState::rothrate, &SharedState::rothamt, "txtRothrate", "txtRothamt"},
-        {"ROTH1", &SharedState::rothrate1, &SharedState::rothamt1, "txtRoth1rate",
-         "txtroth1amt"},
+        {"ROTH1", &SharedState::rothrate1, &SharedState::rothamt1, "txtRoth1rate", "txtroth1amt"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
@@ -490,7 +485,7 @@ TEST_F(LimitCheck, NewDateOfBirthNeverClearsAFourOhOneKPlan)
 TEST_F(LimitCheck, DateOfBirthLeftEmptyIsAskedOnceBySetBirth)
 {
     s.velrate = 35;
-    s.velamt = 700; // 16,800 a year at 24 periods: over 16,500
+    s.velamt = 700;       // 16,800 a year at 24 periods: over 16,500
     typedBirth = QDate(); // the user closes the dialog without a date
     set_birth(s, msgs, kToday, dialog, 1, true);
     EXPECT_EQ(dialogShown, 1);
@@ -511,7 +506,8 @@ TEST_F(LimitCheck, EntryInALaterFourOhOneKGroupIsHeldEvenWhenAnEarlierOneIsOver)
     EXPECT_DOUBLE_EQ(s.amt401k, 700); // the other group's plan is not touched
     EXPECT_EQ(u.focus, "txtRoth1rate");
     ASSERT_EQ(msgs.errors.size(), 1);
-    EXPECT_TRUE(msgs.errors[0].startsWith("Your desired 401(k) Plan contribution exceeds")) << msgs.errors[0].toStdString();
+    EXPECT_TRUE(msgs.errors[0].startsWith("Your desired 401(k) Plan contribution exceeds"))
+        << msgs.errors[0].toStdString();
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(SharedState, StartsEmpty)
 {
@@ -24,16 +25,49 @@ TEST(SharedState, StartsEmpty)
 TEST(SharedState, ClearInputTouchesOnlyItsList)
 {
     SharedState s;
-    s.annsalary = 52000; s.gross = 2000; s.paygross = 2000; s.newgross = 1660;
-    s.fica_med = 104.5; s.newfica = 26.8; s.ficarate = 5.65; s.pension = 10; s.pensionpct = 3.3;
-    s.pensys = 1; s.velrate = 5; s.velamt = 94; s.velamt1 = 188; s.velrate1 = 10; s.health = 50;
-    s.dovra = 40; s.hcfsa = 30; s.flexamt = 120; s.other = 20; s.setupdone = 1;
+    s.annsalary = 52000;
+    s.gross = 2000;
+    s.paygross = 2000;
+    s.newgross = 1660;
+    s.fica_med = 104.5;
+    s.newfica = 26.8;
+    s.ficarate = 5.65;
+    s.pension = 10;
+    s.pensionpct = 3.3;
+    s.pensys = 1;
+    s.velrate = 5;
+    s.velamt = 94;
+    s.velamt1 = 188;
+    s.velrate1 = 10;
+    s.health = 50;
+    s.dovra = 40;
+    s.hcfsa = 30;
+    s.flexamt = 120;
+    s.other = 20;
+    s.setupdone = 1;
     // kept
-    s.nperiods = 26; s.salbasis = 1; s.commute = 100; s.filestatus = "S"; s.nfedexempt = 1;
-    s.nstexempt = 2; s.ncityexempt = 3; s.birthdate = QDate(1960, 1, 2); s.selvel = 1;
-    s.sel401k = 1; s.selplan = "11000"; s.roth457rate = 2; s.roth457amt = 3; s.rate401k = 4;
-    s.amt401k = 5; s.rothrate = 6; s.rothamt = 7; s.amt403b = 8; s.oldtax = 317.65;
-    s.newnet = 1317.375; s.zorperamt = 100; s.curbal = 5000;
+    s.nperiods = 26;
+    s.salbasis = 1;
+    s.commute = 100;
+    s.filestatus = "S";
+    s.nfedexempt = 1;
+    s.nstexempt = 2;
+    s.ncityexempt = 3;
+    s.birthdate = QDate(1960, 1, 2);
+    s.selvel = 1;
+    s.sel401k = 1;
+    s.selplan = "11000";
+    s.roth457rate = 2;
+    s.roth457amt = 3;
+    s.rate401k = 4;
+    s.amt401k = 5;
+    s.rothrate = 6;
+    s.rothamt = 7;
+    s.amt403b = 8;
+    s.oldtax = 317.65;
+    s.newnet = 1317.375;
+    s.zorperamt = 100;
+    s.curbal = 5000;
 
     s.clear_input();
 

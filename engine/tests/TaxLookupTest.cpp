@@ -1,15 +1,16 @@
-#include "engine/SharedState.h"
 #include "engine/TaxLookup.h"
+#include "engine/SharedState.h"
 #include "engine/tests/FakeRefData.h"
 #include "testsupport/RecordingMessages.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 class TaxLookup : public ::testing::Test
 {
-protected:
+  protected:
     SharedState s;
     FakeRefData ref = FakeRefData::workedExample();
     RecordingMessages msgs;
@@ -37,12 +38,15 @@ TEST_F(TaxLookup, BracketTaxIsRoundedToCents)
         double amount, tax;
     };
     const Case cases[] = {
-        {"FED", 37630, 5144.50},     {"FED", 35160, 4774.00},
-        {"FED", 10000, 1000},        // both brackets hold 10,000: the first row wins
-        {"FED", 0, 0},               {"FED", 100000, 14500}, // high bound still belongs
+        {"FED", 37630, 5144.50},
+        {"FED", 35160, 4774.00},
+        {"FED", 10000, 1000}, // both brackets hold 10,000: the first row wins
+        {"FED", 0, 0},
+        {"FED", 100000, 14500},      // high bound still belongs
         {"FED", 12345.675, 1351.85}, // 1351.85125
-        {"QV", 38930, 1946.50},      {"QVL", 38930, 1167.90},
-        {"FED", 5000.05, 500.01},    // 500.005 rounds half away from zero
+        {"QV", 38930, 1946.50},
+        {"QVL", 38930, 1167.90},
+        {"FED", 5000.05, 500.01}, // 500.005 rounds half away from zero
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.id).arg(c.amount).toStdString());
@@ -56,8 +60,7 @@ TEST_F(TaxLookup, SurtaxFromTheBracketLow)
     ref.brackets.prepend({"FED", "S", {30000, 50000, 3000, 0.2}});
     EXPECT_DOUBLE_EQ(get_taxamt(s, msgs, ref, "FED", "S", 37630.333), 4526.07);
     EXPECT_DOUBLE_EQ(get_taxamt(s, msgs, ref, "FED", "S", 30000), 3000);
-    EXPECT_EQ(s.findcrit,
-              "id=\"FED\" and filestatus=\"S\" and 30000>=low and 30000<=high");
+    EXPECT_EQ(s.findcrit, "id=\"FED\" and filestatus=\"S\" and 30000>=low and 30000<=high");
     get_taxamt(s, msgs, ref, "FED", "S", 37630.5);
     EXPECT_TRUE(s.findcrit.endsWith(" and 37630.5>=low and 37630.5<=high"));
 }

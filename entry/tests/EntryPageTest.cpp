@@ -13,12 +13,13 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A page that stands in for the worksheet: the entry page only has to show it.
 class SheetStub : public Page
 {
-public:
+  public:
     explicit SheetStub(AppContext &ctx) : Page(ctx, QStringLiteral("frmcursheet")) {}
 };
 
@@ -26,17 +27,20 @@ using Action = ModalAnswerer::Action;
 
 Action answerPercent(const QString &value)
 {
-    return ModalAnswerer::typeAndClick(QStringLiteral("cmbpopperc"), value, QStringLiteral("cmdperc"));
+    return ModalAnswerer::typeAndClick(QStringLiteral("cmbpopperc"), value,
+                                       QStringLiteral("cmdperc"));
 }
 
 Action answerAmount(const QString &value)
 {
-    return ModalAnswerer::typeAndClick(QStringLiteral("txtpopamt"), value, QStringLiteral("cmdpopok"));
+    return ModalAnswerer::typeAndClick(QStringLiteral("txtpopamt"), value,
+                                       QStringLiteral("cmdpopok"));
 }
 
 Action answerSalary(const QString &value)
 {
-    return ModalAnswerer::typeAndClick(QStringLiteral("txtIncome"), value, QStringLiteral("cmdsalok"));
+    return ModalAnswerer::typeAndClick(QStringLiteral("txtIncome"), value,
+                                       QStringLiteral("cmdsalok"));
 }
 
 Action answerTaxStatus(const QString &fed, const QString &st, const QString &city)
@@ -63,7 +67,7 @@ Action answerPlans(const QString &code)
 
 class EntryPageTest : public ::testing::Test
 {
-protected:
+  protected:
     EntryPageTest()
     {
         SharedState &s = app.state;
@@ -76,7 +80,8 @@ protected:
         s.pensysmsg = QStringLiteral("Are you a member in a Pension System? ");
         s.set_ficanote();
         app.pages.registerPage(QStringLiteral("frmcur"), [this] { return new FrmCur(app.ctx); });
-        app.pages.registerPage(QStringLiteral("frmcursheet"), [this] { return new SheetStub(app.ctx); });
+        app.pages.registerPage(QStringLiteral("frmcursheet"),
+                               [this] { return new SheetStub(app.ctx); });
     }
 
     FrmCur *open()
@@ -108,7 +113,8 @@ protected:
     void clickOn(const QString &name, int index = -1)
     {
         QWidget *w = need<QWidget>(page(), name, index);
-        const QPoint at = qobject_cast<QCheckBox *>(w) ? QPoint(8, w->height() / 2) : w->rect().center();
+        const QPoint at =
+            qobject_cast<QCheckBox *>(w) ? QPoint(8, w->height() / 2) : w->rect().center();
         QTest::mouseClick(w, Qt::LeftButton, {}, at);
     }
 
@@ -137,7 +143,8 @@ TEST_F(EntryPageTest, OnePaystubIsEnteredBoxByBoxAndNextShowsTheWorksheet)
         .expect(QStringLiteral("frmPopPerc"), answerPercent(QStringLiteral("5")))
         .expect(QStringLiteral("frmPopPerc"), answerPercent(QStringLiteral("10")));
     open();
-    ASSERT_TRUE(settle([&] { return ans.done(); }, 20000)) << ans.problems.join(u'\n').toStdString();
+    ASSERT_TRUE(settle([&] { return ans.done(); }, 20000))
+        << ans.problems.join(u'\n').toStdString();
     EXPECT_TRUE(ans.problems.isEmpty()) << ans.problems.join(u'\n').toStdString();
 
     const SharedState &s = app.state;
@@ -154,7 +161,7 @@ TEST_F(EntryPageTest, OnePaystubIsEnteredBoxByBoxAndNextShowsTheWorksheet)
     EXPECT_EQ(s.selplan, QStringLiteral("10000"));
     EXPECT_EQ(s.velrate, 5);
     EXPECT_EQ(s.velrate1, 10);
-    EXPECT_DOUBLE_EQ(s.velamt, 95);   // 5 % of 2,000 less the commuter 100
+    EXPECT_DOUBLE_EQ(s.velamt, 95); // 5 % of 2,000 less the commuter 100
     EXPECT_DOUBLE_EQ(s.velamt1, 190);
 
     EXPECT_EQ(box("txtgross"), QStringLiteral("2000.00"));
@@ -180,7 +187,8 @@ TEST_F(EntryPageTest, OnePaystubIsEnteredBoxByBoxAndNextShowsTheWorksheet)
     app.messages.answer(0);
     clickOn(QStringLiteral("Cmdnewwork"));
     ASSERT_TRUE(settle([&] { return app.pages.isLoaded(QStringLiteral("frmcursheet")); }));
-    EXPECT_EQ(app.messages.questions, QStringList{QStringLiteral("Are you a member in a Pension System? ")});
+    EXPECT_EQ(app.messages.questions,
+              QStringList{QStringLiteral("Are you a member in a Pension System? ")});
     EXPECT_EQ(s.pensys, 0);
     EXPECT_TRUE(app.messages.errors.isEmpty()) << app.messages.errors.join(u'\n').toStdString();
     EXPECT_TRUE(app.pages.isLoaded(QStringLiteral("frmcur")));
@@ -197,7 +205,8 @@ TEST_F(EntryPageTest, PlanBoxesFollowTheStackingOrderAndEndOnNext)
         .expect(QStringLiteral("frmPopPerc"), answerPercent(QStringLiteral("2.5")))
         .expect(QStringLiteral("FrmPopAmt"), answerAmount(QStringLiteral("25")));
     open();
-    ASSERT_TRUE(settle([&] { return ans.done(); }, 20000)) << ans.problems.join(u'\n').toStdString();
+    ASSERT_TRUE(settle([&] { return ans.done(); }, 20000))
+        << ans.problems.join(u'\n').toStdString();
     EXPECT_TRUE(ans.problems.isEmpty()) << ans.problems.join(u'\n').toStdString();
     const SharedState &s = app.state;
     EXPECT_EQ(s.selplan, QStringLiteral("11010"));
@@ -229,10 +238,11 @@ TEST_F(EntryPageTest, NextRefusesWithoutSalaryOrPercentage)
 
     clickOn(QStringLiteral("Cmdnewwork"));
     ASSERT_TRUE(settle());
-    EXPECT_EQ(app.messages.errors,
-              (QStringList{QStringLiteral("You must select either the 457 and/or 401(k) plan option; "
-                                          "otherwise you cannot advance to the next screen."),
-                           QStringLiteral("please input salary information.")}));
+    EXPECT_EQ(
+        app.messages.errors,
+        (QStringList{QStringLiteral("You must select either the 457 and/or 401(k) plan option; "
+                                    "otherwise you cannot advance to the next screen."),
+                     QStringLiteral("please input salary information.")}));
     EXPECT_FALSE(app.pages.isLoaded(QStringLiteral("frmcursheet")));
 }
 
@@ -265,7 +275,8 @@ TEST_F(EntryPageTest, GrossPayBoxRescalesSalaryAndPensionAndRefusesLessThanADoll
         .expect(QStringLiteral("frmPopPerc"), answerPercent(QStringLiteral("5")))
         .expect(QStringLiteral("frmPopPerc"), answerPercent(QStringLiteral("5")));
     open();
-    ASSERT_TRUE(settle([&] { return ans.done(); }, 20000)) << ans.problems.join(u'\n').toStdString();
+    ASSERT_TRUE(settle([&] { return ans.done(); }, 20000))
+        << ans.problems.join(u'\n').toStdString();
     EXPECT_DOUBLE_EQ(app.state.pension, 100); // 5 % of 2,000
     EXPECT_EQ(box("txtpension"), QStringLiteral("100.00"));
 
@@ -320,14 +331,15 @@ TEST_P(PopKind, ComesFromTheFocusedControlsName)
 
 INSTANTIATE_TEST_SUITE_P(
     Names, PopKind,
-    ::testing::Values(KindCase{1, "txtvel1amt", "X", "VEL1"}, KindCase{1, "txtvelrate", "X", "VEL"},
-                      KindCase{1, "picRoth4571", "X", "ROTH4571"}, KindCase{1, "picroth457", "X", "ROTH457"},
-                      KindCase{1, "txtRoth1rate", "X", "ROTH1"}, KindCase{1, "txt401k1rate", "X", "401K1"},
-                      KindCase{1, "txtRothrate", "X", "ROTH"}, KindCase{1, "pic403b", "X", "403B"},
-                      KindCase{1, "chkplan_0", "X", "X"}, KindCase{0, "txtvel1amt", "X", "X"},
-                      KindCase{0, "picpension", "X", "PENSION"}, KindCase{0, "txtCommute", "X", "COMMUTE"},
-                      KindCase{0, "txthcfsa", "X", "HCFSA"}, KindCase{0, "picother", "X", "OTHER"},
-                      KindCase{0, "txthealth", "X", "HEALTH"}, KindCase{0, "cmdclose", "Y", "Y"}));
+    ::testing::Values(
+        KindCase{1, "txtvel1amt", "X", "VEL1"}, KindCase{1, "txtvelrate", "X", "VEL"},
+        KindCase{1, "picRoth4571", "X", "ROTH4571"}, KindCase{1, "picroth457", "X", "ROTH457"},
+        KindCase{1, "txtRoth1rate", "X", "ROTH1"}, KindCase{1, "txt401k1rate", "X", "401K1"},
+        KindCase{1, "txtRothrate", "X", "ROTH"}, KindCase{1, "pic403b", "X", "403B"},
+        KindCase{1, "chkplan_0", "X", "X"}, KindCase{0, "txtvel1amt", "X", "X"},
+        KindCase{0, "picpension", "X", "PENSION"}, KindCase{0, "txtCommute", "X", "COMMUTE"},
+        KindCase{0, "txthcfsa", "X", "HCFSA"}, KindCase{0, "picother", "X", "OTHER"},
+        KindCase{0, "txthealth", "X", "HEALTH"}, KindCase{0, "cmdclose", "Y", "Y"}));
 
 TEST(PlanLayout, EveryPlanCodeHasItsCaptionAndFrames)
 {
@@ -381,20 +393,20 @@ TEST_F(EntryPageTest, DeferralBoxesAreHeldToFiftyPercentAfterTheSign)
         const char *typed;
         const char *shown;
         bool refused;
-    } cases[] = {{"VEL", "txtvelrate", "60", "0.0", true},
-                 {"VEL", "txtvelrate", "-60", "0.0", true},
-                 {"VEL", "txtvelrate", "50", "50", false},
-                 {"VEL", "txtvelrate", "-5", "5", false},
-                 {"VEL", "txtvelrate", "abc", "0.0", false},
-                 {"403B", "txt403bamt", "75", "75", false}};
+    } cases[] = {
+        {"VEL", "txtvelrate", "60", "0.0", true},   {"VEL", "txtvelrate", "-60", "0.0", true},
+        {"VEL", "txtvelrate", "50", "50", false},   {"VEL", "txtvelrate", "-5", "5", false},
+        {"VEL", "txtvelrate", "abc", "0.0", false}, {"403B", "txt403bamt", "75", "75", false}};
     for (const Case &c : cases) {
         app.messages.clear();
         s.popkind = QString::fromLatin1(c.kind);
         set_text(page(), QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
         procs.chk_deferral(QString::fromLatin1(c.box));
-        EXPECT_EQ(box(QString::fromLatin1(c.box)).left(QByteArray(c.shown).size()), QString::fromLatin1(c.shown))
+        EXPECT_EQ(box(QString::fromLatin1(c.box)).left(QByteArray(c.shown).size()),
+                  QString::fromLatin1(c.shown))
             << c.typed;
-        EXPECT_EQ(app.messages.errors.contains(QStringLiteral("The deferral percentage can not exceed 50%.")),
+        EXPECT_EQ(app.messages.errors.contains(
+                      QStringLiteral("The deferral percentage can not exceed 50%.")),
                   c.refused)
             << c.typed;
     }
@@ -413,7 +425,8 @@ TEST_F(EntryPageTest, DependentCareGoalAndCheckedDeductions)
     app.messages.clear();
     s.dovra = 12;
     EXPECT_EQ(procs.chk_deduct(QStringLiteral("5001")), QString());
-    EXPECT_EQ(app.messages.errors, QStringList{QStringLiteral("The goal amount can't exceed $5,000.")});
+    EXPECT_EQ(app.messages.errors,
+              QStringList{QStringLiteral("The goal amount can't exceed $5,000.")});
     EXPECT_EQ(s.dovra, 12); // the refused entry stores nothing
     EXPECT_EQ(box("txtdovra"), QStringLiteral("0.00"));
 
@@ -481,7 +494,8 @@ TEST_F(EntryPageTest, ExemptionCountsAndMaritalStatus)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(EntryPageTest, GrossPayTypedWithoutSalaryAsksForTheSalaryAgain)
 {
@@ -500,7 +514,8 @@ TEST_F(EntryPageTest, GrossPayTypedWithoutSalaryAsksForTheSalaryAgain)
     ASSERT_TRUE(settle([&] { return ans.done(); }, 10000));
     ASSERT_FALSE(ans.seen.isEmpty());
     EXPECT_EQ(ans.seen.first(), QStringLiteral("frmSalary"));
-    EXPECT_EQ(ans.problems.first(), QStringLiteral("unexpected frmtaxstatus")) << "the tax status follows";
+    EXPECT_EQ(ans.problems.first(), QStringLiteral("unexpected frmtaxstatus"))
+        << "the tax status follows";
     EXPECT_TRUE(offered);
     EXPECT_EQ(app.state.annsalary, 52000);
     EXPECT_TRUE(need<QWidget>(page(), "txtpension")->isEnabled());
@@ -515,7 +530,8 @@ TEST_F(EntryPageTest, APictureClickFirstStoresTheAmountBeingTyped)
             .expect(QStringLiteral("frmPopPerc"), answerPercent(QStringLiteral("5")))
             .expect(QStringLiteral("frmPopPerc"), answerPercent(QStringLiteral("10")));
         open();
-        ASSERT_TRUE(settle([&] { return ans.done(); }, 20000)) << ans.problems.join(u'\n').toStdString();
+        ASSERT_TRUE(settle([&] { return ans.done(); }, 20000))
+            << ans.problems.join(u'\n').toStdString();
     }
 
     // The user clicks into the commuter box and types a new amount...

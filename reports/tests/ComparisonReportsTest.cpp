@@ -10,7 +10,8 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString kFicaNote = QStringLiteral(
     "If you contribute at least 7.5% of your annual salary to either the 401(k) or 457 Plan, "
@@ -29,8 +30,7 @@ const PlacedItem *find(const ReportRenderer &r, const QString &name)
 {
     for (int p = 0; p < r.pageCount(); ++p)
         for (const PlacedItem &item : r.page(p))
-            if (item.name == name)
-                return &item;
+            if (item.name == name) return &item;
     return nullptr;
 }
 
@@ -54,7 +54,7 @@ void expectTexts(const ReportRenderer &r, std::initializer_list<Expect> cases)
 
 class ComparisonReports : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { t.compute(); }
     ReportTestDatabase t;
 };
@@ -64,44 +64,81 @@ protected:
 TEST_F(ComparisonReports, PlainReportPrintsTheWorkedExample)
 {
     const ReportRenderer r = render(t, rptCur());
-    expectTexts(r, {
-        {"lblTitle", "Velmont Plan"},
-        {"paycycle", "Biweekly"},
-        {"lblSubtitle", "Paycheck Comparison Worksheet"},
-        {"lblProjected", "Projected Paycheck"},
-        {"lblCurrent", "Current Paycheck"},
-        {"lblGross", "Gross Income"}, {"gross_p", "2,000.00"}, {"gross_c", "2,000.00"},
-        {"lblPension", "Pension"}, {"pension_p", "0.00"}, {"pension_c", "0.00"},
-        {"lblCommute", "Commute Benefit"}, {"commute_p", "100.00"}, {"commute_c", "100.00"},
-        {"lblFlex", "Flexible Spending Deductions"}, {"flexamt_p", "50.00"}, {"flexamt_c", "50.00"},
-        {"lblVel", "VEL Deferral (pre-tax)"}, {"lbl457", "457 Plan"},
-        {"velamt1_p", "190.00"}, {"velrate1_p_open", "("}, {"velrate1_p", "10.0"},
-        {"velrate1_p_close", "%)"}, {"velamt_c", "95.00"}, {"velrate_c", "5.0"},
-        {"lbl401k", "401(k) Plan"}, {"401kamt1_p", "0.00"}, {"401krate1_p", "0.0"},
-        {"401kamt_c", "0.00"}, {"401krate_c", "0.0"},
-        {"lbl403b", "403(b) Plan"}, {"403bamt_p", "0.00"}, {"403bamt_c", "0.00"},
-        {"lblAdjusted", "Adjusted Gross Income"}, {"newgross_p", "1,660.00"},
-        {"adjgross_c", "1,755.00"},
-        {"lblTax", "Estimated Income Tax"}, {"newtax_p", "295.80"}, {"oldtax_c", "317.65"},
-        {"lblFica", "FICA & Medicare Deductions "}, {"ficanote_row", "*"},
-        {"newfica_p", "26.83"}, {"fica_med_c", "104.53"},
-        {"lblOther", "Other Deductions"}, {"other_p", "20.00"}, {"other_c", "20.00"},
-        {"lblVelRoth", "VEL Deferral (after-tax) "}, {"lblRoth457", "Roth 457 Plan"},
-        {"roth457amt1_p", "0.00"}, {"roth457rate1_p", "0.0"}, {"roth457amt_c", "0.00"},
-        {"roth457rate_c", "0.0"},
-        {"lblRoth401k", "Roth 401k Plan"}, {"rothamt1_p", "0.00"}, {"rothrate1_p", "0.0"},
-        {"rothamt_c", "0.00"}, {"rothrate_c", "0.0"},
-        {"lblNet", "Net Pay"}, {"newnet_p", "1,317.38"}, {"oldnet_c", "1,312.83"},
-        {"ficanote_note", "*"},
-        {"lblPleaseNote", "Please Note:"},
-        {"lblNote1", "The projections made on this sheet are only estimates of tax information and "
-                     "should not be assumed to be tax advice. Be sure to consult a tax advisor to "
-                     "determine the appropriate tax advice for your financial situation."},
-        {"lblNote2", "This worksheet is not intended nor shall it in any way be construed as a "
-                     "guarantee of rate of return, account value or tax treatment."},
-        {"lblNote3", "Any changes made in your deferral percentage on this software program are "
-                     "for illustrative purposes only and will not affect your account. "},
-    });
+    expectTexts(
+        r,
+        {
+            {"lblTitle", "Velmont Plan"},
+            {"paycycle", "Biweekly"},
+            {"lblSubtitle", "Paycheck Comparison Worksheet"},
+            {"lblProjected", "Projected Paycheck"},
+            {"lblCurrent", "Current Paycheck"},
+            {"lblGross", "Gross Income"},
+            {"gross_p", "2,000.00"},
+            {"gross_c", "2,000.00"},
+            {"lblPension", "Pension"},
+            {"pension_p", "0.00"},
+            {"pension_c", "0.00"},
+            {"lblCommute", "Commute Benefit"},
+            {"commute_p", "100.00"},
+            {"commute_c", "100.00"},
+            {"lblFlex", "Flexible Spending Deductions"},
+            {"flexamt_p", "50.00"},
+            {"flexamt_c", "50.00"},
+            {"lblVel", "VEL Deferral (pre-tax)"},
+            {"lbl457", "457 Plan"},
+            {"velamt1_p", "190.00"},
+            {"velrate1_p_open", "("},
+            {"velrate1_p", "10.0"},
+            {"velrate1_p_close", "%)"},
+            {"velamt_c", "95.00"},
+            {"velrate_c", "5.0"},
+            {"lbl401k", "401(k) Plan"},
+            {"401kamt1_p", "0.00"},
+            {"401krate1_p", "0.0"},
+            {"401kamt_c", "0.00"},
+            {"401krate_c", "0.0"},
+            {"lbl403b", "403(b) Plan"},
+            {"403bamt_p", "0.00"},
+            {"403bamt_c", "0.00"},
+            {"lblAdjusted", "Adjusted Gross Income"},
+            {"newgross_p", "1,660.00"},
+            {"adjgross_c", "1,755.00"},
+            {"lblTax", "Estimated Income Tax"},
+            {"newtax_p", "295.80"},
+            {"oldtax_c", "317.65"},
+            {"lblFica", "FICA & Medicare Deductions "},
+            {"ficanote_row", "*"},
+            {"newfica_p", "26.83"},
+            {"fica_med_c", "104.53"},
+            {"lblOther", "Other Deductions"},
+            {"other_p", "20.00"},
+            {"other_c", "20.00"},
+            {"lblVelRoth", "VEL Deferral (after-tax) "},
+            {"lblRoth457", "Roth 457 Plan"},
+            {"roth457amt1_p", "0.00"},
+            {"roth457rate1_p", "0.0"},
+            {"roth457amt_c", "0.00"},
+            {"roth457rate_c", "0.0"},
+            {"lblRoth401k", "Roth 401k Plan"},
+            {"rothamt1_p", "0.00"},
+            {"rothrate1_p", "0.0"},
+            {"rothamt_c", "0.00"},
+            {"rothrate_c", "0.0"},
+            {"lblNet", "Net Pay"},
+            {"newnet_p", "1,317.38"},
+            {"oldnet_c", "1,312.83"},
+            {"ficanote_note", "*"},
+            {"lblPleaseNote", "Please Note:"},
+            {"lblNote1",
+             "The projections made on this sheet are only estimates of tax information and "
+             "should not be assumed to be tax advice. Be sure to consult a tax advisor to "
+             "determine the appropriate tax advice for your financial situation."},
+            {"lblNote2", "This worksheet is not intended nor shall it in any way be construed as a "
+                         "guarantee of rate of return, account value or tax treatment."},
+            {"lblNote3",
+             "Any changes made in your deferral percentage on this software program are "
+             "for illustrative purposes only and will not affect your account. "},
+        });
     EXPECT_EQ(textOf(r, "note"), kFicaNote);
     // Items that belong to the other report only.
     for (const char *name : {"lblZor", "zoramt_p", "lblZorNote", "ficadnote_row", "ficadnote_note"})
@@ -111,22 +148,34 @@ TEST_F(ComparisonReports, PlainReportPrintsTheWorkedExample)
 TEST_F(ComparisonReports, CatchUpReportPrintsTheCatchUpRun)
 {
     const ReportRenderer r = render(t, RptDCur());
-    expectTexts(r, {
-        {"lblTitle", "Velmont Plan"},
-        {"paycycle", "Biweekly"},
-        {"gross_p", "2,000.00"}, {"gross_c", "2,000.00"},
-        {"velamt1_p", "190.00"}, {"velrate1_p", "10.0"}, {"velamt_c", "95.00"},
-        {"lblZor", "ZOR *"}, {"zoramt_p", "$100.00"},
-        // Taxable pay, tax and net pay of the catch-up column; the current taxable pay stays.
-        {"newgross1_p", "1,560.00"}, {"adjgross_c", "1,755.00"},
-        {"newtax1_p", "272.80"}, {"oldtax1_c", "317.65"},
-        {"newfica_p", "26.83"}, {"fica_med_c", "104.53"},
-        {"newnet1_p", "1,240.38"}, {"oldnet1_c", "1,312.83"},
-        {"ficanote_row", "*"}, {"ficadnote_row", "*"},
-        {"lblZorNote", "*  ZOR: Zorvance "},
-        {"ficanote_note", "*"}, {"ficadnote_note", "*"},
-        {"lblPleaseNote", "Please Note:"},
-    });
+    expectTexts(
+        r,
+        {
+            {"lblTitle", "Velmont Plan"},
+            {"paycycle", "Biweekly"},
+            {"gross_p", "2,000.00"},
+            {"gross_c", "2,000.00"},
+            {"velamt1_p", "190.00"},
+            {"velrate1_p", "10.0"},
+            {"velamt_c", "95.00"},
+            {"lblZor", "ZOR *"},
+            {"zoramt_p", "$100.00"},
+            // Taxable pay, tax and net pay of the catch-up column; the current taxable pay stays.
+            {"newgross1_p", "1,560.00"},
+            {"adjgross_c", "1,755.00"},
+            {"newtax1_p", "272.80"},
+            {"oldtax1_c", "317.65"},
+            {"newfica_p", "26.83"},
+            {"fica_med_c", "104.53"},
+            {"newnet1_p", "1,240.38"},
+            {"oldnet1_c", "1,312.83"},
+            {"ficanote_row", "*"},
+            {"ficadnote_row", "*"},
+            {"lblZorNote", "*  ZOR: Zorvance "},
+            {"ficanote_note", "*"},
+            {"ficadnote_note", "*"},
+            {"lblPleaseNote", "Please Note:"},
+        });
     EXPECT_EQ(textOf(r, "note"), kFicaNote);
     // The catch-up amount prints in the projected column only.
     EXPECT_EQ(find(r, "zoramt_c"), nullptr);
@@ -144,23 +193,38 @@ TEST_F(ComparisonReports, ItemsStandWhereTheLayoutPlacesThem)
     const int d = 100 + 1785;
     const ReportRenderer cur = render(t, rptCur());
     for (const Place &p : std::initializer_list<Place>{
-             {"imgVEL", 100 + 864, 100 + 144}, {"lblTitle", 100 + 3456, 100 + 576},
-             {"paycycle", 100 + 2448, d}, {"lblSubtitle", 100 + 3888, d},
-             {"lblProjected", 100 + 4176, d + 720}, {"lblCurrent", 100 + 7200, d + 720},
-             {"lblGross", 100 + 432, d + 1152}, {"gross_p", 100 + 4176, d + 1152},
-             {"gross_c", 100 + 7200, d + 1152}, {"flexamt_p", 100 + 4176, d + 2016},
-             {"lbl457", 100 + 2880, d + 2304}, {"velrate1_p_open", 100 + 5616, d + 2304},
-             {"velrate1_p", 100 + 5760, d + 2304}, {"velrate1_p_close", 100 + 6120, d + 2304},
-             {"velrate_c_open", 100 + 8640, d + 2304}, {"velrate_c", 100 + 8784, d + 2304},
-             {"velrate_c_close", 100 + 9180, d + 2304}, {"403bamt_c", 100 + 7200, d + 2880},
-             {"rule1_p", 100 + 4176, d + 3168}, {"rule1_c", 100 + 7200, d + 3168},
-             {"newgross_p", 100 + 4176, d + 3456}, {"ficanote_row", 100 + 3024, d + 4032},
-             {"rothrate_c", 100 + 8784, d + 4896}, {"rule2_c", 100 + 7200, d + 5184},
-             {"oldnet_c", 100 + 7200, d + 5328}, {"ficanote_note", 100 + 432, d + 6048},
+             {"imgVEL", 100 + 864, 100 + 144},
+             {"lblTitle", 100 + 3456, 100 + 576},
+             {"paycycle", 100 + 2448, d},
+             {"lblSubtitle", 100 + 3888, d},
+             {"lblProjected", 100 + 4176, d + 720},
+             {"lblCurrent", 100 + 7200, d + 720},
+             {"lblGross", 100 + 432, d + 1152},
+             {"gross_p", 100 + 4176, d + 1152},
+             {"gross_c", 100 + 7200, d + 1152},
+             {"flexamt_p", 100 + 4176, d + 2016},
+             {"lbl457", 100 + 2880, d + 2304},
+             {"velrate1_p_open", 100 + 5616, d + 2304},
+             {"velrate1_p", 100 + 5760, d + 2304},
+             {"velrate1_p_close", 100 + 6120, d + 2304},
+             {"velrate_c_open", 100 + 8640, d + 2304},
+             {"velrate_c", 100 + 8784, d + 2304},
+             {"velrate_c_close", 100 + 9180, d + 2304},
+             {"403bamt_c", 100 + 7200, d + 2880},
+             {"rule1_p", 100 + 4176, d + 3168},
+             {"rule1_c", 100 + 7200, d + 3168},
+             {"newgross_p", 100 + 4176, d + 3456},
+             {"ficanote_row", 100 + 3024, d + 4032},
+             {"rothrate_c", 100 + 8784, d + 4896},
+             {"rule2_c", 100 + 7200, d + 5184},
+             {"oldnet_c", 100 + 7200, d + 5328},
+             {"ficanote_note", 100 + 432, d + 6048},
              {"note", 100 + 720, d + 6048},
              // The report footer follows the 6,906 detail.
-             {"lblPleaseNote", 100 + 432, d + 6906 + 288}, {"lblNote1", 100 + 2304, d + 6906 + 288},
-             {"lblNote2", 100 + 2304, d + 6906 + 1152}, {"lblNote3", 100 + 2304, d + 6906 + 1728},
+             {"lblPleaseNote", 100 + 432, d + 6906 + 288},
+             {"lblNote1", 100 + 2304, d + 6906 + 288},
+             {"lblNote2", 100 + 2304, d + 6906 + 1152},
+             {"lblNote3", 100 + 2304, d + 6906 + 1728},
          }) {
         const PlacedItem *item = find(cur, QString::fromLatin1(p.name));
         ASSERT_NE(item, nullptr) << p.name;
@@ -172,25 +236,43 @@ TEST_F(ComparisonReports, ItemsStandWhereTheLayoutPlacesThem)
     const int h = 1440, e = 1440 + 2085, f = 15840 - 1440 - 2910;
     const ReportRenderer dcur = render(t, RptDCur());
     for (const Place &p : std::initializer_list<Place>{
-             {"imgVEL", 105 + 1008, h + 288}, {"lblTitle", 105 + 3600, h + 720},
-             {"paycycle", 105 + 2592, e + 144}, {"lblSubtitle", 105 + 4032, e + 144},
-             {"lblProjected", 105 + 4320, e + 864}, {"lblGross", 105 + 576, e + 1296},
-             {"gross_p", 105 + 4320, e + 1296}, {"gross_c", 105 + 7344, e + 1296},
-             {"flexamt_c", 105 + 7344, e + 2160}, {"lbl457", 105 + 3024, e + 2448},
-             {"velrate1_p_open", 105 + 5760, e + 2448}, {"velrate1_p", 105 + 5904, e + 2448},
-             {"velrate1_p_close", 105 + 6264, e + 2448}, {"velrate_c_open", 105 + 8784, e + 2448},
-             {"velrate_c", 105 + 8928, e + 2448}, {"velrate_c_close", 105 + 9324, e + 2448},
-             {"403bamt_p", 105 + 4320, e + 3024}, {"lblZor", 105 + 3024, e + 3312},
-             {"zoramt_p", 105 + 4320, e + 3312}, {"rule1_c", 105 + 7344, e + 3744},
-             {"newgross1_p", 105 + 4320, e + 4464}, {"oldtax1_c", 105 + 7344, e + 4752},
-             {"ficanote_row", 105 + 3168, e + 5040}, {"ficadnote_row", 105 + 3290, e + 5040},
-             {"other_c", 105 + 7344, e + 5328}, {"lblRoth457", 105 + 3024, e + 5616},
-             {"rothamt1_p", 105 + 4320, e + 5904}, {"rule2_p", 105 + 4320, e + 6192},
-             {"newnet1_p", 105 + 4320, e + 6336}, {"lblZorNote", 105 + 576, e + 6912},
-             {"ficanote_note", 105 + 576, e + 7200}, {"ficadnote_note", 105 + 680, e + 7200},
+             {"imgVEL", 105 + 1008, h + 288},
+             {"lblTitle", 105 + 3600, h + 720},
+             {"paycycle", 105 + 2592, e + 144},
+             {"lblSubtitle", 105 + 4032, e + 144},
+             {"lblProjected", 105 + 4320, e + 864},
+             {"lblGross", 105 + 576, e + 1296},
+             {"gross_p", 105 + 4320, e + 1296},
+             {"gross_c", 105 + 7344, e + 1296},
+             {"flexamt_c", 105 + 7344, e + 2160},
+             {"lbl457", 105 + 3024, e + 2448},
+             {"velrate1_p_open", 105 + 5760, e + 2448},
+             {"velrate1_p", 105 + 5904, e + 2448},
+             {"velrate1_p_close", 105 + 6264, e + 2448},
+             {"velrate_c_open", 105 + 8784, e + 2448},
+             {"velrate_c", 105 + 8928, e + 2448},
+             {"velrate_c_close", 105 + 9324, e + 2448},
+             {"403bamt_p", 105 + 4320, e + 3024},
+             {"lblZor", 105 + 3024, e + 3312},
+             {"zoramt_p", 105 + 4320, e + 3312},
+             {"rule1_c", 105 + 7344, e + 3744},
+             {"newgross1_p", 105 + 4320, e + 4464},
+             {"oldtax1_c", 105 + 7344, e + 4752},
+             {"ficanote_row", 105 + 3168, e + 5040},
+             {"ficadnote_row", 105 + 3290, e + 5040},
+             {"other_c", 105 + 7344, e + 5328},
+             {"lblRoth457", 105 + 3024, e + 5616},
+             {"rothamt1_p", 105 + 4320, e + 5904},
+             {"rule2_p", 105 + 4320, e + 6192},
+             {"newnet1_p", 105 + 4320, e + 6336},
+             {"lblZorNote", 105 + 576, e + 6912},
+             {"ficanote_note", 105 + 576, e + 7200},
+             {"ficadnote_note", 105 + 680, e + 7200},
              {"note", 105 + 864, e + 7200},
-             {"lblPleaseNote", 105 + 576, f + 144}, {"lblNote1", 105 + 2160, f + 144},
-             {"lblNote2", 105 + 2160, f + 1008}, {"lblNote3", 105 + 2160, f + 1584},
+             {"lblPleaseNote", 105 + 576, f + 144},
+             {"lblNote1", 105 + 2160, f + 144},
+             {"lblNote2", 105 + 2160, f + 1008},
+             {"lblNote3", 105 + 2160, f + 1584},
          }) {
         const PlacedItem *item = find(dcur, QString::fromLatin1(p.name));
         ASSERT_NE(item, nullptr) << p.name;
@@ -250,10 +332,9 @@ TEST(ComparisonReportsFicaNote, MarksAndNotePrintOnlyWhenTheNoteApplies)
         double pensys, pension, velrate1;
         bool applies;
     };
-    for (const Case &c : {Case{"worked example", 0, 0, 10, true},
-                          Case{"pension system member", 1, 0, 10, false},
-                          Case{"pension deduction", 0, 50, 10, false},
-                          Case{"below 7.5 percent", 0, 0, 7, false}}) {
+    for (const Case &c :
+         {Case{"worked example", 0, 0, 10, true}, Case{"pension system member", 1, 0, 10, false},
+          Case{"pension deduction", 0, 50, 10, false}, Case{"below 7.5 percent", 0, 0, 7, false}}) {
         ReportTestDatabase t;
         t.state.pensys = SharedState::flag(c.pensys);
         t.state.pension = c.pension;
@@ -295,8 +376,10 @@ TEST(ComparisonReportsFlex, ThousandsSeparatorInTheCurrentColumnOnly)
         EXPECT_TRUE(t.messages.errors.isEmpty()) << t.messages.errors.join(' ').toStdString();
         for (const ReportLayout &layout : {rptCur(), RptDCur()}) {
             const ReportRenderer r = render(t, layout);
-            EXPECT_EQ(textOf(r, "flexamt_p"), QString::fromLatin1(c.projected)) << layout.name.toStdString();
-            EXPECT_EQ(textOf(r, "flexamt_c"), QString::fromLatin1(c.current)) << layout.name.toStdString();
+            EXPECT_EQ(textOf(r, "flexamt_p"), QString::fromLatin1(c.projected))
+                << layout.name.toStdString();
+            EXPECT_EQ(textOf(r, "flexamt_c"), QString::fromLatin1(c.current))
+                << layout.name.toStdString();
         }
     }
 }
@@ -313,13 +396,14 @@ TEST(ComparisonReportsLayout, OnePageWithEveryItemInsideItsBand)
         EXPECT_LE(layout.marginLeft + layout.width + layout.marginRight, 12240) << name;
         int total = 0; // bands that print something
         for (const ReportBand &band : layout.bands) {
-            if (!band.items.isEmpty())
-                total += band.height;
+            if (!band.items.isEmpty()) total += band.height;
             for (const ReportItem &item : band.items) {
                 EXPECT_GE(item.left, 0) << name << " " << item.name.toStdString();
                 EXPECT_GE(item.top, 0) << name << " " << item.name.toStdString();
-                EXPECT_LE(item.left + item.width, layout.width) << name << " " << item.name.toStdString();
-                EXPECT_LE(item.top + item.height, band.height) << name << " " << item.name.toStdString();
+                EXPECT_LE(item.left + item.width, layout.width)
+                    << name << " " << item.name.toStdString();
+                EXPECT_LE(item.top + item.height, band.height)
+                    << name << " " << item.name.toStdString();
             }
         }
         EXPECT_LE(total, 15840 - layout.marginTop - layout.marginBottom) << name;
@@ -356,8 +440,9 @@ TEST(ComparisonReportsLayout, TextsFitTheirBoxes)
             const std::string where = layout.name.toStdString() + " " + item.name.toStdString() +
                                       " \"" + item.text.toStdString() + "\"";
             if (item.wordWrap) {
-                const QRectF box = metrics.boundingRect(
-                    QRectF(0, 0, item.rect.width() / twipsPerDot, 1e6), Qt::TextWordWrap, item.text);
+                const QRectF box =
+                    metrics.boundingRect(QRectF(0, 0, item.rect.width() / twipsPerDot, 1e6),
+                                         Qt::TextWordWrap, item.text);
                 EXPECT_LE(box.height() * twipsPerDot, item.rect.height() + 1) << where;
             } else {
                 EXPECT_LE(metrics.horizontalAdvance(item.text) * twipsPerDot, item.rect.width() + 1)

@@ -15,7 +15,7 @@
 // left after the time given, so a failing test cannot hang.
 class ModalCatcher
 {
-public:
+  public:
     explicit ModalCatcher(int watchdogMs = 10000)
     {
         m_timer.setInterval(20);
@@ -31,21 +31,19 @@ public:
     }
 
     std::function<void(QWidget *)> inspect; // runs on each window before it is closed
-    QStringList titles;    // window titles, in order
-    QStringList texts;     // message box texts (empty for other windows)
-    QStringList kinds;     // class names of the windows
+    QStringList titles;                     // window titles, in order
+    QStringList texts;                      // message box texts (empty for other windows)
+    QStringList kinds;                      // class names of the windows
     bool timedOut = false;
 
-private:
+  private:
     void poll()
     {
         QWidget *w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
-            return;
+        if (!w || !w->isVisible()) return;
         titles << w->windowTitle();
         kinds << QString::fromLatin1(w->metaObject()->className());
-        if (inspect)
-            inspect(w);
+        if (inspect) inspect(w);
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
             texts << box->text();
             if (QAbstractButton *ok = box->button(QMessageBox::Ok))

@@ -1,5 +1,5 @@
-#include "reports/ReportError.h"
 #include "reports/ReportRenderer.h"
+#include "reports/ReportError.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 ReportItem text(const QString &name, int left, int top, const QString &caption)
 {
@@ -52,8 +53,7 @@ ReportLayout banded(int detailHeight, int reportFooterHeight, bool footerItems)
     layout.bands << ReportBand{BandKind::PageHeader, 500, {text("ph", 0, 0, "Page head")}};
     layout.bands << ReportBand{BandKind::Detail, detailHeight, {fieldItem("n", "N")}};
     QList<ReportItem> footer;
-    if (footerItems)
-        footer << text("rf", 0, 0, "The end");
+    if (footerItems) footer << text("rf", 0, 0, "The end");
     layout.bands << ReportBand{BandKind::ReportFooter, reportFooterHeight, footer};
     layout.bands << ReportBand{BandKind::PageFooter, 500, {text("pf", 300, 50, "Page foot")}};
     return layout;
@@ -80,12 +80,11 @@ QStringList describe(const QList<PlacedItem> &items)
 int pdfPages(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
+    if (!file.open(QIODevice::ReadOnly)) return -1;
     const QByteArray data = file.readAll();
-    if (!data.startsWith("%PDF"))
-        return -1;
-    return int(QString::fromLatin1(data).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+    if (!data.startsWith("%PDF")) return -1;
+    return int(
+        QString::fromLatin1(data).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
 }
 
 } // namespace
@@ -97,13 +96,12 @@ TEST(ReportRendererPaging, BandsFollowEachOtherAndBreakAbovePageFooter)
     // and the report footer.
     const ReportRenderer r(banded(4000, 1000, true), numbered(5));
     ASSERT_EQ(r.pageCount(), 3);
-    EXPECT_EQ(describe(r.page(0)),
-              QStringList({"rh:Report head@1540", "ph:Page head@2440", "n:1@2940", "n:2@6940",
-                           "pf:Page foot@13950"}));
-    EXPECT_EQ(describe(r.page(1)), QStringList({"ph:Page head@1440", "n:3@1940", "n:4@5940",
+    EXPECT_EQ(describe(r.page(0)), QStringList({"rh:Report head@1540", "ph:Page head@2440",
+                                                "n:1@2940", "n:2@6940", "pf:Page foot@13950"}));
+    EXPECT_EQ(describe(r.page(1)),
+              QStringList({"ph:Page head@1440", "n:3@1940", "n:4@5940", "pf:Page foot@13950"}));
+    EXPECT_EQ(describe(r.page(2)), QStringList({"ph:Page head@1440", "n:5@1940", "rf:The end@5940",
                                                 "pf:Page foot@13950"}));
-    EXPECT_EQ(describe(r.page(2)), QStringList({"ph:Page head@1440", "n:5@1940",
-                                                "rf:The end@5940", "pf:Page foot@13950"}));
     // Left positions take the report's left margin.
     EXPECT_EQ(r.page(0).first().rect.left(), 200);
     EXPECT_EQ(r.page(0).last().rect.left(), 500);
@@ -126,8 +124,8 @@ TEST(ReportRendererPaging, BandTallerThanAPagePrintsWhereItStands)
 {
     const ReportRenderer r(banded(20000, 0, false), numbered(2));
     ASSERT_EQ(r.pageCount(), 2);
-    EXPECT_EQ(describe(r.page(1)), QStringList({"ph:Page head@1440", "n:2@1940",
-                                                "pf:Page foot@13950"}));
+    EXPECT_EQ(describe(r.page(1)),
+              QStringList({"ph:Page head@1440", "n:2@1940", "pf:Page foot@13950"}));
 }
 
 TEST(ReportRendererPaging, NoRecordsPrintsHeadersAndFootersOnly)
@@ -143,13 +141,12 @@ TEST(ReportRendererFields, MatchedWithoutRegardToCaseAndEmptyOnesNotPlaced)
     ReportLayout layout = banded(1000, 0, false);
     layout.bands[2].items = {fieldItem("a", "GrOsS", "#,##0.00"), fieldItem("b", "NOTE"),
                              fieldItem("c", "ficanote")};
-    const ReportRenderer r(layout, {record({{"gross", 2000.0}, {"note", QString()},
-                                            {"FICANOTE", QVariant()}})});
+    const ReportRenderer r(
+        layout, {record({{"gross", 2000.0}, {"note", QString()}, {"FICANOTE", QVariant()}})});
     QStringList names;
     for (const PlacedItem &item : r.texts())
         names << item.name + u'=' + item.text;
-    EXPECT_EQ(names, QStringList({"rh=Report head", "ph=Page head", "a=2,000.00",
-                                  "pf=Page foot"}));
+    EXPECT_EQ(names, QStringList({"rh=Report head", "ph=Page head", "a=2,000.00", "pf=Page foot"}));
 }
 
 TEST(ReportRendererFields, MissingFieldOrArtworkIsAnError)
@@ -181,7 +178,7 @@ TEST(ReportRendererFields, ValuesPrintInTheirPicture)
     const Case cases[] = {
         {1234.5, "#,##0.00", "1,234.50"},
         {1234.5, "0.00", "1234.50"},
-        {104.525, "#,##0.00", "104.53"},     // half away from zero on the decimal form
+        {104.525, "#,##0.00", "104.53"}, // half away from zero on the decimal form
         {1312.825, "#,##0.00", "1,312.83"},
         {-5.0, "#,##0.00", "-5.00"},
         {100.0, "$#,##0.00", "$100.00"},
@@ -218,7 +215,8 @@ TEST(ReportRendererFonts, ReportFontsPrintInTheLiberationFamilies)
     times.family = QStringLiteral("Times New Roman");
     EXPECT_EQ(ReportRenderer::font_of(times).family(), QStringLiteral("Liberation Serif"));
     // The printing font really is that family, not a fallback.
-    EXPECT_EQ(QFontInfo(ReportRenderer::font_of(times)).family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(QFontInfo(ReportRenderer::font_of(times)).family(),
+              QStringLiteral("Liberation Serif"));
     EXPECT_EQ(QFontInfo(a).family(), QStringLiteral("Liberation Sans"));
 }
 

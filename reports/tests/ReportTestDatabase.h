@@ -15,7 +15,7 @@
 // inputs in a fresh shared state. compute() runs the pay engine, which writes the report row.
 class ReportTestDatabase
 {
-public:
+  public:
     ReportTestDatabase()
     {
         EXPECT_TRUE(m_dir.isValid());
@@ -82,6 +82,6 @@ public:
     RecordingMessages messages;
     std::unique_ptr<Database> db;
 
-private:
+  private:
     QTemporaryDir m_dir;
 };

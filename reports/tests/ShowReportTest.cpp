@@ -1,19 +1,20 @@
+#include "reports/ShowReport.h"
 #include "reports/PrintReport.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportError.h"
-#include "reports/ShowReport.h"
 #include "reports/tests/CapturePresenter.h"
 #include "reports/tests/ModalCatcher.h"
 #include "reports/tests/ReportTestDatabase.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A page as show_report sees it: a window with a name.
 std::unique_ptr<QWidget> page(const QString &name)
@@ -39,7 +40,7 @@ void expectDatabaseUsable(ReportTestDatabase &t, const char *where)
 
 class ShowReport : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override { t.compute(); }
     void TearDown() override
     {
@@ -61,9 +62,9 @@ TEST(ReportCatalogTable, PagesAndTheirReports)
     for (const Case &c : {Case{"FRMCURSHEET", "rptCur"}, Case{"FRMDCURSHEET", "RptDCur"},
                           Case{"FRMZORSHEET1", "rptZorSche"}, Case{"FRMFTABLE", "rptFuture"},
                           Case{"FRMZORFUTURE", "rptdFuture"}, Case{"FRMTOTAL", "rptTotal"},
-                          Case{"FRMCUR", nullptr}, Case{"FRMCURPIE", nullptr},
-                          Case{"", nullptr}}) {
-        const std::optional<QString> report = ReportCatalog::report_for_page(QString::fromLatin1(c.page));
+                          Case{"FRMCUR", nullptr}, Case{"FRMCURPIE", nullptr}, Case{"", nullptr}}) {
+        const std::optional<QString> report =
+            ReportCatalog::report_for_page(QString::fromLatin1(c.page));
         if (c.report)
             EXPECT_EQ(report.value_or(QString()), QString::fromLatin1(c.report)) << c.page;
         else
@@ -105,7 +106,8 @@ TEST_F(ShowReport, PrintingTwiceInARowThenComputingAgain)
     const auto catchup = page(QStringLiteral("frmdcursheet"));
     for (int i = 0; i < 2; ++i) {
         t.state.maxlimit = 1;
-        EXPECT_EQ(show_report(plain.get(), *t.db, t.state, presenter).outcome, ReportOutcome::Shown);
+        EXPECT_EQ(show_report(plain.get(), *t.db, t.state, presenter).outcome,
+                  ReportOutcome::Shown);
         EXPECT_EQ(t.state.maxlimit, t.state.maxamt) << "round " << i;
     }
     EXPECT_EQ(show_report(catchup.get(), *t.db, t.state, presenter).outcome, ReportOutcome::Shown);
@@ -117,8 +119,7 @@ TEST_F(ShowReport, PrintingTwiceInARowThenComputingAgain)
     EXPECT_EQ(show_report(plain.get(), *t.db, t.state, presenter).outcome, ReportOutcome::Shown);
     QString velamt1;
     for (const PlacedItem &item : presenter.last->texts())
-        if (item.name == u"velamt1_p")
-            velamt1 = item.text;
+        if (item.name == u"velamt1_p") velamt1 = item.text;
     EXPECT_EQ(velamt1, QStringLiteral("114.00"));
 }
 
@@ -150,7 +151,8 @@ TEST_F(ShowReport, RefusedReportConnectionFailsAndLeavesTheDatabaseUsable)
     const auto sheet = page(QStringLiteral("FRMCURSHEET"));
     const ReportResult result = show_report(sheet.get(), *t.db, t.state, presenter);
     EXPECT_EQ(result.outcome, ReportOutcome::Failed);
-    EXPECT_TRUE(result.error.startsWith(QStringLiteral("The report cannot read the database file.")))
+    EXPECT_TRUE(
+        result.error.startsWith(QStringLiteral("The report cannot read the database file.")))
         << result.error.toStdString();
     EXPECT_NE(result.error.indexOf(t.path()), -1) << result.error.toStdString();
     EXPECT_TRUE(presenter.shown.isEmpty());
@@ -212,7 +214,8 @@ TEST_F(ShowReport, PrintButtonShowsAFailureInTheSystemMessageBox)
     EXPECT_TRUE(print_report(sheet.get(), *t.db, t.state));
     ASSERT_EQ(catcher.titles, QStringList{QStringLiteral("Ormell")});
     EXPECT_EQ(catcher.kinds, QStringList{QStringLiteral("QMessageBox")});
-    EXPECT_TRUE(catcher.texts.first().startsWith(QStringLiteral("The report cannot read the database file.")))
+    EXPECT_TRUE(catcher.texts.first().startsWith(
+        QStringLiteral("The report cannot read the database file.")))
         << catcher.texts.first().toStdString();
     EXPECT_EQ(exits, 0);
     EXPECT_FALSE(catcher.timedOut);
@@ -256,7 +259,8 @@ TEST_F(ShowReport, FileRemovedBeforeTheReportShowsBothFailuresAndEnds)
     EXPECT_FALSE(print_report(sheet.get(), *t.db, t.state));
     EXPECT_TRUE(presenter.shown.isEmpty());
     ASSERT_EQ(catcher.texts.size(), 2);
-    EXPECT_TRUE(catcher.texts[0].startsWith(QStringLiteral("The report cannot read the database file.")))
+    EXPECT_TRUE(
+        catcher.texts[0].startsWith(QStringLiteral("The report cannot read the database file.")))
         << catcher.texts[0].toStdString();
     EXPECT_TRUE(catcher.texts[1].endsWith(QStringLiteral("will close now.")))
         << catcher.texts[1].toStdString();

@@ -12,13 +12,14 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // A form with a row of check boxes chk_0 … chk_n-1 registered with the form's router; each
 // click handler writes "Click:i=<0|1>" to the log and then runs `onClick(i)`.
 class BoxForm : public QWidget
 {
-public:
+  public:
     explicit BoxForm(int count)
     {
         setObjectName("frmboxes");
@@ -27,20 +28,22 @@ public:
         edit->setObjectName("txtFirst");
         layout->addWidget(edit);
         router = new FocusRouter(this);
-        router->add(edit, {.gotFocus = [this] { log << "Got:txtFirst"; }, .lostFocus = [this] { log << "Lost:txtFirst"; }});
+        router->add(edit, {.gotFocus = [this] { log << "Got:txtFirst"; },
+                           .lostFocus = [this] { log << "Lost:txtFirst"; }});
         for (int i = 0; i < count; ++i) {
             auto *box = new QCheckBox(QString("Box %1").arg(i), this);
             box->setObjectName(QString("chk_%1").arg(i));
             box->setMinimumWidth(200); // wider than its label: a click at the centre misses
             layout->addWidget(box);
             boxes << box;
-            router->add(box, {.gotFocus = [this, i] { log << QString("Got:%1").arg(i); },
-                              .lostFocus = [this, i] { log << QString("Lost:%1").arg(i); },
-                              .click = [this, i] {
-                                  log << QString("Click:%1=%2").arg(i).arg(boxes[i]->isChecked());
-                                  if (onClick)
-                                      onClick(i);
-                              }});
+            router->add(box,
+                        {.gotFocus = [this, i] { log << QString("Got:%1").arg(i); },
+                         .lostFocus = [this, i] { log << QString("Lost:%1").arg(i); },
+                         .click =
+                             [this, i] {
+                                 log << QString("Click:%1=%2").arg(i).arg(boxes[i]->isChecked());
+                                 if (onClick) onClick(i);
+                             }});
         }
     }
     QString ticks() const // "10" = box 0 ticked, box 1 not
@@ -107,12 +110,12 @@ TEST(CheckSet, HandlersRunNestedInTheCodeThatSetTheValue)
     BoxForm form(3);
     // Box 0 ticks box 1, whose handler ticks box 2: each runs inside the one before.
     form.onClick = [&](int i) {
-        if (i < 2)
-            set_check(form.boxes[i + 1], true);
+        if (i < 2) set_check(form.boxes[i + 1], true);
         form.log << QString("End:%1").arg(i);
     };
     EXPECT_TRUE(set_check(form.boxes[0], true));
-    EXPECT_EQ(form.log, QStringList({"Click:0=1", "Click:1=1", "Click:2=1", "End:2", "End:1", "End:0"}));
+    EXPECT_EQ(form.log,
+              QStringList({"Click:0=1", "Click:1=1", "Click:2=1", "End:2", "End:1", "End:0"}));
     EXPECT_EQ(form.ticks(), "111");
 }
 
@@ -120,8 +123,7 @@ TEST(CheckSet, HandlerThatResetsItsOwnBoxRunsOnceMoreAndStops)
 {
     BoxForm form(1);
     form.onClick = [&](int i) {
-        if (form.boxes[i]->isChecked())
-            set_check(form.boxes[i], false);
+        if (form.boxes[i]->isChecked()) set_check(form.boxes[i], false);
     };
     EXPECT_TRUE(set_check(form.boxes[0], true));
     EXPECT_EQ(form.log, QStringList({"Click:0=1", "Click:0=0"}));
@@ -151,14 +153,13 @@ TEST(CheckSet, FocusMoveAskedForInANestedHandlerWaitsForTheOutermostHandler)
     BoxForm form(2);
     showStarted(form);
     form.onClick = [&](int i) {
-        if (i == 1)
-            form.router->requestFocus(form.boxes[1]);
+        if (i == 1) form.router->requestFocus(form.boxes[1]);
     };
     form.router->add(form.edit, {.click = [&] {
-                                     set_check(form.boxes[1], true);
-                                     EXPECT_EQ(form.router->logical(), form.edit); // not yet
-                                     form.log << "End:edit";
-                                 }});
+                         set_check(form.boxes[1], true);
+                         EXPECT_EQ(form.router->logical(), form.edit); // not yet
+                         form.log << "End:edit";
+                     }});
     form.router->clickFromCode(form.edit);
     EXPECT_TRUE(settle([&] { return form.router->logical() == form.boxes[1]; }));
     EXPECT_EQ(form.log, QStringList({"Click:1=1", "End:edit", "Got:1"}));
@@ -221,7 +222,8 @@ TEST(CheckGroupExclusive, GroupWithoutFallbackMayEndEmpty)
         form.boxes[3]->setEnabled(false);
         form.boxes[3]->hide();
         form.boxes[4]->hide();
-        CheckGroup group({form.boxes[0], form.boxes[1], form.boxes[2], form.boxes[3], form.boxes[4]});
+        CheckGroup group(
+            {form.boxes[0], form.boxes[1], form.boxes[2], form.boxes[3], form.boxes[4]});
         int nperiods = -1;
         form.onClick = [&](int i) {
             const int chosen = group.clicked(i);

@@ -15,13 +15,14 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A dialog with a box, an editable combo box, a wide check box and OK; OK refuses an empty box
 // with a nested message dialog "dlg_message" and stays open.
 class AskDialog : public QDialog
 {
-public:
+  public:
     explicit AskDialog(const QString &name = "dlg_ask")
     {
         setObjectName(name);
@@ -62,12 +63,13 @@ TEST(FocusAnswerer, ScriptsTypingAndClicksIncludingANestedMessage)
 {
     AskDialog dialog;
     ModalAnswerer answers;
-    answers.expect("dlg_ask",
-                   [](QDialog *d) {
-                       EXPECT_TRUE(ModalAnswerer::typeInto(d, "CMBCOUNT", "7")); // names ignore case
-                       EXPECT_TRUE(ModalAnswerer::click(d, "chkYes"));
-                       EXPECT_TRUE(ModalAnswerer::click(d, "cmdOk")); // refused: the box is empty
-                   })
+    answers
+        .expect("dlg_ask",
+                [](QDialog *d) {
+                    EXPECT_TRUE(ModalAnswerer::typeInto(d, "CMBCOUNT", "7")); // names ignore case
+                    EXPECT_TRUE(ModalAnswerer::click(d, "chkYes"));
+                    EXPECT_TRUE(ModalAnswerer::click(d, "cmdOk")); // refused: the box is empty
+                })
         .expect("dlg_message", ModalAnswerer::accept())
         .expect("dlg_ask", ModalAnswerer::typeAndClick("txtAmount", "12.5", "cmdOk"));
     const int result = dialog.exec();
@@ -104,14 +106,14 @@ TEST(FocusAnswerer, UnexpectedOrWrongDialogIsRecordedAndRejectedAtOnce)
         QString expected; // empty: nothing expected
         QString problem;
     };
-    for (const Case &c : {Case{"nothing expected", "", "unexpected dlg_ask"},
-                          Case{"another expected", "dlg_other", "expected dlg_other, got dlg_ask"}}) {
+    for (const Case &c :
+         {Case{"nothing expected", "", "unexpected dlg_ask"},
+          Case{"another expected", "dlg_other", "expected dlg_other, got dlg_ask"}}) {
         SCOPED_TRACE(c.name);
         AskDialog dialog;
         ModalAnswerer answers;
         answers.failOnProblems = false;
-        if (!c.expected.isEmpty())
-            answers.expect(c.expected, ModalAnswerer::accept());
+        if (!c.expected.isEmpty()) answers.expect(c.expected, ModalAnswerer::accept());
         QElapsedTimer clock;
         clock.start();
         EXPECT_EQ(dialog.exec(), QDialog::Rejected);
@@ -163,9 +165,11 @@ TEST(FocusAnswerer, DestructorClosesWhatIsStillOpen)
     {
         ModalAnswerer answers;
         answers.failOnProblems = false;
-        answers.expect("dlg_ask", [](QDialog *) {}, 60000);
+        answers.expect(
+            "dlg_ask", [](QDialog *) {}, 60000);
         dialog.open(); // modal, without a loop of its own
-        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog; }, 2000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog; }, 2000));
         EXPECT_EQ(answers.remaining(), 1);
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,12 +20,13 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // A dialog asking for one value: an edit, then OK and Cancel (no default button).
 class ValueDialog : public QDialog
 {
-public:
+  public:
     ValueDialog(const QString &name, QWidget *parent) : QDialog(parent)
     {
         setObjectName(name);
@@ -60,7 +61,7 @@ public:
 //   - Next's Click sends the focus to the first empty box and shows "dlg_error".
 class EntryForm : public QWidget
 {
-public:
+  public:
     static inline const QStringList kBoxes{"txtQty", "txtCode", "txtName", "txtPrice", "txtDate"};
 
     EntryForm(QStringList &log, const QString &tag = {}) : log(log), tag(tag)
@@ -92,9 +93,10 @@ public:
         layout->addWidget(btnNext);
 
         router = new FocusRouter(this);
-        QObject::connect(router, &FocusRouter::refused, router, [this](const QString &name, const QString &why) {
-            write("Refused:" + name + ":" + why);
-        });
+        QObject::connect(router, &FocusRouter::refused, router,
+                         [this](const QString &name, const QString &why) {
+                             write("Refused:" + name + ":" + why);
+                         });
         for (int i = 0; i < boxes.size(); ++i) {
             QLineEdit *box = boxes[i];
             const QString name = box->objectName();
@@ -102,13 +104,15 @@ public:
             router->add(box, {.gotFocus = [=, this] { gotBox(box, next); },
                               .lostFocus = [=, this] { lostBox(box); }});
             router->add(pics[i], {.click = [=, this] {
-                                      write("Click:" + pics[i]->objectName());
-                                      ask(box);
-                                  }});
+                            write("Click:" + pics[i]->objectName());
+                            ask(box);
+                        }});
         }
-        router->add(chkPaid, {.gotFocus = [this] { write("Got:chkPaid"); },
-                              .lostFocus = [this] { write("Lost:chkPaid"); },
-                              .click = [this] { write(QString("Click:chkPaid=%1").arg(chkPaid->isChecked())); }});
+        router->add(
+            chkPaid,
+            {.gotFocus = [this] { write("Got:chkPaid"); },
+             .lostFocus = [this] { write("Lost:chkPaid"); },
+             .click = [this] { write(QString("Click:chkPaid=%1").arg(chkPaid->isChecked())); }});
         router->add(btnNext, {.gotFocus = [this] { write("Got:btnNext"); },
                               .lostFocus = [this] { write("Lost:btnNext"); },
                               .click = [this] { clickNext(); }});
@@ -117,8 +121,7 @@ public:
     QLineEdit *box(const QString &name) const
     {
         for (QLineEdit *b : boxes)
-            if (b->objectName() == name)
-                return b;
+            if (b->objectName() == name) return b;
         return nullptr;
     }
     void fill()
@@ -137,8 +140,7 @@ public:
         write("Dlg:" + box->objectName());
         const int result = FocusRouter::execModal(dialog);
         write("DlgClosed:" + box->objectName() + (result == QDialog::Accepted ? ":ok" : ":cancel"));
-        if (result != QDialog::Accepted)
-            return false;
+        if (result != QDialog::Accepted) return false;
         box->setText(dialog.edit->text());
         write("Set:" + box->objectName() + "=" + box->text());
         return true;
@@ -148,8 +150,7 @@ public:
     {
         const QString kind = router->focusedName(); // the old "active control" at entry
         write("Got:" + kind);
-        if (!box->text().isEmpty())
-            return;
+        if (!box->text().isEmpty()) return;
         if (ask(box)) {
             kindsAfterDialog << router->focusedName();
             router->requestFocus(next);
@@ -165,8 +166,7 @@ public:
         bool number = false;
         box->text().toDouble(&number);
         write(QString("Lost:txtQty ") + (number || box->text().isEmpty() ? "ok" : "bad"));
-        if (number || box->text().isEmpty())
-            return;
+        if (number || box->text().isEmpty()) return;
         router->requestFocus(box);
         error();
     }
@@ -223,7 +223,7 @@ ModalAnswerer::Action answer(const QString &text)
 
 class FocusRouterTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         form = std::make_unique<EntryForm>(log);
@@ -259,7 +259,7 @@ TEST_F(FocusRouterTest, InitialChainOpensEachDialogOnceAndNeverAgain)
     EXPECT_TRUE(answers.problems.isEmpty()) << answers.problems.join("; ").toStdString();
     EXPECT_TRUE(answers.done());
     const QStringList expected{
-        "Got:txtQty",   "Dlg:txtQty",   "DlgClosed:txtQty:ok",   "Set:txtQty=5",  "Lost:txtQty ok",
+        "Got:txtQty",   "Dlg:txtQty",   "DlgClosed:txtQty:ok",   "Set:txtQty=5",   "Lost:txtQty ok",
         "Got:txtCode",  "Dlg:txtCode",  "DlgClosed:txtCode:ok",  "Set:txtCode=C1", "Lost:txtCode",
         "Got:txtName",  "Dlg:txtName",  "DlgClosed:txtName:ok",  "Set:txtName=Nm", "Lost:txtName",
         "Got:txtPrice", "Dlg:txtPrice", "DlgClosed:txtPrice:ok", "Set:txtPrice=9", "Lost:txtPrice",
@@ -279,12 +279,13 @@ TEST_F(FocusRouterTest, HandlerReadsItsOwnControlAsFocusedAfterItsDialogCloses)
     form->router->start(form->box("txtQty"));
     // While txtQty's dialog is open, other code asks for txtPrice: it must wait, and the
     // handler's own request, made later, wins.
-    QTimer::singleShot(100, form.get(), [&] { EXPECT_TRUE(form->router->requestFocus(form->box("txtPrice"))); });
+    QTimer::singleShot(100, form.get(),
+                       [&] { EXPECT_TRUE(form->router->requestFocus(form->box("txtPrice"))); });
 
     EXPECT_TRUE(settle([&] { return form->router->logical() == form->box("txtName"); }));
     EXPECT_EQ(form->kindsAfterDialog, QStringList({"txtQty", "txtCode"}));
-    EXPECT_EQ(log.mid(0, 6), QStringList({"Got:txtQty", "Dlg:txtQty", "DlgClosed:txtQty:ok", "Set:txtQty=5",
-                                          "Lost:txtQty ok", "Got:txtCode"}))
+    EXPECT_EQ(log.mid(0, 6), QStringList({"Got:txtQty", "Dlg:txtQty", "DlgClosed:txtQty:ok",
+                                          "Set:txtQty=5", "Lost:txtQty ok", "Got:txtCode"}))
         << log.join(", ").toStdString();
     EXPECT_FALSE(log.contains("Got:txtPrice"));
 }
@@ -314,17 +315,20 @@ TEST_F(FocusRouterTest, LostFocusValidationSendsTheFocusBack)
 TEST_F(FocusRouterTest, MoveRequestedByHandlerRunsAfterItAndLastRequestWins)
 {
     startFilled();
-    form->router->add(form->box("txtCode"), {.gotFocus = [&] {
-                                                 form->write("Got:txtCode");
-                                                 EXPECT_TRUE(form->router->requestFocus(form->box("txtName")));
-                                                 EXPECT_TRUE(form->router->requestFocus(form->box("txtPrice")));
-                                                 EXPECT_EQ(form->router->logical(), form->box("txtCode"));
-                                                 form->write("GotEnd:txtCode");
-                                             },
-                                             .lostFocus = [&] { form->write("Lost:txtCode"); }});
+    form->router->add(form->box("txtCode"),
+                      {.gotFocus =
+                           [&] {
+                               form->write("Got:txtCode");
+                               EXPECT_TRUE(form->router->requestFocus(form->box("txtName")));
+                               EXPECT_TRUE(form->router->requestFocus(form->box("txtPrice")));
+                               EXPECT_EQ(form->router->logical(), form->box("txtCode"));
+                               form->write("GotEnd:txtCode");
+                           },
+                       .lostFocus = [&] { form->write("Lost:txtCode"); }});
     pressOnFocus(Qt::Key_Tab);
     EXPECT_TRUE(settle([&] { return form->router->logical() == form->box("txtPrice"); }));
-    EXPECT_EQ(log, QStringList({"Lost:txtQty ok", "Got:txtCode", "GotEnd:txtCode", "Lost:txtCode", "Got:txtPrice"}));
+    EXPECT_EQ(log, QStringList({"Lost:txtQty ok", "Got:txtCode", "GotEnd:txtCode", "Lost:txtCode",
+                                "Got:txtPrice"}));
     EXPECT_EQ(QApplication::focusWidget(), form->box("txtPrice"));
 }
 
@@ -339,8 +343,18 @@ TEST_F(FocusRouterTest, MoveToControlThatCannotTakeTheFocusFailsAtOnce)
         QString why;
     };
     const std::vector<Case> cases{
-        {"disabled", [&]() -> QWidget * { form->box("txtDate")->setEnabled(false); return form->box("txtDate"); }, "disabled"},
-        {"hidden", [&]() -> QWidget * { form->btnNext->hide(); return form->btnNext; }, "hidden"},
+        {"disabled",
+         [&]() -> QWidget * {
+             form->box("txtDate")->setEnabled(false);
+             return form->box("txtDate");
+         },
+         "disabled"},
+        {"hidden",
+         [&]() -> QWidget * {
+             form->btnNext->hide();
+             return form->btnNext;
+         },
+         "hidden"},
         {"picture", [&]() -> QWidget * { return form->pics[0]; }, "no focus"},
         {"other form", [&]() -> QWidget * { return other.box("txtQty"); }, "not on this form"},
         {"null", []() -> QWidget * { return nullptr; }, "deleted"},
@@ -352,7 +366,8 @@ TEST_F(FocusRouterTest, MoveToControlThatCannotTakeTheFocusFailsAtOnce)
         EXPECT_FALSE(form->router->requestFocus(target));
         EXPECT_EQ(form->router->pending(), nullptr);
         EXPECT_TRUE(settle());
-        EXPECT_EQ(log, QStringList({"Refused:" + (target ? target->objectName() : QString()) + ":" + c.why}));
+        EXPECT_EQ(log, QStringList({"Refused:" + (target ? target->objectName() : QString()) + ":" +
+                                    c.why}));
         EXPECT_EQ(form->router->logical(), form->box("txtPrice"));
         EXPECT_EQ(QApplication::focusWidget(), form->box("txtPrice"));
     }
@@ -374,19 +389,22 @@ TEST_F(FocusRouterTest, TargetThatCannotTakeTheFocusByTheTimeOfTheMoveIsDroppedA
         QString refused;
     };
     const std::vector<Case> cases{
-        {"disabled", form->box("txtDate"), [&] { form->box("txtDate")->setEnabled(false); }, "Refused:txtDate:disabled"},
+        {"disabled", form->box("txtDate"), [&] { form->box("txtDate")->setEnabled(false); },
+         "Refused:txtDate:disabled"},
         {"hidden", form->btnNext, [&] { form->btnNext->hide(); }, "Refused:btnNext:hidden"},
         {"deleted", doomed, [&] { delete doomed; }, "Refused:txtDoomed:deleted"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         log.clear();
-        form->router->add(form->box("txtPrice"), {.gotFocus = [&] { form->write("Got:txtPrice"); },
-                                                  .lostFocus = [&] { form->write("Lost:txtPrice"); },
-                                                  .click = [&] {
-                                                      EXPECT_TRUE(form->router->requestFocus(c.target));
-                                                      c.spoil();
-                                                  }});
+        form->router->add(form->box("txtPrice"),
+                          {.gotFocus = [&] { form->write("Got:txtPrice"); },
+                           .lostFocus = [&] { form->write("Lost:txtPrice"); },
+                           .click =
+                               [&] {
+                                   EXPECT_TRUE(form->router->requestFocus(c.target));
+                                   c.spoil();
+                               }});
         form->router->clickFromCode(form->box("txtPrice"));
         EXPECT_TRUE(settle());
         EXPECT_EQ(log, QStringList({c.refused}));
@@ -402,7 +420,8 @@ TEST_F(FocusRouterTest, PictureClickKeepsTheFocusWithoutLostOrGot)
     answers.expect("dlg_txtCode", answer("NEW"));
     QTest::mouseClick(form->pics[1], Qt::LeftButton);
     EXPECT_TRUE(settle());
-    EXPECT_EQ(log, QStringList({"Click:picCode", "Dlg:txtCode", "DlgClosed:txtCode:ok", "Set:txtCode=NEW"}));
+    EXPECT_EQ(log, QStringList({"Click:picCode", "Dlg:txtCode", "DlgClosed:txtCode:ok",
+                                "Set:txtCode=NEW"}));
     EXPECT_EQ(form->router->logical(), form->box("txtName"));
     EXPECT_EQ(QApplication::focusWidget(), form->box("txtName"));
 
@@ -446,9 +465,10 @@ TEST_F(FocusRouterTest, NextClickSendsTheFocusToTheFirstEmptyBox)
     QTest::mouseClick(form->btnNext, Qt::LeftButton);
     EXPECT_TRUE(settle([&] { return form->router->logical() == form->box("txtPrice"); }));
     EXPECT_TRUE(answers.done());
-    EXPECT_EQ(log, QStringList({"Lost:txtQty ok", "Got:btnNext", "Click:btnNext", "Dlg:error", "DlgClosed:error:ok",
-                                "Lost:btnNext", "Got:txtName", "Dlg:txtName", "DlgClosed:txtName:ok", "Set:txtName=N",
-                                "Lost:txtName", "Got:txtPrice"}));
+    EXPECT_EQ(log, QStringList({"Lost:txtQty ok", "Got:btnNext", "Click:btnNext", "Dlg:error",
+                                "DlgClosed:error:ok", "Lost:btnNext", "Got:txtName", "Dlg:txtName",
+                                "DlgClosed:txtName:ok", "Set:txtName=N", "Lost:txtName",
+                                "Got:txtPrice"}));
 }
 
 TEST_F(FocusRouterTest, TabBacktabAndMouseAreRouted)
@@ -462,8 +482,8 @@ TEST_F(FocusRouterTest, TabBacktabAndMouseAreRouted)
     EXPECT_TRUE(settle([&] { return form->router->logical() == form->box("txtCode"); }));
     QTest::mouseClick(form->box("txtDate"), Qt::LeftButton);
     EXPECT_TRUE(settle([&] { return form->router->logical() == form->box("txtDate"); }));
-    EXPECT_EQ(log, QStringList({"Lost:txtQty ok", "Got:txtCode", "Lost:txtCode", "Got:txtName", "Lost:txtName",
-                                "Got:txtCode", "Lost:txtCode", "Got:txtDate"}));
+    EXPECT_EQ(log, QStringList({"Lost:txtQty ok", "Got:txtCode", "Lost:txtCode", "Got:txtName",
+                                "Lost:txtName", "Got:txtCode", "Lost:txtCode", "Got:txtDate"}));
     EXPECT_EQ(form->router->focusedName(), "txtDate");
     EXPECT_EQ(QApplication::focusWidget(), form->box("txtDate"));
 }
@@ -515,9 +535,9 @@ TEST_F(FocusRouterTest, DisablingTheFocusedBoxInAHandlerMovesOnAfterIt)
 {
     startFilled("txtCode");
     form->router->add(form->pics[1], {.click = [&] {
-                                          form->write("Click:picCode");
-                                          form->box("txtCode")->setEnabled(false);
-                                      }});
+                          form->write("Click:picCode");
+                          form->box("txtCode")->setEnabled(false);
+                      }});
     QTest::mouseClick(form->pics[1], Qt::LeftButton);
     EXPECT_TRUE(settle([&] { return form->router->logical() == form->box("txtName"); }));
     EXPECT_EQ(log, QStringList({"Click:picCode", "Lost:txtCode", "Got:txtName"}));
@@ -529,9 +549,9 @@ TEST_F(FocusRouterTest, KeyPressHandlerSeesEveryKeyAndMayEatIt)
     form->box("txtQty")->clear();
     QStringList keys;
     form->router->add(form->box("txtQty"), {.keyPress = [&](QKeyEvent *e) {
-                                                keys << e->text();
-                                                return e->text() == "x"; // eaten: never reaches the box
-                                            }});
+                          keys << e->text();
+                          return e->text() == "x"; // eaten: never reaches the box
+                      }});
     QTest::keyClicks(QApplication::focusWidget(), "1x2");
     pressOnFocus(Qt::Key_Return);
     pressOnFocus(Qt::Key_Tab); // moves on without being the box's key
@@ -561,7 +581,11 @@ TEST_F(FocusRouterTest, EditableComboBoxIsRoutedThroughItsLineEdit)
     int keys = 0;
     form->router->add(combo, {.gotFocus = [&] { form->write("Got:cmbKind"); },
                               .lostFocus = [&] { form->write("Lost:cmbKind"); },
-                              .keyPress = [&](QKeyEvent *) { ++keys; return false; }});
+                              .keyPress =
+                                  [&](QKeyEvent *) {
+                                      ++keys;
+                                      return false;
+                                  }});
     startFilled("txtDate");
     QTest::mouseClick(combo->lineEdit(), Qt::LeftButton);
     EXPECT_TRUE(settle([&] { return form->router->logical() == combo; }));
@@ -578,7 +602,7 @@ TEST_F(FocusRouterTest, EditableComboBoxIsRoutedThroughItsLineEdit)
 // handler that opened it waits in exec(), and its OK refuses an empty box with a message.
 class RoutedDialog : public QDialog
 {
-public:
+  public:
     RoutedDialog(QStringList &log, QWidget *parent) : QDialog(parent), log(log)
     {
         setObjectName("dlgRouted");
@@ -595,21 +619,23 @@ public:
         layout->addWidget(ok);
         router = new FocusRouter(this);
         for (QLineEdit *box : {first, second})
-            router->add(box, {.gotFocus = [this, box] { this->log << "D Got:" + box->objectName(); },
-                              .lostFocus = [this, box] { this->log << "D Lost:" + box->objectName(); }});
+            router->add(box,
+                        {.gotFocus = [this, box] { this->log << "D Got:" + box->objectName(); },
+                         .lostFocus = [this, box] { this->log << "D Lost:" + box->objectName(); }});
         router->add(ok, {.gotFocus = [this] { this->log << "D Got:cmdOk"; },
                          .lostFocus = [this] { this->log << "D Lost:cmdOk"; },
-                         .click = [this] {
-                             this->log << "D Click:cmdOk";
-                             if (second->text().isEmpty()) {
-                                 router->requestFocus(second);
-                                 QDialog message(this);
-                                 message.setObjectName("dlg_message");
-                                 FocusRouter::execModal(message);
-                                 return;
-                             }
-                             accept();
-                         }});
+                         .click =
+                             [this] {
+                                 this->log << "D Click:cmdOk";
+                                 if (second->text().isEmpty()) {
+                                     router->requestFocus(second);
+                                     QDialog message(this);
+                                     message.setObjectName("dlg_message");
+                                     FocusRouter::execModal(message);
+                                     return;
+                                 }
+                                 accept();
+                             }});
         router->start(first);
     }
     QStringList &log;
@@ -624,27 +650,29 @@ TEST_F(FocusRouterTest, DialogWithItsOwnRouterRunsWhileTheOpenerWaits)
     startFilled("txtQty");
     form->box("txtCode")->clear();
     form->router->add(form->box("txtCode"), {.gotFocus = [&] {
-                                                 form->write("Got:txtCode");
-                                                 RoutedDialog dialog(log, form.get());
-                                                 FocusRouter::execModal(dialog);
-                                                 form->write("DlgClosed:" + dialog.second->text());
-                                             }});
+                          form->write("Got:txtCode");
+                          RoutedDialog dialog(log, form.get());
+                          FocusRouter::execModal(dialog);
+                          form->write("DlgClosed:" + dialog.second->text());
+                      }});
     ModalAnswerer answers;
-    answers.expect("dlgRouted",
-                   [](QDialog *d) {
-                       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to txtSecond
-                       QTest::qWait(20);
-                       ModalAnswerer::click(d, "cmdOk"); // refused: second is empty
-                   })
+    answers
+        .expect("dlgRouted",
+                [](QDialog *d) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to txtSecond
+                    QTest::qWait(20);
+                    ModalAnswerer::click(d, "cmdOk"); // refused: second is empty
+                })
         .expect("dlg_message", ModalAnswerer::accept())
         .expect("dlgRouted", ModalAnswerer::typeAndClick("txtSecond", "v", "cmdOk"));
     pressOnFocus(Qt::Key_Tab);
     EXPECT_TRUE(settle([&] { return log.contains("DlgClosed:v"); }));
     EXPECT_TRUE(answers.done());
-    EXPECT_EQ(log, QStringList({"Lost:txtQty ok", "Got:txtCode", "D Got:txtFirst", "D Lost:txtFirst",
-                                "D Got:txtSecond", "D Lost:txtSecond", "D Got:cmdOk", "D Click:cmdOk",
-                                "D Lost:cmdOk", "D Got:txtSecond", "D Lost:txtSecond", "D Got:cmdOk",
-                                "D Click:cmdOk", "DlgClosed:v"}));
+    EXPECT_EQ(log,
+              QStringList({"Lost:txtQty ok", "Got:txtCode", "D Got:txtFirst", "D Lost:txtFirst",
+                           "D Got:txtSecond", "D Lost:txtSecond", "D Got:cmdOk", "D Click:cmdOk",
+                           "D Lost:cmdOk", "D Got:txtSecond", "D Lost:txtSecond", "D Got:cmdOk",
+                           "D Click:cmdOk", "DlgClosed:v"}));
     EXPECT_EQ(form->router->logical(), form->box("txtCode"));
     EXPECT_EQ(QApplication::focusWidget(), form->box("txtCode"));
 }
@@ -653,11 +681,10 @@ TEST_F(FocusRouterTest, DialogWithItsOwnRouterRunsWhileTheOpenerWaits)
 // would show here by the thousand.
 class PostCounter : public QObject
 {
-public:
+  public:
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::MetaCall)
-            ++posts;
+        if (e->type() == QEvent::MetaCall) ++posts;
         return false;
     }
     int posts = 0;
@@ -690,11 +717,13 @@ TEST(FocusTwoForms, MoveInOneFormWaitsForTheHandlerOfTheOtherWithoutBusyLoop)
     pressOnFocus(Qt::Key_Tab); // B: on to txtCode, its dialog stays open 400 ms
     QTimer::singleShot(150, &a, [&] { a.router->requestFocus(a.box("txtCode")); });
 
-    EXPECT_TRUE(settle([&] { return a.router->logical() == a.box("txtName") && log.contains("B Got:txtName"); }));
+    EXPECT_TRUE(settle(
+        [&] { return a.router->logical() == a.box("txtName") && log.contains("B Got:txtName"); }));
     EXPECT_TRUE(answers.done());
-    EXPECT_EQ(log, QStringList({"B Lost:txtQty ok", "B Got:txtCode", "B Dlg:txtCode", "B DlgClosed:txtCode:ok",
-                                "B Set:txtCode=B1", "B Lost:txtCode", "B Got:txtName", "A Lost:txtQty ok",
-                                "A Got:txtCode", "A Dlg:txtCode", "A DlgClosed:txtCode:ok", "A Set:txtCode=A1",
+    EXPECT_EQ(log, QStringList({"B Lost:txtQty ok", "B Got:txtCode", "B Dlg:txtCode",
+                                "B DlgClosed:txtCode:ok", "B Set:txtCode=B1", "B Lost:txtCode",
+                                "B Got:txtName", "A Lost:txtQty ok", "A Got:txtCode",
+                                "A Dlg:txtCode", "A DlgClosed:txtCode:ok", "A Set:txtCode=A1",
                                 "A Lost:txtCode", "A Got:txtName"}));
     EXPECT_EQ(a.box("txtCode")->text(), "A1");
     EXPECT_EQ(b.box("txtCode")->text(), "B1");
@@ -704,7 +733,8 @@ TEST(FocusTwoForms, MoveInOneFormWaitsForTheHandlerOfTheOtherWithoutBusyLoop)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 // Pages as the frame stacks them: MDI children, the ones below the top disabled.
 TEST(FocusPages, ReturningToAPageBelowRunsNoHandlers)
@@ -752,7 +782,8 @@ TEST(FocusPages, ReturningToAPageBelowRunsNoHandlers)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST(FocusPages, FormDestroyedByItsOwnHandlerEndsCleanly)
 {
@@ -764,10 +795,11 @@ TEST(FocusPages, FormDestroyedByItsOwnHandlerEndsCleanly)
     form->router->start(form->box("txtQty"));
     ASSERT_TRUE(settle([&] { return form->router->logical() == form->box("txtQty"); }));
     // Closing the form from a GotFocus reached through a click, with more moves asked for.
-    form->router->add(form->chkPaid, {.gotFocus = [&] {
-                                          form->router->requestFocus(form->btnNext);
-                                          delete form;
-                                      },
+    form->router->add(form->chkPaid, {.gotFocus =
+                                          [&] {
+                                              form->router->requestFocus(form->btnNext);
+                                              delete form;
+                                          },
                                       .click = [&] { log << "Click after close"; }});
     QTest::mouseClick(form->chkPaid, Qt::LeftButton, {}, QPoint(8, form->chkPaid->height() / 2));
     EXPECT_FALSE(guard);
@@ -778,7 +810,8 @@ TEST(FocusPages, FormDestroyedByItsOwnHandlerEndsCleanly)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST(FocusDialogs, DialogIsActiveAgainAfterAMessageOpenedWithoutTheWrapper)
 {
@@ -788,18 +821,17 @@ TEST(FocusDialogs, DialogIsActiveAgainAfterAMessageOpenedWithoutTheWrapper)
     QStringList log;
     RoutedDialog dialog(log, &page);
     dialog.router->add(dialog.ok, {.click = [&] {
-                                       QDialog message(&dialog);
-                                       message.setObjectName("dlg_message");
-                                       message.exec(); // not through execModal
-                                       log << "message closed";
-                                   }});
+                           QDialog message(&dialog);
+                           message.setObjectName("dlg_message");
+                           message.exec(); // not through execModal
+                           log << "message closed";
+                       }});
     dialog.open(); // modal and open while the test goes on (no answerer: it answers the top one)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 3000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.router->logical() == dialog.first; }, 3000));
     QTimer::singleShot(50, [] {
         auto *message = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (message && message->objectName() == "dlg_message")
-            message->accept();
+        if (message && message->objectName() == "dlg_message") message->accept();
     });
     dialog.ok->click();
     ASSERT_EQ(log.last(), "message closed");
@@ -809,7 +841,8 @@ TEST(FocusDialogs, DialogIsActiveAgainAfterAMessageOpenedWithoutTheWrapper)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST(FocusLookup, FindsTheRouterOfAFormAndOfAControl)
 {
@@ -836,7 +869,8 @@ TEST(FocusLookup, FindsTheRouterOfAFormAndOfAControl)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST(FocusDialogs, MoveWaitsForAModalWindowOfAnotherFormAndRunsWhenItCloses)
 {

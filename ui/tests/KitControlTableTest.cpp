@@ -13,10 +13,11 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 ControlSpec ctl(const QString &name, int index, ControlKind kind, int l, int t, int w, int h,
-                 const QString &caption = QString(), const QString &parent = QString())
+                const QString &caption = QString(), const QString &parent = QString())
 {
     ControlSpec s;
     s.name = name;
@@ -38,13 +39,15 @@ QList<ControlSpec> menuLikeTable()
     QList<ControlSpec> t;
     for (int i : {0, 2, 3}) {
         t << ctl("picnet", i, ControlKind::Picture, 600, 1440 + (i * 1080), 3600, 750);
-        ControlSpec label = ctl("lblnet", i, ControlKind::Label, 960, 240, 2415, 300,
-                                 QStringLiteral("Option %1").arg(i), QStringLiteral("picnet_%1").arg(i));
+        ControlSpec label =
+            ctl("lblnet", i, ControlKind::Label, 960, 240, 2415, 300,
+                QStringLiteral("Option %1").arg(i), QStringLiteral("picnet_%1").arg(i));
         label.font = {QStringLiteral("Times New Roman"), 11.25, true};
         label.fore = QColor(0, 64, 64);
         t << label;
     }
-    ControlSpec frame = ctl("framstatus", -1, ControlKind::Frame, 4320, 1440, 3000, 1800, "Tax Status");
+    ControlSpec frame =
+        ctl("framstatus", -1, ControlKind::Frame, 4320, 1440, 3000, 1800, "Tax Status");
     frame.fore = QColor(128, 0, 0);
     frame.back = QColor(192, 255, 192);
     t << frame;
@@ -78,8 +81,10 @@ TEST(KitControlTable, NamesArraysAndNestingFollowTheTable)
         EXPECT_EQ(box->parentWidget(), &page);
     }
     EXPECT_EQ(maybe<QWidget>(&page, "picnet", 1), nullptr) << "the gap in the array stays a gap";
-    EXPECT_EQ(need<QCheckBox>(&page, "chkmarried", 0)->parentWidget(), need<QGroupBox>(&page, "framstatus"));
-    EXPECT_EQ(need<QLineEdit>(&page, "txtexempt", 0)->parentWidget(), need<QGroupBox>(&page, "framstatus"));
+    EXPECT_EQ(need<QCheckBox>(&page, "chkmarried", 0)->parentWidget(),
+              need<QGroupBox>(&page, "framstatus"));
+    EXPECT_EQ(need<QLineEdit>(&page, "txtexempt", 0)->parentWidget(),
+              need<QGroupBox>(&page, "framstatus"));
     EXPECT_EQ(need<QGroupBox>(&page, "framstatus")->title(), "Tax Status");
 }
 
@@ -93,14 +98,15 @@ TEST(KitControlTable, GeometryIsTwipsOverFifteenRelativeToTheParent)
         QRect px;
     };
     const Case cases[] = {
-        {"picnet", 2, QRect(40, 240, 240, 50)},   // 600, 3600, 3600, 750
-        {"lblnet", 2, QRect(64, 16, 161, 20)},    // inside the box: 960, 240, 2415, 300
+        {"picnet", 2, QRect(40, 240, 240, 50)}, // 600, 3600, 3600, 750
+        {"lblnet", 2, QRect(64, 16, 161, 20)},  // inside the box: 960, 240, 2415, 300
         {"framstatus", -1, QRect(288, 96, 200, 120)},
-        {"txtexempt", 0, QRect(8, 47, 40, 19)},   // 120, 700, 600, 285 (18.67, 19 px)
+        {"txtexempt", 0, QRect(8, 47, 40, 19)}, // 120, 700, 600, 285 (18.67, 19 px)
         {"cmdexit", -1, QRect(592, 384, 57, 33)},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(need<QWidget>(&page, c.name, c.index)->geometry(), c.px) << c.name << " " << c.index;
+        EXPECT_EQ(need<QWidget>(&page, c.name, c.index)->geometry(), c.px)
+            << c.name << " " << c.index;
 }
 
 TEST(KitControlTable, FontsMapToTheInstalledLiberationFaces)
@@ -127,7 +133,8 @@ TEST(KitControlTable, FontsMapToTheInstalledLiberationFaces)
         build_controls(&page, {s});
         QWidget *w = need<QLabel>(&page, "lbl");
         EXPECT_EQ(w->font().family(), c.family) << c.designed;
-        EXPECT_EQ(QFontInfo(w->font()).family(), c.family) << c.designed << ": the face must be installed";
+        EXPECT_EQ(QFontInfo(w->font()).family(), c.family)
+            << c.designed << ": the face must be installed";
         EXPECT_DOUBLE_EQ(w->font().pointSizeF(), c.points) << c.designed;
         EXPECT_EQ(w->font().weight(), c.weight) << c.designed;
         EXPECT_TRUE(w->font().italic()) << c.designed;
@@ -146,18 +153,23 @@ TEST(KitControlTable, BackgroundAndTextColoursShow)
     page.resize(800, 600);
 
     auto *label = need<QLabel>(&page, "lblnete", 0);
-    EXPECT_EQ(pixelAt(label, QPoint(5, 5)), QColor(192, 255, 255)) << "an empty label still shows its colour";
+    EXPECT_EQ(pixelAt(label, QPoint(5, 5)), QColor(192, 255, 255))
+        << "an empty label still shows its colour";
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(128, 64, 64));
 
     auto *frame = need<QGroupBox>(&page, "framstatus");
-        EXPECT_EQ(pixelAt(frame, QPoint(frame->width() / 2, frame->height() / 2)), QColor(192, 255, 192))
+    EXPECT_EQ(pixelAt(frame, QPoint(frame->width() / 2, frame->height() / 2)),
+              QColor(192, 255, 192))
         << "unshaded inside the frame";
     EXPECT_EQ(frame->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     // The frame's colour is its title's: a box inside keeps the usual text colour.
-    EXPECT_NE(need<QCheckBox>(&page, "chkmarried", 0)->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    EXPECT_NE(need<QCheckBox>(&page, "chkmarried", 0)->palette().color(QPalette::WindowText),
+              QColor(128, 0, 0));
 
-    EXPECT_EQ(need<QPushButton>(&page, "cmdexit")->palette().color(QPalette::Button), QColor(255, 192, 192));
-    EXPECT_EQ(need<QLabel>(&page, "lblnet", 2)->palette().color(QPalette::WindowText), QColor(0, 64, 64));
+    EXPECT_EQ(need<QPushButton>(&page, "cmdexit")->palette().color(QPalette::Button),
+              QColor(255, 192, 192));
+    EXPECT_EQ(need<QLabel>(&page, "lblnet", 2)->palette().color(QPalette::WindowText),
+              QColor(0, 64, 64));
 }
 
 TEST(KitControlTable, EachKindBuildsItsWidgetWithItsSettings)
@@ -173,11 +185,12 @@ TEST(KitControlTable, EachKindBuildsItsWidgetWithItsSettings)
     ControlSpec line = ctl("Line1", -1, ControlKind::Line, 150, 1500, 3000, 0);
     ControlSpec rect = ctl("Shape1", -1, ControlKind::Shape, 150, 1800, 1500, 750);
     rect.back = QColor(255, 255, 192);
-    build_controls(&page, {locked, list, ctl("cboedit", -1, ControlKind::ComboBox, 0, 400, 1500, 315, "Weekly"),
-                           pic, ctl("mskbirth", -1, ControlKind::MaskedEdit, 0, 1200, 1500, 285, "99/99/9999"),
-                           ctl("lstrates", -1, ControlKind::ListBox, 2000, 0, 1500, 1500),
-                           ctl("cmdhelp", -1, ControlKind::Button, 2000, 2000, 900, 400, "Help"),
-                           line, rect});
+    build_controls(
+        &page,
+        {locked, list, ctl("cboedit", -1, ControlKind::ComboBox, 0, 400, 1500, 315, "Weekly"), pic,
+         ctl("mskbirth", -1, ControlKind::MaskedEdit, 0, 1200, 1500, 285, "99/99/9999"),
+         ctl("lstrates", -1, ControlKind::ListBox, 2000, 0, 1500, 1500),
+         ctl("cmdhelp", -1, ControlKind::Button, 2000, 2000, 900, 400, "Help"), line, rect});
 
     auto *box = need<QLineEdit>(&page, "txthealth");
     EXPECT_TRUE(box->isReadOnly());
@@ -200,7 +213,8 @@ TEST(KitControlTable, EachKindBuildsItsWidgetWithItsSettings)
 
     auto *masked = need<QLineEdit>(&page, "mskbirth");
     EXPECT_EQ(masked->inputMask(), "99/99/9999;_");
-    EXPECT_EQ(text_of(&page, "mskbirth"), "__/__/____") << "read with the prompt characters in place";
+    EXPECT_EQ(text_of(&page, "mskbirth"), "__/__/____")
+        << "read with the prompt characters in place";
 
     auto *drawn = need<ShapeWidget>(&page, "Line1");
     EXPECT_EQ(drawn->form(), ShapeWidget::Form::Line);
@@ -221,8 +235,10 @@ TEST(KitControlTable, HiddenAndDisabledFlagsHold)
     ControlSpec off = ctl("picnet", 1, ControlKind::Picture, 600, 5640, 3600, 750);
     off.visible = false;
     off.enabled = false;
-    build_controls(&page, {hidden, ctl("txtvelrate", -1, ControlKind::TextBox, 100, 300, 600, 285, "", "fram457"),
-                           off, ctl("cmdclose", -1, ControlKind::Button, 0, 2000, 900, 400, "Close")});
+    build_controls(&page,
+                   {hidden,
+                    ctl("txtvelrate", -1, ControlKind::TextBox, 100, 300, 600, 285, "", "fram457"),
+                    off, ctl("cmdclose", -1, ControlKind::Button, 0, 2000, 900, 400, "Close")});
     page.show();
 
     EXPECT_FALSE(need<QWidget>(&page, "fram457")->isVisible());
@@ -242,7 +258,8 @@ TEST(KitControlTable, TabOrderFollowsTabIndexNotTableOrder)
         return s;
     };
     ControlSpec frame = ctl("framflex", -1, ControlKind::Frame, 2000, 0, 3000, 2000, "Flex");
-    ControlSpec inFrame = ctl("txthealth", -1, ControlKind::TextBox, 100, 300, 1000, 285, "", "framflex");
+    ControlSpec inFrame =
+        ctl("txthealth", -1, ControlKind::TextBox, 100, 300, 1000, 285, "", "framflex");
     inFrame.tabIndex = 2;
     ControlSpec label = ctl("lblgross", -1, ControlKind::Label, 0, 2000, 1000, 285, "Gross");
     label.tabIndex = 0; // labels take no focus: left out of the chain
@@ -267,11 +284,14 @@ TEST(KitControlTable, TableMistakesAreReportedByName)
     QWidget page;
     page.setObjectName("frmcur");
     try {
-        build_controls(&page, {ctl("txtvelrate", -1, ControlKind::TextBox, 0, 0, 600, 285, "", "fram457")});
+        build_controls(
+            &page, {ctl("txtvelrate", -1, ControlKind::TextBox, 0, 0, 600, 285, "", "fram457")});
         FAIL() << "a missing container must be reported";
     } catch (const MissingControl &e) {
         const QString what = QString::fromStdString(e.what());
-        EXPECT_TRUE(what.contains("frmcur") && what.contains("fram457") && what.contains("txtvelrate")) << e.what();
+        EXPECT_TRUE(what.contains("frmcur") && what.contains("fram457") &&
+                    what.contains("txtvelrate"))
+            << e.what();
     }
     QWidget other;
     EXPECT_THROW(build_controls(&other, {ctl("lblnet", 2, ControlKind::Label, 0, 0, 10, 10),

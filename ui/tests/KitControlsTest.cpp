@@ -10,10 +10,11 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
-ControlSpec ctl(const QString &name, int index, ControlKind kind, int top, const QString &caption = QString(),
-                 const QString &parent = QString())
+ControlSpec ctl(const QString &name, int index, ControlKind kind, int top,
+                const QString &caption = QString(), const QString &parent = QString())
 {
     ControlSpec s;
     s.name = name;
@@ -31,7 +32,7 @@ ControlSpec ctl(const QString &name, int index, ControlKind kind, int top, const
 // An entry-like page: boxes in frames, arrays, a label, a button, two kinds of combo box.
 class KitControls : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         page.setObjectName("frmcur");
@@ -40,14 +41,14 @@ protected:
         frame.width = 4000;
         ControlSpec combo = ctl("cbofreq", -1, ControlKind::ComboBox, 4000);
         combo.dropdownList = true;
-        build_controls(&page, {frame, ctl("chkmarried", 0, ControlKind::CheckBox, 300, "Single", "framstatus"),
-                               ctl("chkmarried", 1, ControlKind::CheckBox, 600, "Married", "framstatus"),
-                               ctl("txtexempt", 2, ControlKind::TextBox, 900, "1", "framstatus"),
-                               ctl("txtgross", -1, ControlKind::TextBox, 3200, "1,234.50"),
-                               ctl("lbltitle", -1, ControlKind::Label, 3600, "Biweekly"),
-                               combo,
-                               ctl("cboedit", -1, ControlKind::ComboBox, 4400, "typed"),
-                               ctl("cmdclose", -1, ControlKind::Button, 4800, "Close")});
+        build_controls(
+            &page, {frame, ctl("chkmarried", 0, ControlKind::CheckBox, 300, "Single", "framstatus"),
+                    ctl("chkmarried", 1, ControlKind::CheckBox, 600, "Married", "framstatus"),
+                    ctl("txtexempt", 2, ControlKind::TextBox, 900, "1", "framstatus"),
+                    ctl("txtgross", -1, ControlKind::TextBox, 3200, "1,234.50"),
+                    ctl("lbltitle", -1, ControlKind::Label, 3600, "Biweekly"), combo,
+                    ctl("cboedit", -1, ControlKind::ComboBox, 4400, "typed"),
+                    ctl("cmdclose", -1, ControlKind::Button, 4800, "Close")});
         auto *freq = need<QComboBox>(&page, "cbofreq");
         freq->addItems({"Weekly", "Biweekly"});
     }
@@ -63,14 +64,16 @@ TEST_F(KitControls, LookupIgnoresCaseAndSearchesInsideFrames)
     EXPECT_EQ(find_control(&page, "TXTEXEMPT", 2), box);
     EXPECT_EQ(find_control(&page, "TxtExempt_2"), box) << "an element can be named with its index";
     EXPECT_EQ(find_control(&page, "txtGROSS"), need<QLineEdit>(&page, "txtgross"));
-    EXPECT_EQ(find_control(&page, "chkmarried"), nullptr) << "an array has no element without index";
+    EXPECT_EQ(find_control(&page, "chkmarried"), nullptr)
+        << "an array has no element without index";
     EXPECT_EQ(find_control(nullptr, "txtgross"), nullptr);
 }
 
 TEST_F(KitControls, NeedNamesPageAndControlMaybeGivesNull)
 {
     EXPECT_EQ(maybe<QLineEdit>(&page, "txtbirth"), nullptr);
-    EXPECT_EQ(maybe<QLabel>(&page, "txtgross"), nullptr) << "a control of another kind is not the one asked for";
+    EXPECT_EQ(maybe<QLabel>(&page, "txtgross"), nullptr)
+        << "a control of another kind is not the one asked for";
     EXPECT_NE(maybe<QCheckBox>(&page, "chkmarried", 1), nullptr);
 
     struct Case {
@@ -78,7 +81,8 @@ TEST_F(KitControls, NeedNamesPageAndControlMaybeGivesNull)
         int index;
         const char *mentions;
     };
-    const Case cases[] = {{"txtbirth", -1, "txtbirth"}, {"chkplan", 4, "chkplan(4)"}, {"txtgross", -1, "txtgross"}};
+    const Case cases[] = {
+        {"txtbirth", -1, "txtbirth"}, {"chkplan", 4, "chkplan(4)"}, {"txtgross", -1, "txtgross"}};
     for (const Case &c : cases) {
         try {
             if (QString(c.name) == "txtgross")
@@ -138,7 +142,8 @@ TEST_F(KitControls, VisibleAndEnabledByName)
 {
     page.show();
     set_visible(&page, "framstatus", false);
-    EXPECT_FALSE(need<QWidget>(&page, "chkmarried", 0)->isVisible()) << "hiding a frame hides what it holds";
+    EXPECT_FALSE(need<QWidget>(&page, "chkmarried", 0)->isVisible())
+        << "hiding a frame hides what it holds";
     set_visible(&page, "framstatus", true);
     EXPECT_TRUE(need<QWidget>(&page, "chkmarried", 0)->isVisible());
     set_enabled(&page, "cmdclose", false);
@@ -151,7 +156,8 @@ TEST_F(KitControls, VisibleAndEnabledByName)
 
 TEST_F(KitControls, PlacesInTwipsReadBackExactlyAcrossSmallSteps)
 {
-    EXPECT_DOUBLE_EQ(top_of(&page, "txtgross"), 3200) << "the designed Top, though 3200 twips is 213.3 px";
+    EXPECT_DOUBLE_EQ(top_of(&page, "txtgross"), 3200)
+        << "the designed Top, though 3200 twips is 213.3 px";
     EXPECT_DOUBLE_EQ(left_of(&page, "txtexempt", 2), 120);
 
     // The title slides down 100 twips a step, 6.67 px: twenty steps reach 2000 twips exactly.
@@ -177,8 +183,10 @@ TEST_F(KitControls, PlacesInTwipsReadBackExactlyAcrossSmallSteps)
 
 TEST(KitPageName, UpperCasedAndTrimmed)
 {
-    const std::pair<const char *, const char *> cases[] = {
-        {"frmcur", "FRMCUR"}, {" frmCurSheet ", "FRMCURSHEET"}, {"FRMPOPAMT", "FRMPOPAMT"}, {"", ""}};
+    const std::pair<const char *, const char *> cases[] = {{"frmcur", "FRMCUR"},
+                                                           {" frmCurSheet ", "FRMCURSHEET"},
+                                                           {"FRMPOPAMT", "FRMPOPAMT"},
+                                                           {"", ""}};
     for (const auto &[name, expected] : cases) {
         QWidget page;
         page.setObjectName(name);
@@ -191,7 +199,8 @@ TEST_F(KitControls, ColoursSetFromCodeShow)
 {
     page.resize(400, 400);
     set_backcolor(&page, QColor(192, 255, 192));
-    EXPECT_EQ(page.grab().toImage().pixelColor(390, 390), QColor(192, 255, 192)) << "the page is filled";
+    EXPECT_EQ(page.grab().toImage().pixelColor(390, 390), QColor(192, 255, 192))
+        << "the page is filled";
 
     auto *title = need<QLabel>(&page, "lbltitle");
     set_forecolor(title, QColor(128, 64, 64));

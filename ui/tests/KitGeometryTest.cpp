@@ -21,11 +21,11 @@ TEST(KitGeometry, CenterOnThePageAreaAsTheFrameLayAtStart)
         double expected;
     };
     const Case cases[] = {
-        {1000, 0, 5430, true, 3885},      // 1,000 + 5,600 - 2,715
-        {1000, 0, 5431, true, 3884.5},    // half twips are kept
-        {0, 700, 3000, false, 3400},      // 700 + 4,200 - 1,500
-        {1000, 700, 3000, false, 3400},   // Top ignores the Left
-        {0, 0, 12000, true, -400},        // wider than the page: left of the frame
+        {1000, 0, 5430, true, 3885},    // 1,000 + 5,600 - 2,715
+        {1000, 0, 5431, true, 3884.5},  // half twips are kept
+        {0, 700, 3000, false, 3400},    // 700 + 4,200 - 1,500
+        {1000, 700, 3000, false, 3400}, // Top ignores the Left
+        {0, 0, 12000, true, -400},      // wider than the page: left of the frame
         {-300, -150, 0, false, 4050},
     };
     for (const Case &c : cases) {
@@ -45,10 +45,10 @@ TEST(KitGeometry, FramePlacedAThirdOfTheFreeSpace)
         QPointF expected;
     };
     const Case cases[] = {
-        {{15360, 11520}, {11205, 8010}, {1385, 1170}},     // 1024 x 768 screen
-        {{19200, 14400}, {11205, 8010}, {2665, 2130}},     // 1280 x 960
+        {{15360, 11520}, {11205, 8010}, {1385, 1170}}, // 1024 x 768 screen
+        {{19200, 14400}, {11205, 8010}, {2665, 2130}}, // 1280 x 960
         {{11205, 8010}, {11205, 8010}, {0, 0}},
-        {{9600, 7200}, {11205, 8010}, {-535, -270}},       // smaller screen: negative, as computed
+        {{9600, 7200}, {11205, 8010}, {-535, -270}}, // smaller screen: negative, as computed
         {{15361, 11521}, {11205, 8010}, {4156.0 / 3, 3511.0 / 3}},
     };
     for (const Case &c : cases) {
@@ -71,6 +71,7 @@ TEST(KitGeometry, DialogIsMovedToTheCentreOnScreen)
 
     // Without a designed size the dialog's own size counts.
     place_dialog(&dialog, state);
-    EXPECT_EQ(dialog.pos(), QPoint(px(1000 + 5600 - 362 * 15 / 2.0), px(600 + 4200 - 200 * 15 / 2.0)));
+    EXPECT_EQ(dialog.pos(),
+              QPoint(px(1000 + 5600 - 362 * 15 / 2.0), px(600 + 4200 - 200 * 15 / 2.0)));
     place_dialog(nullptr, state);
 }

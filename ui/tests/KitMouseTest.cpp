@@ -11,18 +11,19 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A menu-like page: an option row (picture box holding a label), a description label, a frame.
 class KitMouse : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         page.setObjectName("frmnewmn");
         page.resize(600, 400);
-        auto ctl = [](const char *name, int index, ControlKind kind, QRect twips, const char *caption,
-                       const char *parent) {
+        auto ctl = [](const char *name, int index, ControlKind kind, QRect twips,
+                      const char *caption, const char *parent) {
             ControlSpec s;
             s.name = name;
             s.index = index;
@@ -35,11 +36,14 @@ protected:
             s.parent = parent;
             return s;
         };
-        ControlSpec box = ctl("picnet", 2, ControlKind::Picture, QRect(600, 1500, 3600, 750), "", "");
+        ControlSpec box =
+            ctl("picnet", 2, ControlKind::Picture, QRect(600, 1500, 3600, 750), "", "");
         ControlSpec label = ctl("lblnet", 2, ControlKind::Label, QRect(960, 240, 2415, 300),
-                                 "Paycheck Comparison", "picnet_2");
-        ControlSpec frame = ctl("framflex", -1, ControlKind::Frame, QRect(4500, 3000, 3000, 1500), "Flex", "");
-        ControlSpec text = ctl("txtflex", -1, ControlKind::TextBox, QRect(5000, 300, 1200, 285), "", "");
+                                "Paycheck Comparison", "picnet_2");
+        ControlSpec frame =
+            ctl("framflex", -1, ControlKind::Frame, QRect(4500, 3000, 3000, 1500), "Flex", "");
+        ControlSpec text =
+            ctl("txtflex", -1, ControlKind::TextBox, QRect(5000, 300, 1200, 285), "", "");
         build_controls(&page, {box, label, frame, text});
         filter.watch(&page);
         page.show();

@@ -11,13 +11,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A page that writes what happens to it into a log the test reads: "load:a", "activate:a",
 // "unload:a", "gone:a". Hooks let a test run code inside a handler, as real pages do.
 class LogPage : public Page
 {
-public:
+  public:
     LogPage(AppContext &ctx, const QString &name, QStringList &log, QSize twips = QSize())
         : Page(ctx, name), m_log(log), m_twips(twips)
     {
@@ -43,28 +44,29 @@ public:
     void load() override
     {
         m_log << "load:" + objectName();
-        if (onLoad)
-            onLoad();
+        if (onLoad) onLoad();
     }
     void activate() override { m_log << "activate:" + objectName(); }
     void unload() override
     {
         m_log << "unload:" + objectName();
-        if (onUnload)
-            onUnload();
+        if (onUnload) onUnload();
     }
-    QSize designedTwips() const override { return m_twips.isValid() ? m_twips : Page::designedTwips(); }
+    QSize designedTwips() const override
+    {
+        return m_twips.isValid() ? m_twips : Page::designedTwips();
+    }
 
     std::function<void()> onLoad, onUnload;
 
-private:
+  private:
     QStringList &m_log;
     QSize m_twips;
 };
 
 class PageStackTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override
     {
         for (const char *name : {"frmnewmn", "frmcur", "frmcursheet"})
@@ -72,7 +74,9 @@ protected:
                 ++made[name];
                 return new LogPage(app.ctx, name, log);
             });
-        app.pages.registerPage("frmsmall", [this] { return new LogPage(app.ctx, "frmsmall", log, QSize(6000, 3000)); });
+        app.pages.registerPage("frmsmall", [this] {
+            return new LogPage(app.ctx, "frmsmall", log, QSize(6000, 3000));
+        });
         ASSERT_TRUE(app.show());
     }
 
@@ -110,7 +114,8 @@ TEST_F(PageStackTest, PageLiesAtTheCornerAtItsDesignedSize)
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->pos(), QPoint(0, 0));
     EXPECT_EQ(menu->size(), QSize(747, 560)) << "11,200 x 8,400 twips";
-    EXPECT_EQ(menu->mapTo(app.area->viewport(), QPoint(0, 0)), QPoint(0, 0)) << "no border, no title bar";
+    EXPECT_EQ(menu->mapTo(app.area->viewport(), QPoint(0, 0)), QPoint(0, 0))
+        << "no border, no title bar";
 
     Page *small = app.pages.show("frmsmall");
     EXPECT_EQ(small->size(), QSize(400, 200));
@@ -191,7 +196,8 @@ TEST_F(PageStackTest, UnloadingALowerPageLeavesTheTopAlone)
     Page *entry = app.pages.show("frmcur");
     log.clear();
     app.pages.unload("frmnewmn");
-    EXPECT_EQ(log, QStringList({"unload:frmnewmn"})) << "the top page did not change: no activation";
+    EXPECT_EQ(log, QStringList({"unload:frmnewmn"}))
+        << "the top page did not change: no activation";
     EXPECT_EQ(app.pages.loadedNames(), QStringList({"frmcur"}));
     EXPECT_TRUE(entry->isEnabled());
 }
@@ -219,11 +225,12 @@ TEST_F(PageStackTest, APageMayUnloadItselfFromItsOwnHandler)
     // The menu's way: a click handler unloads its own page and shows the next one.
     LogPage *menu = static_cast<LogPage *>(app.pages.show("frmnewmn"));
     QPointer<LogPage> guard(menu);
-    QObject::connect(need<QPushButton>(menu, "cmdclose"), &QPushButton::clicked, menu, [this, menu] {
-        app.pages.unload(menu->objectName());
-        app.pages.show("frmcur");
-        set_text(menu, "cmdclose", "still here"); // the handler goes on with its own page
-    });
+    QObject::connect(
+        need<QPushButton>(menu, "cmdclose"), &QPushButton::clicked, menu, [this, menu] {
+            app.pages.unload(menu->objectName());
+            app.pages.show("frmcur");
+            set_text(menu, "cmdclose", "still here"); // the handler goes on with its own page
+        });
     QTest::mouseClick(need<QPushButton>(menu, "cmdclose"), Qt::LeftButton);
     EXPECT_EQ(app.pages.loadedNames(), QStringList({"frmcur"}));
     TestApp::flushDeletes();
@@ -279,14 +286,17 @@ TEST_F(PageStackTest, ControlsKnowTheirPage)
 TEST_F(PageStackTest, FocusFollowsTheTopPage)
 {
     Page *menu = app.pages.show("frmnewmn");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isAncestorOf(QApplication::focusWidget()); }, 2000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return menu->isAncestorOf(QApplication::focusWidget()); }, 2000))
         << "the page shown takes the focus";
     Page *entry = app.pages.show("frmcur");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return entry->isAncestorOf(QApplication::focusWidget()); }, 2000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return entry->isAncestorOf(QApplication::focusWidget()); }, 2000))
         << "the page on top takes the focus from the one below";
     EXPECT_EQ(QApplication::focusWidget(), need<QLineEdit>(entry, "txtgross"));
     app.pages.unload("frmcur");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return menu->isAncestorOf(QApplication::focusWidget()); }, 2000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return menu->isAncestorOf(QApplication::focusWidget()); }, 2000))
         << "the page below gets it back";
 }
 
@@ -297,7 +307,8 @@ TEST_F(PageStackTest, ALowerPageCannotBeBroughtUpByTheFrame)
     auto topOfStacking = [&] { return app.area->subWindowList(QMdiArea::StackingOrder).last(); };
     ASSERT_EQ(topOfStacking(), entry->parentWidget());
 
-    // The frame's own window switching (Ctrl+Tab) and a direct activation both leave the top page up.
+    // The frame's own window switching (Ctrl+Tab) and a direct activation both leave the top page
+    // up.
     QTest::keyClick(need<QLineEdit>(entry, "txtgross"), Qt::Key_Tab, Qt::ControlModifier);
     QTest::keyRelease(need<QLineEdit>(entry, "txtgross"), Qt::Key_Control);
     EXPECT_EQ(app.area->activeSubWindow(), entry->parentWidget());
