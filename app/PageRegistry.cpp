@@ -3,8 +3,10 @@
 #include "app/MenuPage.h"
 #include "app/PlaceholderPage.h"
 #include "app/SplashPage.h"
+#include "catchup/CatchupPages.h"
 #include "comparison/ComparisonPages.h"
 #include "entry/FrmCur.h"
+#include "projection/ProjectionPages.h"
 #include "ui/AppContext.h"
 #include "ui/PageFlows.h"
 #include "ui/PageStack.h"
@@ -18,6 +20,10 @@ void register_pages(PageStack &pages, AppContext &ctx)
     pages.registerPage(QStringLiteral("frmcur"), [&ctx] { return new FrmCur(ctx); });
     // The comparison worksheets and charts.
     register_comparison_pages(pages, ctx);
+
+    // The planners' pages; a planner's first page stays a placeholder until it is built.
+    register_catchup_pages(pages, ctx);
+    register_projection_pages(pages, ctx);
 
     // The first page of the catch-up flow.
     pages.registerPage(QStringLiteral("frmzor"), [&ctx] {
