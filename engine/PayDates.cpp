@@ -36,3 +36,27 @@ QString get_rateval(RefData &ref, const QString &rateid)
     }
     return num::general(value);
 }
+
+int pay_daystep(int nperiods)
+{
+    switch (nperiods) {
+    case 24:
+        return 15;
+    case 26:
+    case 27:
+        return 14;
+    case 52:
+    case 53:
+        return 7;
+    default:
+        return 0;
+    }
+}
+
+QDate next_paydate(const QDate &d, int nperiods)
+{
+    const int step = pay_daystep(nperiods);
+    if (!d.isValid() || step == 0) return QDate();
+    if (step == 15) return get_semidate(d.addDays(15));
+    return d.addDays(step);
+}

@@ -20,3 +20,11 @@ QString get_rateid(RefData &ref, const QString &rate);
 // The rate of return of the id whose number is the number of `rateid`, in the general number
 // form ("5.5", "7"); "0" when no rate has that id.
 QString get_rateval(RefData &ref, const QString &rateid);
+
+// Days between two pay dates of a pay cycle: 15 for semi-monthly (24), 14 for biweekly (26,
+// 27), 7 for weekly (52, 53); 0 for any other cycle, which has no pay-date step.
+int pay_daystep(int nperiods);
+
+// The pay date after d on the cycle of `nperiods`: semi-monthly get_semidate(d + 15 days),
+// otherwise d + pay_daystep days. An invalid date for a cycle without a step or an invalid d.
+QDate next_paydate(const QDate &d, int nperiods);

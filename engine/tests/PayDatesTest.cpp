@@ -112,3 +112,46 @@ TEST(PayFrequencyName, NamesTheCountsOffered)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(PayDateStep, StepsEachSupportedCycle)
+{
+    struct Case {
+        int nperiods;
+        QDate from, next;
+    };
+    const Case cases[] = {
+        {26, {2010, 12, 24}, {2011, 1, 7}},
+        {27, {2004, 1, 2}, {2004, 1, 16}},
+        {52, {2009, 12, 30}, {2010, 1, 6}},
+        {53, {2004, 12, 31}, {2005, 1, 7}},
+        // Semi-monthly stays on the 15th / 30th grid, with February 28 in every year.
+        {24, {2011, 1, 30}, {2011, 2, 15}},
+        {24, {2011, 2, 15}, {2011, 2, 28}},
+        {24, {2012, 2, 15}, {2012, 2, 28}},
+        {24, {2012, 2, 28}, {2012, 3, 15}},
+        {24, {2011, 12, 30}, {2012, 1, 15}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.nperiods);
+        EXPECT_EQ(next_paydate(c.from, c.nperiods), c.next);
+    }
+    EXPECT_EQ(pay_daystep(24), 15);
+    EXPECT_EQ(pay_daystep(26), 14);
+    EXPECT_EQ(pay_daystep(27), 14);
+    EXPECT_EQ(pay_daystep(52), 7);
+    EXPECT_EQ(pay_daystep(53), 7);
+}
+
+TEST(PayDateStep, CyclesWithoutAStepGiveNoDate)
+{
+    for (int n : {0, 1, 12, 25, 54}) {
+        EXPECT_EQ(pay_daystep(n), 0) << n;
+        EXPECT_FALSE(next_paydate(QDate(2011, 1, 15), n).isValid()) << n;
+    }
+    EXPECT_FALSE(next_paydate(QDate(), 26).isValid());
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Reading a whole text as one amount, the way the catch-up pages read typed and stored
+// figures: "50,000" is 50000, "$44,500.00" is 44500, "-1,500" is -1500.
+namespace num
+{
+
+// The number of the whole text, blanks around it aside: an optional sign and dollar sign (in
+// either order), digits with optional thousands commas (each comma followed by exactly three
+// digits), an optional decimal point with digits and an optional exponent. Nothing when the
+// text is empty, holds anything else, or its number is not finite.
+std::optional<double> full_value(const QString &text);
+
+// full_value, or 0 when the text is no number.
+double full_val(const QString &text);
+
+} // namespace num

@@ -1,0 +1,46 @@
+#include "engine/FullValue.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(FullValue, ReadsTheWholeTextWithGroupingCommasAndDollarSign)
+{
+    struct Case {
+        const char *text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"50,000", 50000},     {"1,500", 1500},
+        {"6,500", 6500},       {"1,234,567.25", 1234567.25},
+        {"$44,500", 44500},    {"$44,500.00", 44500},
+        {"-1,500", -1500},     {"-$12.50", -12.5},
+        {"$-12.50", -12.5},    {"+7", 7},
+        {"  8499.5 ", 8499.5}, {"0", 0},
+        {".5", 0.5},           {"5.", 5},
+        {"1e3", 1000},         {"-0", 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<double> v = num::full_value(QString::fromUtf8(c.text));
+        ASSERT_TRUE(v.has_value());
+        EXPECT_DOUBLE_EQ(*v, c.expected);
+        EXPECT_DOUBLE_EQ(num::full_val(QString::fromUtf8(c.text)), c.expected);
+    }
+}
+
+TEST(FullValue, RefusesTextsThatAreNotOneNumber)
+{
+    const char *texts[] = {"",       "   ",   "abc",      "12abc",    "1,50",     "1,5000",
+                           "1,2345", ",500",  "1,,000",   "1,000,00", "1234,567", "$",
+                           "-",      "--5",   "$$5",      "5$",       "1.2.3",    "1e",
+                           "1e400",  "12 34", "1,000.5.0"};
+    for (const char *t : texts) {
+        SCOPED_TRACE(t);
+        EXPECT_FALSE(num::full_value(QString::fromUtf8(t)).has_value());
+        EXPECT_EQ(num::full_val(QString::fromUtf8(t)), 0);
+    }
+}
+
+} // namespace
