@@ -1,6 +1,10 @@
 #include "reports/ComparisonReports.h"
 
+#include "reports/ReportItems.h"
+
 #include <Qt>
+
+using namespace report_items;
 
 namespace
 {
@@ -34,83 +38,8 @@ constexpr int kOpenOffset = 1440, kPercentOffset = 1584;
 constexpr int kCloseOffsetProjected = 1944, kCloseOffsetCurrent = 1980;
 constexpr int kOpenWidth = 144, kPercentWidth = 380, kCloseWidth = 300;
 
-FontSpec arial(double points, bool bold = false, bool italic = false, bool underline = false)
-{
-    FontSpec f;
-    f.family = QStringLiteral("Arial");
-    f.points = points;
-    f.bold = bold;
-    f.italic = italic;
-    f.underline = underline;
-    return f;
-}
-
-FontSpec times(double points, bool bold, bool italic, bool underline)
-{
-    FontSpec f = arial(points, bold, italic, underline);
-    f.family = QStringLiteral("Times New Roman");
-    return f;
-}
-
 const FontSpec kBody = arial(9);
 const FontSpec kCaption = arial(9, true);
-
-ReportItem label(const QString &name, int left, int top, int width, int height, const QString &text,
-                 std::optional<FontSpec> font, int align = 0)
-{
-    ReportItem item;
-    item.kind = ReportItemKind::Label;
-    item.name = name;
-    item.left = left;
-    item.top = top;
-    item.width = width;
-    item.height = height;
-    item.text = text;
-    item.font = font;
-    item.alignment = align;
-    return item;
-}
-
-ReportItem field(const QString &name, const QString &fieldName, int left, int top, int width,
-                 int height, const QString &picture, std::optional<FontSpec> font, int align = 0)
-{
-    ReportItem item = label(name, left, top, width, height, QString(), font, align);
-    item.kind = ReportItemKind::Field;
-    item.field = fieldName;
-    item.picture = picture;
-    return item;
-}
-
-ReportItem rule(const QString &name, int left, int top, int width)
-{
-    ReportItem item;
-    item.kind = ReportItemKind::Line;
-    item.name = name;
-    item.left = left;
-    item.top = top;
-    item.width = width;
-    item.height = 0;
-    return item;
-}
-
-ReportItem logo(int left, int top)
-{
-    ReportItem item;
-    item.kind = ReportItemKind::Image;
-    item.name = QStringLiteral("imgVEL");
-    item.left = left;
-    item.top = top;
-    item.width = 2595;
-    item.height = 1590;
-    item.image = QStringLiteral("logo");
-    return item;
-}
-
-ReportItem title(int left, int top)
-{
-    return label(QStringLiteral("lblTitle"), left, top, 4755, 285, QStringLiteral("Velmont Plan"),
-                 times(14.25, true, true, true), Qt::AlignHCenter);
-}
 
 // The disclaimer block: "Please Note:" and the three notes, word for word.
 QList<ReportItem> pleaseNote(int labelLeft, int labelTop, int notesLeft, int top1, int top2,

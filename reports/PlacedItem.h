@@ -2,6 +2,7 @@
 
 #include "reports/ReportBand.h"
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 
@@ -21,6 +22,7 @@ struct PlacedItem {
     bool wordWrap = false;
     QString image;
     int lineWidth = 15;
+    QColor lineColor = Qt::black;
 
     bool isText() const { return kind == ReportItemKind::Label || kind == ReportItemKind::Field; }
 };

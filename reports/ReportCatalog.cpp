@@ -1,6 +1,8 @@
 #include "reports/ReportCatalog.h"
 
 #include "reports/ComparisonReports.h"
+#include "reports/ProjectionReports.h"
+#include "reports/ScheduleReport.h"
 
 #include <QHash>
 
@@ -20,8 +22,9 @@ constexpr PageReport kPages[] = {
 QHash<QString, ReportCatalog::Builder> &builders()
 {
     static QHash<QString, ReportCatalog::Builder> table{
-        {QStringLiteral("rptCur"), &rptCur},
-        {QStringLiteral("RptDCur"), &RptDCur},
+        {QStringLiteral("rptCur"), &rptCur},         {QStringLiteral("RptDCur"), &RptDCur},
+        {QStringLiteral("rptZorSche"), &rptZorSche}, {QStringLiteral("rptFuture"), &rptFuture},
+        {QStringLiteral("rptdFuture"), &rptdFuture}, {QStringLiteral("rptTotal"), &rptTotal},
     };
     return table;
 }

@@ -9,8 +9,7 @@
 // Which page prints which report, and the reports' layouts.
 //   FRMCURSHEET  rptCur      FRMDCURSHEET  RptDCur     FRMZORSHEET1  rptZorSche
 //   FRMFTABLE    rptFuture   FRMZORFUTURE  rptdFuture  FRMTOTAL      rptTotal
-// The two paycheck comparison layouts are built in; the layouts of the other reports are added
-// by the subsystems that own their pages (add_layout, once at start-up).
+// Every layout is built in; add_layout replaces one (or, with an empty builder, withdraws it).
 class ReportCatalog
 {
   public:

@@ -2,6 +2,7 @@
 
 #include "ui/ControlTable.h"
 
+#include <QColor>
 #include <QString>
 #include <optional>
 
@@ -24,8 +25,9 @@ struct ReportItem {
     QString field;   // Field: the field name, matched without regard to case
     QString picture; // Field: the number picture ("#,##0.00", "0.0"...); empty = as stored
     std::optional<FontSpec> font;
-    int alignment = 0;     // Qt::Alignment (horizontal); 0 = left
-    bool wordWrap = false; // text breaks into lines within the item's width
-    QString image;         // Image: the artwork's name
-    int lineWidth = 15;    // Line, Box: pen width in twips
+    int alignment = 0;            // Qt::Alignment (horizontal); 0 = left
+    bool wordWrap = false;        // text breaks into lines within the item's width
+    QString image;                // Image: the artwork's name
+    int lineWidth = 15;           // Line, Box: pen width in twips
+    QColor lineColor = Qt::black; // Line, Box: pen colour
 };

@@ -118,6 +118,7 @@ void ReportRenderer::placeBand(const ReportBand &band, double top, const ReportR
         placed.wordWrap = item.wordWrap;
         placed.image = item.image;
         placed.lineWidth = item.lineWidth;
+        placed.lineColor = item.lineColor;
         switch (item.kind) {
         case ReportItemKind::Label:
             placed.text = item.text;
@@ -218,11 +219,11 @@ void ReportRenderer::paint(QPagedPaintDevice &device) const
                 break;
             }
             case ReportItemKind::Line:
-                painter.setPen(QPen(Qt::black, item.lineWidth * sx));
+                painter.setPen(QPen(item.lineColor, item.lineWidth * sx));
                 painter.drawLine(r.topLeft(), r.bottomRight());
                 break;
             case ReportItemKind::Box:
-                painter.setPen(QPen(Qt::black, item.lineWidth * sx));
+                painter.setPen(QPen(item.lineColor, item.lineWidth * sx));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawRect(r);
                 break;

@@ -2,6 +2,7 @@
 #include "reports/PrintReport.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportError.h"
+#include "reports/ScheduleReport.h"
 #include "reports/tests/CapturePresenter.h"
 #include "reports/tests/ModalCatcher.h"
 #include "reports/tests/ReportTestDatabase.h"
@@ -177,13 +178,49 @@ TEST_F(ShowReport, ReportEngineFailureIsPassedOnAndTheDatabaseReopens)
     expectDatabaseUsable(t, "after a report engine failure");
 }
 
-TEST_F(ShowReport, ReportWithoutItsLayoutYetFails)
+TEST_F(ShowReport, ReportWithoutItsLayoutFails)
 {
+    // The schedule report withdrawn from the catalog for the length of the test.
+    ReportCatalog::add_layout(QStringLiteral("rptZorSche"), {});
     const auto schedule = page(QStringLiteral("FRMZORSHEET1"));
     const ReportResult result = show_report(schedule.get(), *t.db, t.state, presenter);
+    ReportCatalog::add_layout(QStringLiteral("rptZorSche"), &rptZorSche);
     EXPECT_EQ(result.outcome, ReportOutcome::Failed);
     EXPECT_EQ(result.error, QStringLiteral("The report rptZorSche is not available."));
     expectDatabaseUsable(t, "after an unavailable report");
+}
+
+// The catch-up and projection pages print their reports from the file's rows.
+TEST_F(ShowReport, PlanningPagesShowTheirReports)
+{
+    t.exec("UPDATE zorschrpt SET yr1 = '2026', yrpay1 = '14000'");
+    t.exec("UPDATE brannix SET \"Year\" = 10, dvalue = '1357.01', total = '52000', "
+           "fvalue = '$96,981.12'");
+    struct Case {
+        const char *page, *report, *item, *text;
+    };
+    for (const Case &c : {Case{"frmzorsheet1", "rptZorSche", "txtyrpay1", "$14,000.00"},
+                          Case{"frmftable", "rptFuture", "txtfValue", "$96,981.12"},
+                          Case{"frmzorfuture", "rptdFuture", "txtdvalue", "$1,357.01"},
+                          Case{"frmtotal", "rptTotal", "txttotal", "$52,000.00"}}) {
+        t.state.maxlimit = 1;
+        const auto p = page(QString::fromLatin1(c.page));
+        bool closedWhileShown = false;
+        presenter.whileOpen = [&] { closedWhileShown = !t.db->isOpen(); };
+        const ReportResult result = show_report(p.get(), *t.db, t.state, presenter);
+        EXPECT_EQ(result.outcome, ReportOutcome::Shown)
+            << c.page << " " << result.error.toStdString();
+        EXPECT_EQ(result.report, QString::fromLatin1(c.report));
+        EXPECT_TRUE(closedWhileShown) << c.page;
+        ASSERT_TRUE(presenter.last);
+        QString text;
+        for (const PlacedItem &item : presenter.last->texts())
+            if (item.name == QLatin1String(c.item)) text = item.text;
+        EXPECT_EQ(text, QString::fromLatin1(c.text)) << c.page;
+        EXPECT_EQ(t.state.maxlimit, t.state.maxamt) << c.page;
+    }
+    EXPECT_EQ(presenter.shown, QStringList({"rptZorSche", "rptFuture", "rptdFuture", "rptTotal"}));
+    expectDatabaseUsable(t, "after the planning reports");
 }
 
 TEST_F(ShowReport, DatabaseGoneWhenThePreviewClosesIsReported)
