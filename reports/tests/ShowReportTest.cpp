@@ -336,3 +336,31 @@ TEST_F(ShowReport, PrintButtonOpensThePreviewWithTheReportsCaption)
     EXPECT_EQ(exits, 0);
     expectDatabaseUsable(t, "after the preview");
 }
+
+// The planning reports in the program's preview: one page each, under the report's caption.
+TEST_F(ShowReport, PlanningReportsOpenThePreviewOnOnePage)
+{
+    t.exec("UPDATE zorschrpt SET yr1 = '2026', payno1 = '24', yrpay1 = '14000'");
+    t.exec("UPDATE brannix SET \"Year\" = 10, \"Rate\" = ' 6%', total = '52000'");
+    set_report_presenter(nullptr);
+    int exits = 0;
+    set_report_exit([&] { ++exits; });
+    QList<int> pages;
+    {
+        ModalCatcher catcher;
+        catcher.inspect = [&](QWidget *w) {
+            auto *preview = w->findChild<QPrintPreviewWidget *>();
+            pages << (preview ? preview->pageCount() : -1);
+        };
+        for (const char *name : {"frmzorsheet1", "frmftable", "frmzorfuture", "frmtotal"}) {
+            const auto p = page(QString::fromLatin1(name));
+            EXPECT_TRUE(print_report(p.get(), *t.db, t.state)) << name;
+        }
+        EXPECT_EQ(catcher.titles, QStringList({"ZOR Schedule", "Future Report", "ZOR Future Report",
+                                               "Total Account Value Report"}));
+        EXPECT_FALSE(catcher.timedOut);
+    }
+    EXPECT_EQ(pages, QList<int>({1, 1, 1, 1}));
+    EXPECT_EQ(exits, 0);
+    expectDatabaseUsable(t, "after the planning previews");
+}
