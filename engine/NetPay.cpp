@@ -11,6 +11,8 @@
 #include <QList>
 #include <QPair>
 #include <QVariant>
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -18,6 +20,10 @@ namespace
 using Fields = QList<QPair<QString, QVariant>>;
 
 const char *const kJurisdictions[3] = {"FED", "QV", "QVL"};
+
+const QString kTooLarge =
+    QStringLiteral("The amounts entered are too large for a paycheck to be computed. "
+                   "Please check the salary and the amounts.");
 
 // One column's income taxes per pay period (federal, state, city) from its annual federal and
 // state/city taxable pay.
@@ -109,6 +115,33 @@ Fields plainRow(const SharedState &s, bool ficaNote)
     };
 }
 
+bool isDouble(const QVariant &v)
+{
+    return v.metaType().id() == QMetaType::Double;
+}
+
+// True when every number of the row is finite: nothing else may reach the file, a report or
+// a page.
+bool allFinite(const Fields &row)
+{
+    return std::all_of(row.cbegin(), row.cend(), [](const QPair<QString, QVariant> &f) {
+        return !isDouble(f.second) || std::isfinite(f.second.toDouble());
+    });
+}
+
+// Amounts this large leave a figure that no number holds: say so, and let no part of it stand
+// as if it were a result.
+void tooLarge(SharedState &s, Messages &messages, PaycheckResult &result)
+{
+    messages.show_error(kTooLarge);
+    clearResults(s);
+    for (int j = 0; j < 3; ++j) {
+        result.lbltax0[j] = caption(j, 0);
+        result.lbltax1[j] = caption(j, 0);
+    }
+    result.tooLarge = true;
+}
+
 Fields catchUpRow(const SharedState &s)
 {
     return {
@@ -186,29 +219,50 @@ PaycheckResult calc_paycheck(SharedState &s, Messages &messages, RefData &ref, b
         const double s0 = s.annsalary - (s.commute + p0) * n;
         const double s1 = s.annsalary - (s.commute + p1) * n;
 
-        const std::array<double, 3> tax0 = columnTaxes(s, messages, ref, f0, s0);
-        const std::array<double, 3> tax1 = columnTaxes(s, messages, ref, f1, s1);
-        s.oldtax = tax0[0] + tax0[1] + tax0[2];
-        s.newtax = tax1[0] + tax1[1] + tax1[2];
-        for (int j = 0; j < 3; ++j)
-            result.lbltax0[j] = caption(j, tax0[j]);
-        for (int j = 0; j < 3; ++j)
-            result.lbltax1[j] = caption(j, tax1[j]);
+        const auto figures = paycheck_figures();
+        auto finite = [&s, &figures](std::initializer_list<double> more) {
+            return std::all_of(more.begin(), more.end(),
+                               [](double v) { return std::isfinite(v); }) &&
+                   std::all_of(figures.begin(), figures.end(),
+                               [&s](double SharedState::*v) { return std::isfinite(s.*v); });
+        };
+        if (!finite({f0, f1, s0, s1})) {
+            tooLarge(s, messages, result);
+        } else {
+            const std::array<double, 3> tax0 = columnTaxes(s, messages, ref, f0, s0);
+            const std::array<double, 3> tax1 = columnTaxes(s, messages, ref, f1, s1);
+            s.oldtax = tax0[0] + tax0[1] + tax0[2];
+            s.newtax = tax1[0] + tax1[1] + tax1[2];
+            for (int j = 0; j < 3; ++j)
+                result.lbltax0[j] = caption(j, tax0[j]);
+            for (int j = 0; j < 3; ++j)
+                result.lbltax1[j] = caption(j, tax1[j]);
 
-        s.fica_med = ficaPerPeriod(s, fica_rate(s, false));
-        s.ficarate = fica_rate(s, true);
-        s.newfica = ficaPerPeriod(s, s.ficarate);
+            s.fica_med = ficaPerPeriod(s, fica_rate(s, false));
+            s.ficarate = fica_rate(s, true);
+            s.newfica = ficaPerPeriod(s, s.ficarate);
 
-        computeNets(s);
-        if (chk_netpos(s, messages) != 0 && !catchUp) {
-            // The plain run drops the other deductions; the catch-up run keeps the user's
-            // figures and only warns, as its column is a what-if of the catch-up amount.
-            s.other = 0;
             computeNets(s);
-            result.txtother = num::format(s.other, QStringLiteral("#0.00"));
+            if (!finite({}))
+                tooLarge(s, messages, result);
+            else if (chk_netpos(s, messages) != 0 && !catchUp) {
+                // The plain run drops the other deductions; the catch-up run keeps the user's
+                // figures and only warns, as its column is a what-if of the catch-up amount.
+                s.other = 0;
+                computeNets(s);
+                result.txtother = num::format(s.other, QStringLiteral("#0.00"));
+            }
         }
     }
 
-    ref.update_report(catchUp ? catchUpRow(s) : plainRow(s, ficaNote));
+    Fields row = catchUp ? catchUpRow(s) : plainRow(s, ficaNote);
+    if (!result.tooLarge && !allFinite(row)) {
+        tooLarge(s, messages, result);
+        row = catchUp ? catchUpRow(s) : plainRow(s, ficaNote);
+    }
+    // An entered amount too large to add up leaves its sum in the row as 0, like the figures.
+    for (auto &field : row)
+        if (isDouble(field.second) && !std::isfinite(field.second.toDouble())) field.second = 0.0;
+    ref.update_report(row);
     return result;
 }

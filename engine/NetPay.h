@@ -19,7 +19,8 @@ class RefData;
 // entry page's box txtother.
 // An overdrawn paycheck (current net pay not above 0.00, or desired below 0.00, in cents) shows
 // its message; the plain run then drops the other deductions and computes the net pays again.
-// With no pay periods known (nperiods 0) every computed value is 0.
+// With no pay periods known (nperiods 0) every computed value is 0. Amounts too large for a
+// figure to be a finite number show a message, and every computed value is 0 (tooLarge).
 PaycheckResult calc_paycheck(SharedState &state, Messages &messages, RefData &ref, bool catchUp);
 
 // The figures per pay period that calc_paycheck computes from the pay periods (gross and

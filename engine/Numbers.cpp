@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace
 {
@@ -93,22 +93,39 @@ double toDouble(const std::string &ascii)
     return v;
 }
 
+// The largest magnitude whose 15-significant-digit form still reads back as a finite number:
+// the form of the largest double itself rounds up past it.
+constexpr double kLargestReadable = 1.79769313486231e308;
+
+// The value's magnitude, held to what its 15-digit text can say and read back.
+double readableAbs(double value)
+{
+    return std::min(std::fabs(value), kLargestReadable);
+}
+
 // The absolute value rounded to `decimals` places, half away from zero on its
 // 15-significant-digit form, as a digit string with a decimal point (when decimals > 0).
+// The digits are made without the process locale, whose decimal point may be any text.
 QString fixedAbs(double value, int decimals)
 {
-    value = std::fabs(value);
-    if (!std::isfinite(value) || value == 0) {
+    value = std::isfinite(value) ? readableAbs(value) : 0;
+    if (value == 0) {
         QString z = QStringLiteral("0");
         if (decimals > 0) z += u'.' + QString(decimals, u'0');
         return z;
     }
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", value); // d.dddddddddddddde±XX
+    const auto written = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific,
+                                       14); // d.ddd…de±XX
+    const std::string_view text(buf, written.ptr);
+    const std::size_t e = text.find('e');
     QByteArray mant;
-    mant.append(buf[0]);
-    mant.append(buf + 2, 14);
-    const int exp = std::atoi(buf + 17);
+    mant.append(text[0]);
+    mant.append(text.data() + 2, qsizetype(e - 2));
+    int exp = 0;
+    const char *expFirst = text.data() + e + 1;
+    if (*expFirst == '+') ++expFirst;
+    std::from_chars(expFirst, text.data() + text.size(), exp);
     // value = 0.mant × 10^(exp+1); keep exp+1+decimals digits of mant.
     const int keep = exp + 1 + decimals;
     QByteArray digits; // the value × 10^decimals as an integer digit string
@@ -224,7 +241,7 @@ QString format(double value, const QString &picture)
 QString general(double value)
 {
     if (!std::isfinite(value)) return QStringLiteral("0");
-    QString s = QString::number(value, 'g', 15);
+    QString s = QString::number(std::copysign(readableAbs(value), value), 'g', 15);
     if (s == u"-0") s = QStringLiteral("0");
     return s;
 }
@@ -239,12 +256,17 @@ std::optional<QDate> parse_mdy(const QString &text)
 {
     const QStringList parts = text.trimmed().split(u'/');
     if (parts.size() != 3) return std::nullopt;
-    bool okm = false, okd = false, oky = false;
-    const int m = parts[0].trimmed().toInt(&okm);
-    const int d = parts[1].trimmed().toInt(&okd);
-    const int y = parts[2].trimmed().toInt(&oky);
-    if (!okm || !okd || !oky || parts[2].trimmed().size() != 4) return std::nullopt;
-    const QDate date(y, m, d);
+    // Month and day of one or two digits, a year of four: no sign, no blank inside.
+    const int widths[3][2] = {{1, 2}, {1, 2}, {4, 4}};
+    int fields[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const QString part = parts[i].trimmed();
+        if (part.size() < widths[i][0] || part.size() > widths[i][1]) return std::nullopt;
+        for (qsizetype k = 0; k < part.size(); ++k)
+            if (!isDigit(part, k)) return std::nullopt;
+        fields[i] = part.toInt();
+    }
+    const QDate date(fields[2], fields[0], fields[1]);
     if (!date.isValid()) return std::nullopt;
     return date;
 }
@@ -266,6 +288,9 @@ double val_amt(const QString &text)
 float val_rate(const QString &text)
 {
     const double v = num::val(text);
+    // The rule works on the tenfold as a whole number; a number beyond that range is no
+    // percentage and reads as 0, as text that is no number does.
+    if (std::fabs(v * 10) > 2147483647.0) return 0;
     const double t = std::nearbyint(v * 10); // halves to the even neighbour
     if (std::fmod(t, 5.0) == 0 && v != 0.5) return float(v);
     return float(std::floor(v));

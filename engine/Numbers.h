@@ -8,7 +8,8 @@ struct SharedState;
 class Messages;
 
 // Reading numbers from the text of boxes and lists, and writing them back in the program's
-// pictures. The period is the decimal point in every locale.
+// pictures. The period is the decimal point and the comma the thousands separator whatever the
+// process locale says: no text here is made or read through it.
 namespace num
 {
 
@@ -26,15 +27,19 @@ double round_to(double value, int decimals);
 
 // The value in one of the program's pictures: "0.00", "#0", "#0.0", "#0.00", "##0.00",
 // "##0.0", "0.0", "0.0%", "#,##0.00", "$#,##0.00", "$#,###.##", "$##,##0.00".
+// A value that is not finite is written as 0; one beyond 1.79769313486231e308 in size as that
+// number, the largest whose text reads back as a number (every text written here does).
 QString format(double value, const QString &picture);
 
 // The general number form: up to 15 significant digits, no trailing zeros (12.5, 5, 0.1).
+// Values that are not finite, or too large to read back, are held as in format().
 QString general(double value);
 
 // Dates in "mm/dd/yyyy" or "m/d/yyyy".
 QString format_date(const QDate &date, const QString &picture);
 
-// A month/day/year text as a date; nothing for a text that is no valid date.
+// A month/day/year text as a date: month and day of one or two digits, a year of four digits;
+// nothing for a text that is no valid date.
 std::optional<QDate> parse_mdy(const QString &text);
 
 // The future value of a series of payments at the end of each period, with the usual sign
@@ -46,7 +51,8 @@ double fv(double rate, double nper, double pmt, double pv);
 // The text's number rounded to cents through the "0.00" picture.
 double val_amt(const QString &text);
 // The text's number as a deferral percentage: whole and half percents pass, other values drop
-// to the whole percent below, 0.5 becomes 0.
+// to the whole percent below, 0.5 becomes 0. A number whose tenfold lies outside the 32-bit
+// whole-number range is no percentage and reads as 0.
 float val_rate(const QString &text);
 // "0.00".
 QString zero_amt();

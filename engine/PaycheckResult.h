@@ -14,4 +14,7 @@ struct PaycheckResult {
     // Set when the overdraw check dropped the other deductions: the new text of the paycheck
     // entry page's box `txtother` ("0.00").
     std::optional<QString> txtother;
+    // Set when the amounts were too large for every figure to be a finite number: the message
+    // was shown, every computed figure is 0 and nothing else of the run was written.
+    bool tooLarge = false;
 };

@@ -23,7 +23,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -q
   $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
-# The tests check that numbers read and print the same under a German locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8
-fi
+# The tests check that numbers read and print the same under locales whose decimal point is
+# no period: a comma (German), and a two-byte sign (Pashto).
+for loc in de_DE ps_AF; do
+  if ! locale -a 2>/dev/null | grep -qi "^${loc}\.utf-\?8$"; then
+    $sudo localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
+  fi
+done

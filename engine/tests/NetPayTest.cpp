@@ -7,7 +7,9 @@
 #include "testsupport/WorkedExample.h"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -58,6 +60,7 @@ TEST_F(NetPay, WorkedExampleGivesTheExpectedPaychecks)
     EXPECT_EQ(num::format(s.newnet, QStringLiteral("$#,##0.00")), "$1,317.38");
     EXPECT_DOUBLE_EQ(s.other, 20);
     EXPECT_FALSE(r.txtother.has_value());
+    EXPECT_FALSE(r.tooLarge);
 
     // Six exemption and six bracket lookups: each column looks its exemptions up again.
     EXPECT_EQ(ref.exemptLookups, 6);
@@ -294,6 +297,52 @@ TEST_F(NetPay, NoPayPeriodsGiveZeroPaychecksAndNothingNonFinite)
     }
     EXPECT_EQ(ref.report["paycycle"].toString(), "");
     EXPECT_EQ(r.lbltax0[0], " Federal Tax:      $0.00");
+}
+
+// Amounts so large that a figure of the paycheck is no finite number: the run says so, and
+// nothing that is not a finite number reaches the state, the captions or the report row.
+TEST(NetPayTooLarge, NoFigureOverflowsIntoThePageOrTheRow)
+{
+    const double huge = std::numeric_limits<double>::max();
+    struct Case {
+        const char *what;
+        std::function<void(SharedState &)> enter;
+        bool catchUp;
+    };
+    const Case cases[] = {
+        {"FICA on the largest salary", [](SharedState &t) { t.annsalary = 1e308; }, false},
+        {"flexible spending adding up past any number",
+         [huge](SharedState &t) { t.health = t.dovra = t.hcfsa = huge; }, false},
+        {"a catch-up amount deferred past any number",
+         [huge](SharedState &t) { t.zorperamt = huge; }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedState t = workedExample();
+        c.enter(t);
+        // Brackets that reach as far as a number goes, so that only the size counts.
+        FakeRefData r = FakeRefData::workedExample();
+        for (FakeRefData::Bracket &b : r.brackets)
+            b.row.high = huge;
+        RecordingMessages m;
+        const PaycheckResult result = calc_paycheck(t, m, r, c.catchUp);
+
+        EXPECT_TRUE(result.tooLarge);
+        EXPECT_EQ(m.errors, QStringList{QStringLiteral(
+                                "The amounts entered are too large for a paycheck to be "
+                                "computed. Please check the salary and the amounts.")});
+        for (double SharedState::*v : paycheck_figures())
+            EXPECT_EQ(t.*v, 0);
+        for (const QString &caption : result.lbltax0)
+            EXPECT_TRUE(caption.endsWith(QStringLiteral("$0.00"))) << caption.toStdString();
+        for (const QString &caption : result.lbltax1)
+            EXPECT_TRUE(caption.endsWith(QStringLiteral("$0.00"))) << caption.toStdString();
+        ASSERT_EQ(r.reportWrites.size(), 1);
+        for (const auto &[name, value] : r.reportWrites[0])
+            if (value.typeId() == QMetaType::Double) {
+                EXPECT_TRUE(std::isfinite(value.toDouble())) << name.toStdString();
+            }
+    }
 }
 
 TEST(NetPayParts, GetNetSubtractsTheFiveDeductions)

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -43,17 +44,63 @@ INSTANTIATE_TEST_SUITE_P(
                       // Numbers that are not finite count as no number.
                       ValCase{"1e400", 0}, ValCase{"-1e400", 0}));
 
-TEST(TextToNumber, PeriodIsTheDecimalPointInEveryLocale)
+// Sets the process locale for one test and puts the previous one back.
+class ProcessLocale
 {
-    const char *old = std::setlocale(LC_ALL, nullptr);
-    const std::string saved = old ? old : "C";
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-        << "the de_DE.UTF-8 locale is missing";
-    ASSERT_EQ(*std::localeconv()->decimal_point, ',');
+  public:
+    explicit ProcessLocale(const char *name)
+    {
+        const char *old = std::setlocale(LC_ALL, nullptr);
+        m_saved = old ? old : "C";
+        m_set = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~ProcessLocale() { std::setlocale(LC_ALL, m_saved.c_str()); }
+    bool isSet() const { return m_set; }
+
+  private:
+    std::string m_saved;
+    bool m_set = false;
+};
+
+// Locales whose decimal point is no period: a comma, and a two-byte sign.
+class NumbersInLocale : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(NumbersInLocale, TextIsMadeAndReadWithoutTheProcessLocale)
+{
+    ProcessLocale locale(GetParam());
+    ASSERT_TRUE(locale.isSet()) << "the " << GetParam() << " locale is missing";
+    ASSERT_STRNE(std::localeconv()->decimal_point, ".");
     EXPECT_DOUBLE_EQ(num::val(QStringLiteral("1312.825")), 1312.825);
     EXPECT_EQ(num::format(1312.825, QStringLiteral("#,##0.00")), QStringLiteral("1,312.83"));
+    EXPECT_EQ(num::format(52000, QStringLiteral("#,##0.00")), QStringLiteral("52,000.00"));
+    EXPECT_EQ(num::format(52000, QStringLiteral("$#,##0.00")), QStringLiteral("$52,000.00"));
+    EXPECT_EQ(num::format(0.1234, QStringLiteral("0.0%")), QStringLiteral("12.3%"));
+    EXPECT_EQ(num::format(0.000123, QStringLiteral("0.00")), QStringLiteral("0.00"));
     EXPECT_EQ(num::general(12.5), QStringLiteral("12.5"));
-    std::setlocale(LC_ALL, saved.c_str());
+    EXPECT_DOUBLE_EQ(num::round_to(2.675, 2), 2.68);
+    EXPECT_DOUBLE_EQ(val_amt(fmt_amt(52000)), 52000);
+    EXPECT_EQ(val_rate(QStringLiteral("2.5")), 2.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumbersInLocale, ::testing::Values("de_DE.UTF-8", "ps_AF.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             return std::string(info.param).substr(0, 5);
+                         });
+
+TEST(TextToNumber, TheLargestNumbersReadBackAsWritten)
+{
+    const double max = std::numeric_limits<double>::max();
+    for (double v : {max, -max, 1.79769313486231e308, 1e308, -1e300}) {
+        for (const QString &text : {num::general(v), num::format(v, QStringLiteral("0.00")),
+                                    num::format(v, QStringLiteral("#,##0.00"))}) {
+            const double back = num::val(text);
+            EXPECT_TRUE(std::isfinite(back)) << v;
+            EXPECT_NEAR(back / v, 1, 1e-14) << v << " written " << text.left(30).toStdString();
+        }
+        EXPECT_NEAR(num::round_to(v, 2) / v, 1, 1e-14) << v;
+    }
 }
 
 struct PictureCase {
@@ -108,7 +155,11 @@ TEST(Dates, PicturesAndParsing)
               QStringLiteral("3/7/1961"));
     EXPECT_EQ(num::parse_mdy(QStringLiteral("03/07/1961")), QDate(1961, 3, 7));
     EXPECT_EQ(num::parse_mdy(QStringLiteral("2/29/2004")), QDate(2004, 2, 29));
-    for (const char *bad : {"02/30/1961", "13/01/1961", "__/__/____", "", "03/07/61", "3-7-1961"})
+    EXPECT_EQ(num::parse_mdy(QStringLiteral(" 3/ 7/1961 ")), QDate(1961, 3, 7));
+    for (const char *bad : {"02/30/1961", "13/01/1961", "__/__/____", "", "03/07/61", "3-7-1961",
+                            // signs and stray digits are no part of a date
+                            "01/01/-266", "01/01/+266", "+1/01/1961", "01/-1/1961", "003/07/1961",
+                            "03/07/19610", "03/07/1_61"})
         EXPECT_FALSE(num::parse_mdy(QString::fromLatin1(bad)).has_value()) << bad;
 }
 
@@ -155,7 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RateCase{"3.05", 3.05f}, RateCase{"7.45", 7}, RateCase{"0.25", 0},
                       RateCase{"0.3", 0}, RateCase{"2.3", 2}, RateCase{"-2.3", -3},
                       RateCase{"2.55", 2}, RateCase{"10.26", 10}, RateCase{"7.5", 7.5f},
-                      RateCase{"50", 50}, RateCase{"50.5", 50.5f}, RateCase{"", 0}));
+                      RateCase{"50", 50}, RateCase{"50.5", 50.5f}, RateCase{"", 0},
+                      // No percentage at all: beyond the whole-number range of the rule.
+                      RateCase{"1e39", 0}, RateCase{"-1e39", 0}, RateCase{"1e300", 0}));
 
 TEST(FixNegative, OnlyNegativeNumbersChange)
 {
