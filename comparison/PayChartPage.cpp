@@ -1,6 +1,6 @@
 #include "comparison/PayChartPage.h"
 
-#include "comparison/BarChart.h"
+#include "charts/BarChart.h"
 #include "comparison/PayChart.h"
 #include "comparison/WorksheetLayout.h"
 #include "engine/SharedState.h"

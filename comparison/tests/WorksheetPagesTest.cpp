@@ -1,6 +1,6 @@
 #include "comparison/tests/ComparisonFixture.h"
 
-#include "comparison/BarChart.h"
+#include "charts/BarChart.h"
 #include "comparison/CurSheetPage.h"
 #include "comparison/PayChartPage.h"
 #include "comparison/WorksheetBuilder.h"

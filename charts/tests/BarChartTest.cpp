@@ -1,4 +1,4 @@
-#include "comparison/BarChart.h"
+#include "charts/BarChart.h"
 
 #include <QBarSeries>
 #include <QBarSet>
