@@ -1,3 +1,4 @@
+#include "engine/ZorSchedule.h"
 #include "reports/OrmellDE.h"
 #include "reports/ProjectionReports.h"
 #include "reports/ReportCatalog.h"
@@ -131,6 +132,36 @@ void expectPlaces(const ReportRenderer &r, std::initializer_list<Place> places)
     }
 }
 
+// Writes the schedule's report row into table zorschrpt as the schedule worksheet keeps it.
+void writeScheduleRow(const ReportTestDatabase &t, const ZorScheduleReport &row)
+{
+    SQLite::Database conn(t.path().toStdString(), SQLite::OPEN_READWRITE);
+    QStringList sets{QStringLiteral("paydate = ?"), QStringLiteral("paynototal = ?"),
+                     QStringLiteral("yrpaytotal = ?")};
+    QStringList values{row.paydate, row.paynototal, row.yrpaytotal};
+    for (int i = 0; i < 3; ++i) {
+        const QString k = QString::number(i + 1);
+        for (const auto &[name, value] : {std::pair{QStringLiteral("yr"), row.yr[i]},
+                                          {QStringLiteral("payno"), row.payno[i]},
+                                          {QStringLiteral("numpayd"), row.numpayd[i]},
+                                          {QStringLiteral("eachpay"), row.eachpay[i]},
+                                          {QStringLiteral("yrpay"), row.yrpay[i]},
+                                          {QStringLiteral("yrgoal"), row.yrgoal[i]}}) {
+            sets << name + k + QStringLiteral(" = ?");
+            values << value;
+        }
+        sets << QStringLiteral("numpayd") + k + QStringLiteral("l = ?");
+        values << row.numpaydl[i];
+        sets << QStringLiteral("eachpay") + k + QStringLiteral("l = ?");
+        values << row.eachpayl[i];
+    }
+    SQLite::Statement update(
+        conn, (QStringLiteral("UPDATE zorschrpt SET ") + sets.join(u", ")).toStdString());
+    for (int i = 0; i < values.size(); ++i)
+        update.bind(i + 1, values[i].toStdString());
+    update.exec();
+}
+
 QList<ReportLayout> allFour()
 {
     return {rptZorSche(), rptFuture(), rptdFuture(), rptTotal()};
@@ -207,6 +238,39 @@ TEST_F(PlanningReports, ScheduleReportPrintsTheStoredTextsAndTheYearTotalsAsMone
     EXPECT_EQ(titles, 1);
     EXPECT_LT(find(r, "imgVEL")->rect.bottom(), find(r, "lblSubTitle")->rect.top());
     EXPECT_LT(find(r, "lblTitle")->rect.bottom(), find(r, "lblSubTitle")->rect.top());
+}
+
+// The schedule of 26,000.00 at 600.00 every two weeks from 7 January 2005, laid out by the
+// schedule, written to its report row and printed by both reports that show it.
+TEST_F(PlanningReports, BuiltScheduleReachesBothReports)
+{
+    ZorScheduleInput in;
+    in.zorstartdate = QDate(2005, 1, 7);
+    in.zorperamt = 600;
+    in.zorcontrib = 26000;
+    in.zorstartyr = 2005;
+    in.retireyr = 2025;
+    in.nperiods = 26;
+    writeScheduleRow(t, add_RptSheet(zor_build_schedule(in).rows, QDate(2004, 12, 1)));
+    for (const ReportLayout &layout : {rptZorSche(), rptdFuture()}) {
+        const ReportRenderer r = render(t, layout);
+        const std::string name = layout.name.toStdString();
+        QStringList placed;
+        for (const PlacedItem &item : r.texts())
+            if (!item.field.isEmpty()) placed << item.field.toLower() + u'=' + item.text;
+        for (const char *expected :
+             {"paydate=1/7/2005", "yr1=2005", "payno1=24", "numpayd1=No.1-No.23",
+              "eachpay1=$600.00", "numpayd1l=No.24", "eachpay1l=$200.00", "yrpay1=$14,000.00",
+              "yr2=2006", "payno2=20", "numpayd2=No.25-No.44", "eachpay2=$600.00",
+              "yrpay2=$12,000.00", "payno3=0", "paynototal=44", "yrpaytotal=$26,000.00"})
+            EXPECT_TRUE(placed.contains(QString::fromLatin1(expected))) << name << " " << expected;
+        // No second line in the second year, nothing of a third year but its count.
+        for (const QString &entry : placed)
+            EXPECT_FALSE(entry.startsWith(u"numpayd2l") || entry.startsWith(u"eachpay2l") ||
+                         entry.startsWith(u"yr3") || entry.startsWith(u"numpayd3") ||
+                         entry.startsWith(u"eachpay3") || entry.startsWith(u"yrpay3"))
+                << name << " " << entry.toStdString();
+    }
 }
 
 TEST_F(PlanningReports, OneYearScheduleLeavesTheLaterYearsEmptyWithACountOfZero)
