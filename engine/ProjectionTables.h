@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <array>
+#include <optional>
+
+// The projection tables, year by year until retirement, at each chosen rate of return:
+// `future` (the regular deferrals and the existing balance) and `zorfuture` (the catch-up
+// contributions of the schedule). Computed here from plain values; the store writes them.
+namespace projection
+{
+
+constexpr int rateCount = 4;
+
+// One row of `future`. A rate that was not chosen leaves its two columns empty.
+struct FutureRow {
+    QString years; // the year number with its leading sign blank: " 1"
+    std::array<std::optional<double>, rateCount> rt;   // deferrals, rounded to cents
+    std::array<std::optional<double>, rateCount> rt_c; // current balance, rounded to cents
+};
+
+// One row of `zorfuture`.
+struct ZorFutureRow {
+    QString years;
+    std::array<std::optional<double>, rateCount> rt; // catch-up value at the end of the year
+    double yearamt = 0; // catch-up deductions valued in years 1 to this one
+};
+
+// One catch-up deduction of the schedule (`zorsheet`), in schedule order.
+struct ZorDeduction {
+    QDate paydate;
+    double payamount = 0;
+    int flag = 0; // 1 on the cut deduction that ends a calendar year
+};
+
+struct ProjectionInput {
+    std::array<QString, rateCount> rates; // rate texts of the first four rates, in table order
+    std::array<bool, rateCount> chosen{}; // rate k is chosen (or ALL is)
+    double nowtotamt = 0;                 // total deferral per pay period
+    double curbal = 0;                    // current account balance
+    int curage = 0;
+    int retireage = 0;
+    int nperiods = 0;
+    double zorcontrib = 0;             // catch-up total; 0 when no schedule was made
+    QDate zorstartdate;                // first catch-up deduction date
+    QList<ZorDeduction> zorsheet;      // the schedule
+    std::optional<QDate> cyclePaydate; // a known pay date of the user's cycle (table paydate)
+    QDate today;
+};
+
+struct Projection {
+    QList<FutureRow> future;
+    // Whether a catch-up total exists; the catch-up table is then replaced by `zorfuture`,
+    // which holds no rows when the schedule has no deduction.
+    bool catchup = false;
+    QList<ZorFutureRow> zorfuture;
+    std::optional<QString> ratelist;  // new `ratelist` (only for a horizon of 0 years)
+    std::optional<QDate> basepaydate; // new `basepaydate` (the cycle's known pay date)
+};
+
+// Builds both tables (`new_table`). The horizon is retireage − curage years.
+Projection new_table(const ProjectionInput &in);
+
+// The text of a year number as the tables hold it: " 12".
+QString year_text(int year);
+
+// A rate text read as a number: its leading numeric part, 0 when it has none.
+double rate_value(const QString &rateText);
+
+// The catch-up value at the end of one window [start, end] (`get_zorfv`), from the value
+// `value` at its start: each calendar-year part of the window (one part for a window that
+// starts on 1 January) grows the carried value by its days and adds its regular deductions as
+// an annuity ending on the last of them, grown to the part's end, and its cut deduction the
+// same way. `paid` grows by the deductions valued. A schedule with nothing on or after `start`
+// leaves the value unchanged.
+double get_zorfv(double value, const QDate &start, const QDate &end,
+                 const QList<ZorDeduction> &zorsheet, double zorrate, double dayrate, double *paid);
+
+} // namespace projection
