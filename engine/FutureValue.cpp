@@ -23,35 +23,12 @@ double get_accu(double curbal, double wrate, int nyear)
     return curbal * day_growth(wrate / 365 * 0.01, nyear * 365);
 }
 
-int pay_daystep(int nperiods)
-{
-    switch (nperiods) {
-    case 24:
-        return 15;
-    case 26:
-    case 27:
-        return 14;
-    case 52:
-    case 53:
-        return 7;
-    default:
-        return 0;
-    }
-}
-
-QDate next_paydate(const QDate &d, int daystep)
-{
-    if (daystep == 15) return get_semidate(d.addDays(15));
-    return d.addDays(daystep);
-}
-
 QDate get_paystart(const std::optional<QDate> &base, int nperiods, const QDate &today)
 {
     QDate d = base.value_or(QDate(1899, 12, 30));
-    const int step = pay_daystep(nperiods);
-    if (step == 0 || !d.isValid()) return d;
+    if (pay_daystep(nperiods) == 0 || !d.isValid()) return d;
     while (d <= today)
-        d = next_paydate(d, step);
+        d = next_paydate(d, nperiods);
     return d;
 }
 

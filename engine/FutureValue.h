@@ -18,14 +18,6 @@ double get_accu(double curbal, double wrate, int nyear);
 // (1 + dayrate)^days: growth factor of `days` days at a daily rate.
 double day_growth(double dayrate, int days);
 
-// Days between two pay dates of a pay cycle: 15 for 24 pay periods (semi-monthly), 14 for 26
-// and 27, 7 for 52 and 53, 0 for a cycle the program does not know.
-int pay_daystep(int nperiods);
-
-// The pay date after `d` for a day step: semi-monthly steps 15 days and takes that month's pay
-// date; the others step the days. A step of 0 stays on `d`.
-QDate next_paydate(const QDate &d, int daystep);
-
 // The first pay date of the user's cycle after today, found by stepping from the cycle's known
 // pay date `base` (from the zero date of 30 December 1899 when the cycle has none). A pay date
 // falling today is passed over. For a cycle without a step the start date itself comes back.

@@ -121,20 +121,6 @@ double ftbl_fld_r(int period, double eachpay, int years)
     return period * eachpay * years;
 }
 
-double money_value(const QString &text)
-{
-    QString t = text.trimmed();
-    bool negative = false;
-    if (t.startsWith(u'-')) {
-        negative = true;
-        t.remove(0, 1);
-    }
-    if (t.startsWith(u'$')) t.remove(0, 1);
-    if (!num::is_numeric(t)) return 0;
-    const double v = num::val(t);
-    return negative ? -v : v;
-}
-
 bool offer_catchup(const SharedState &state, int nrows, bool catchupRows)
 {
     return state.zordone != 0 && state.zorsalary == state.annsalary &&

@@ -56,10 +56,6 @@ int ftb_par_age(const QString &yearText, int curage);
 // Contributions paid: pay periods × amount per period × years.
 double ftbl_fld_r(int period, double eachpay, int years);
 
-// A dollar text as the pages write it ("$1,234.56", "-$5.00", "0.0") read back as a number;
-// 0 for a text that is none.
-double money_value(const QString &text);
-
 // The catch-up pages may follow the future value table when a schedule was made in this run
 // for the same salary, date of birth and pay frequency, the last rebuild wrote catch-up rows
 // and the horizon is longer than one year.

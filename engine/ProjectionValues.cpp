@@ -1,5 +1,6 @@
 #include "engine/ProjectionValues.h"
 
+#include "engine/FullValue.h"
 #include "engine/Numbers.h"
 #include "engine/PayFrequency.h"
 #include "engine/ProjectionChoice.h"
@@ -73,7 +74,7 @@ std::optional<FtableValues> ftable_values(const FtableInput &in, const QList<Fut
         v.fcont = money(d);
         v.fsave = money(b);
         v.fvalue = money(d + b);
-        v.payval = money(ftbl_fld_r(in.nperiods, money_value(eachpay), y));
+        v.payval = money(ftbl_fld_r(in.nperiods, num::full_val(eachpay), y));
         v.rate = in.choice.rateId;
     } else {
         v.fcont = QStringLiteral("0");
@@ -82,8 +83,8 @@ std::optional<FtableValues> ftable_values(const FtableInput &in, const QList<Fut
         v.payval = QStringLiteral("0");
     }
 
-    const double savinggrowth = money_value(v.fsave) - in.curbal;
-    const double contrigrowth = money_value(v.fcont) - money_value(v.payval);
+    const double savinggrowth = num::full_val(v.fsave) - in.curbal;
+    const double contrigrowth = num::full_val(v.fcont) - num::full_val(v.payval);
     v.report = {
         {QStringLiteral("eachpay"), eachpay},
         {QStringLiteral("Year"), y},
@@ -129,13 +130,14 @@ std::optional<ZorValues> zor_values(const Choice &choice, int curage,
     v.rate = choice.rateId;
     v.zorfvalue = value != 0 ? money(value) : QStringLiteral("0.0");
     v.zorval = money(row.yearamt);
-    const double growth = money_value(v.zorfvalue) - money_value(v.zorval);
+    const double growth = num::full_val(v.zorfvalue) - num::full_val(v.zorval);
     v.report = {
         {QStringLiteral("Rate"), choice.rateText},
         {QStringLiteral("Year"), y},
         {QStringLiteral("age"), v.age},
         {QStringLiteral("dcont"), v.zorval},
-        {QStringLiteral("dvalue"), num::format(money_value(v.zorfvalue), QStringLiteral("#0.00"))},
+        {QStringLiteral("dvalue"),
+         num::format(num::full_val(v.zorfvalue), QStringLiteral("#0.00"))},
         {QStringLiteral("dContriGrowth"), num::format(growth, QStringLiteral("#0.00"))},
     };
     const QString n = yearsCaption(y);
@@ -174,7 +176,7 @@ std::optional<TotalValues> total_values(const TotalInput &in, const QList<Future
     v.zorfvalue = num::format(z, QStringLiteral("$###,##0.00"));
     v.fvalue = money(d + b + z);
 
-    const double zorgrowth = money_value(v.zorfvalue) - money_value(v.zorval);
+    const double zorgrowth = num::full_val(v.zorfvalue) - num::full_val(v.zorval);
     v.report = {
         {QStringLiteral("eachpay"), eachpay},
         {QStringLiteral("Year"), y},
@@ -186,13 +188,14 @@ std::optional<TotalValues> total_values(const TotalInput &in, const QList<Future
         {QStringLiteral("fcont"), v.fcont},
         {QStringLiteral("fvalue"), v.fvalue},
         {QStringLiteral("dcont"), v.zorval},
-        {QStringLiteral("dvalue"), num::format(money_value(v.zorfvalue), QStringLiteral("#0.00"))},
+        {QStringLiteral("dvalue"),
+         num::format(num::full_val(v.zorfvalue), QStringLiteral("#0.00"))},
         {QStringLiteral("dContriGrowth"), num::format(zorgrowth, QStringLiteral("#0.00"))},
         {QStringLiteral("total"), num::format(d + b + z, QStringLiteral("#0.00"))},
         // The report prints these too; written here so that it never mixes two pages.
         {QStringLiteral("paycycle"), get_payfreq(in.nperiods)},
-        {QStringLiteral("savinggrowth"), money_value(v.fsave) - in.curbal},
-        {QStringLiteral("contrigrowth"), money_value(v.fcont) - money_value(v.payval)},
+        {QStringLiteral("savinggrowth"), num::full_val(v.fsave) - in.curbal},
+        {QStringLiteral("contrigrowth"), num::full_val(v.fcont) - num::full_val(v.payval)},
     };
 
     const QString n = yearsCaption(y);

@@ -1,4 +1,5 @@
 #include "engine/FutureValue.h"
+#include "engine/PayDates.h"
 
 #include <QRandomGenerator>
 #include <cmath>
@@ -57,31 +58,6 @@ TEST(BalanceGrowth, DailyCompoundingOverYearsOf365Days)
     for (int d = 0; d < 3 * 365; ++d)
         v *= 1 + 7.5 / 365 * 0.01;
     EXPECT_NEAR(get_accu(2500, 7.5, 3), v, 1e-8);
-}
-
-TEST(PayDates, StepsOfEachCycle)
-{
-    EXPECT_EQ(pay_daystep(24), 15);
-    EXPECT_EQ(pay_daystep(26), 14);
-    EXPECT_EQ(pay_daystep(27), 14);
-    EXPECT_EQ(pay_daystep(52), 7);
-    EXPECT_EQ(pay_daystep(53), 7);
-    EXPECT_EQ(pay_daystep(12), 0);
-    EXPECT_EQ(pay_daystep(0), 0);
-
-    // Semi-monthly across February, in a common and in a leap year.
-    struct Step {
-        QDate from, to;
-    } semi[] = {
-        {{2011, 1, 30}, {2011, 2, 15}}, {{2011, 2, 15}, {2011, 2, 28}},
-        {{2011, 2, 28}, {2011, 3, 15}}, {{2012, 2, 15}, {2012, 2, 28}},
-        {{2012, 2, 28}, {2012, 3, 15}}, {{2011, 12, 30}, {2012, 1, 15}},
-        {{2011, 6, 15}, {2011, 6, 30}},
-    };
-    for (const Step &s : semi)
-        EXPECT_EQ(next_paydate(s.from, 15), s.to) << qPrintable(s.from.toString(Qt::ISODate));
-    EXPECT_EQ(next_paydate({2011, 12, 23}, 14), QDate(2012, 1, 6));
-    EXPECT_EQ(next_paydate({2011, 12, 30}, 7), QDate(2012, 1, 6));
 }
 
 TEST(PayDates, TheFirstPayDateAfterToday)

@@ -416,15 +416,8 @@ TEST(TotalValues, ThreePartsAndTheirTotal)
     EXPECT_FALSE(total_values(in, tenYears(), zorThree())) << "a rate not chosen";
 }
 
-TEST(Numbers, DollarTextsReadBack)
+TEST(ProjectionNumbers, AgeYearsAndContributionsPaid)
 {
-    EXPECT_DOUBLE_EQ(money_value("$1,234.56"), 1234.56);
-    EXPECT_DOUBLE_EQ(money_value("-$5.00"), -5);
-    EXPECT_DOUBLE_EQ(money_value("0.0"), 0);
-    EXPECT_DOUBLE_EQ(money_value(" 12 "), 12);
-    EXPECT_DOUBLE_EQ(money_value("$12,345,678.90"), 12345678.90);
-    EXPECT_DOUBLE_EQ(money_value("abc"), 0);
-    EXPECT_DOUBLE_EQ(money_value(""), 0);
     EXPECT_EQ(ftb_par_age("10", 40), 50);
     EXPECT_EQ(ftb_par_age("abc", 40), 40);
     EXPECT_EQ(ftb_par_age("2.5", 40), 42);

@@ -1,5 +1,6 @@
 #include "engine/ProjectionTables.h"
 #include "engine/FutureValue.h"
+#include "engine/PayDates.h"
 
 #include <QRandomGenerator>
 #include <cmath>
@@ -152,13 +153,13 @@ TEST(FutureTable, RetirementThisYearWritesNoRowsAndListsTheRates)
 
 // ---- zorfuture ------------------------------------------------------------------------------
 
-QList<ZorDeduction> schedule(QDate first, int step, int count, double amount)
+QList<ZorDeduction> schedule(QDate first, int nperiods, int count, double amount)
 {
     QList<ZorDeduction> out;
     QDate d = first;
     for (int i = 0; i < count; ++i) {
         out.append({d, amount, 0});
-        d = next_paydate(d, step);
+        d = next_paydate(d, nperiods);
     }
     return out;
 }
@@ -176,7 +177,7 @@ ProjectionInput withCatchup(QList<ZorDeduction> rows, int years)
 TEST(ZorFutureTable, ASmallScheduleValuedByHand)
 {
     // Today 10 June 2011, biweekly from 14 January: the first pay date is 17 June.
-    QList<ZorDeduction> rows = schedule({2011, 7, 1}, 14, 3, 100);
+    QList<ZorDeduction> rows = schedule({2011, 7, 1}, 26, 3, 100);
     rows.append({QDate(2011, 8, 12), 50, 1});
     ProjectionInput in = withCatchup(rows, 3);
     in.rates = {"6", "0", "8", "10"};
@@ -226,7 +227,7 @@ TEST(ZorFutureTable, AScheduleThatEndedGrowsAYearAtATime)
 // lie inside the first projection year and are valued there.
 TEST(ZorFutureTable, LateDecemberStartLosesNoDeduction)
 {
-    ProjectionInput in = withCatchup(schedule({2012, 1, 13}, 14, 5, 200), 3);
+    ProjectionInput in = withCatchup(schedule({2012, 1, 13}, 26, 5, 200), 3);
     in.today = QDate(2011, 12, 20); // first pay date: 30 December 2011
     in.rates = {"0", "5", "0", "0"};
     const Projection p = new_table(in);
@@ -240,7 +241,7 @@ TEST(ZorFutureTable, LateDecemberStartLosesNoDeduction)
 TEST(ZorFutureTable, DeductionsNotYetBegunLeaveTheYearAtZero)
 {
     // First pay date 17 June 2011; deductions from 6 July 2012, in the second window.
-    ProjectionInput in = withCatchup(schedule({2012, 7, 6}, 14, 4, 100), 3);
+    ProjectionInput in = withCatchup(schedule({2012, 7, 6}, 26, 4, 100), 3);
     in.rates = {"0", "6", "0", "0"};
     const Projection p = new_table(in);
     EXPECT_EQ(*p.zorfuture[0].rt[0], 0);
@@ -253,7 +254,7 @@ TEST(ZorFutureTable, DeductionsNotYetBegunLeaveTheYearAtZero)
 // A window that starts on 1 January lies in one calendar year: valued once.
 TEST(ZorFutureTable, AWindowStartingOnJanuaryFirstIsValuedOnce)
 {
-    ProjectionInput in = withCatchup(schedule({2012, 1, 6}, 7, 4, 100), 2);
+    ProjectionInput in = withCatchup(schedule({2012, 1, 6}, 52, 4, 100), 2);
     in.nperiods = 52;
     in.cyclePaydate = QDate(2012, 1, 1);
     in.today = QDate(2011, 12, 28);
@@ -269,7 +270,7 @@ TEST(ZorFutureTable, AWindowStartingOnJanuaryFirstIsValuedOnce)
 
 TEST(ZorFutureTable, NoCatchupTotalOrNoScheduleWritesNoCatchupRows)
 {
-    ProjectionInput in = withCatchup(schedule({2011, 7, 1}, 14, 3, 100), 3);
+    ProjectionInput in = withCatchup(schedule({2011, 7, 1}, 26, 3, 100), 3);
     in.zorcontrib = 0;
     Projection p = new_table(in);
     EXPECT_FALSE(p.catchup);
@@ -292,19 +293,18 @@ TEST(ZorFutureTable, EveryDeductionIsValuedOnceOnRandomSchedules)
     const int cycles[] = {24, 26, 27, 52, 53};
     for (int i = 0; i < 400; ++i) {
         const int nperiods = cycles[rng.bounded(5)];
-        const int step = pay_daystep(nperiods);
         const QDate today = QDate(2005, 1, 1).addDays(rng.bounded(365 * 25));
         const QDate base(2011, 1, 14);
         const QDate payStart = get_paystart(base, nperiods, today);
         // The first deduction a few pay dates after the first pay date.
         QDate d = payStart;
         for (int k = rng.bounded(30); k > 0; --k)
-            d = next_paydate(d, step);
+            d = next_paydate(d, nperiods);
         QList<ZorDeduction> rows;
         const int count = 1 + rng.bounded(70);
         double total = 0;
         for (int k = 0; k < count; ++k) {
-            const QDate next = next_paydate(d, step);
+            const QDate next = next_paydate(d, nperiods);
             const bool lastOfYear = next.year() != d.year() || k == count - 1;
             const double amount = lastOfYear && rng.bounded(2) ? 37.25 : 250;
             rows.append({d, amount, amount == 37.25 ? 1 : 0});
