@@ -52,9 +52,11 @@ struct ProjectionInput {
 
 struct Projection {
     QList<FutureRow> future;
-    // Whether a catch-up total exists; the catch-up table is then replaced by `zorfuture`,
-    // which holds no rows when the schedule has no deduction.
+    // Whether a catch-up total exists.
     bool catchup = false;
+    // The catch-up rows: none without a catch-up total or without a deduction in the schedule.
+    // Every rebuild replaces the catch-up table with them, so that rows of an earlier schedule
+    // are never shown as this projection's.
     QList<ZorFutureRow> zorfuture;
     std::optional<QString> ratelist;  // new `ratelist` (only for a horizon of 0 years)
     std::optional<QDate> basepaydate; // new `basepaydate` (the cycle's known pay date)
