@@ -149,8 +149,7 @@ double AmountDialog::over_commute(double x, bool committing)
     commutecap = float(annual ? m_state.commutegoal : monthly);
     bool over = false;
     if (x > commutecap) {
-        m_messages.show_error(QStringLiteral("The monthly amount cannot exceed ") +
-                              num::format(monthly, QStringLiteral("$#,###.##")));
+        m_messages.show_error(commute_limit_text(m_state));
         over = true;
     }
     if (!annual || m_state.nperiods == 1) return over ? double(commutecap) : x;
@@ -222,6 +221,12 @@ void AmountDialog::cmdpopok_Click()
     }
     if (double *target = variable()) *target = amount;
     accept();
+}
+
+QString commute_limit_text(const SharedState &state)
+{
+    return QStringLiteral("The monthly amount cannot exceed ") +
+           num::format(state.commutegoal / 12, QStringLiteral("$#,###.##"));
 }
 
 int run_amount_popup(AppContext &ctx, QWidget *parent)

@@ -69,3 +69,6 @@ class AmountDialog : public EntryDialog
 
 // Opens FrmPopAmt modally over `parent` for the kind named by ctx.state.poptitle.
 int run_amount_popup(AppContext &ctx, QWidget *parent);
+
+// The commuter limit's message, which always names the monthly limit.
+QString commute_limit_text(const SharedState &state);

@@ -1,5 +1,6 @@
 #include "entry/BirthDateDialog.h"
 
+#include "engine/Clock.h"
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
 #include "ui/AppContext.h"
@@ -91,6 +92,13 @@ QString BirthDateDialog::date_text(const QString &boxText)
 void BirthDateDialog::cmdOk_GotFocus()
 {
     const std::optional<QDate> date = num::parse_mdy(date_text(m_mskbirth->displayText()));
+    // Nobody is born after today: such a date is refused and not stored.
+    if (date && *date > m_clock.today()) {
+        move_focus(m_mskbirth);
+        if (m_systemBox)
+            m_systemBox(this, QStringLiteral("The date of birth cannot be after today."));
+        return;
+    }
     if (date) m_state.birthdate = *date;
     if (!date || date->year() <= 1899) {
         move_focus(m_mskbirth);

@@ -12,6 +12,7 @@
 #include "entry/AmountDialog.h"
 #include "entry/BirthDateDialog.h"
 #include "entry/PercentDialog.h"
+#include "entry/SalaryBound.h"
 #include "entry/SalaryDialog.h"
 #include "entry/SelPlanDialog.h"
 #include "entry/TaxStatusDialog.h"
@@ -223,8 +224,12 @@ void EntryProcs::get_gross(int mode)
     const double value = num::val(typed);
     // A gross pay of a few cents is no pay: it is refused as the salary dialog refuses it, and
     // the pay known before stays. An empty or zero box is refilled from the salary below.
-    if (value > 0 && value < 1) {
-        m_ctx.messages.show_error(QStringLiteral("Enter the salary information."));
+    // So is a gross pay whose annual salary would be too large to be shown whole.
+    const bool tooSmall = value > 0 && value < 1;
+    const bool tooLarge = value * s.nperiods > kMaxAnnualSalary;
+    if (tooSmall || tooLarge) {
+        m_ctx.messages.show_error(tooSmall ? QStringLiteral("Enter the salary information.")
+                                           : salary_bound_text());
         setText(QStringLiteral("txtgross"),
                 s.annsalary != 0 && s.nperiods != 0
                     ? num::format(s.annsalary / s.nperiods, QStringLiteral("##0.00"))
@@ -245,16 +250,20 @@ void EntryProcs::get_gross(int mode)
         }
     }
     if (s.annsalary == 0 && s.planfocus == 1) focus(QStringLiteral("Cmdnewclose"));
-    if (s.paygross == 0 && s.planfocus == 1) {
+    // What the box shows is what is computed: once a salary is known, a changed gross pay is
+    // taken whenever the box is left, wherever the entry stands.
+    const bool known = s.planfocus == 1 || s.annsalary != 0;
+    if (s.paygross == 0 && known) {
         // With no pay frequency there is nothing to divide by: the pay stays as it is.
         if (s.nperiods != 0) s.paygross = s.annsalary / s.nperiods;
         setText(QStringLiteral("txtgross"), num::format(s.paygross, QStringLiteral("##0.00")));
-    } else if (s.planfocus == 1 && s.nperiods != 0 &&
+    } else if (known && s.nperiods != 0 &&
                std::floor(s.annsalary / s.nperiods) != std::floor(s.paygross)) {
         s.salchange = 1;
         get_pension(num::val(text(QStringLiteral("txtpension"))), 1);
         s.annsalary = s.paygross * s.nperiods;
         get_pension(num::val(text(QStringLiteral("txtpension"))), 2);
+        hold_plans_to_maximum();
     }
 }
 
@@ -277,8 +286,43 @@ void EntryProcs::change_salary()
     SharedState &s = m_ctx.state;
     s.salchange = 1;
     if (s.annsalary != 0) get_pension(val_amt(text(QStringLiteral("txtpension"))), 1);
+    const double before = s.annsalary;
     ask_salary();
     if (s.annsalary != 0) get_pension(val_amt(text(QStringLiteral("txtpension"))), 2);
+    if (s.annsalary != before) hold_plans_to_maximum();
+}
+
+void EntryProcs::hold_plans_to_maximum()
+{
+    // The plan amounts follow the salary: each plan group is held to the annual maximum as a
+    // plan entry is, with the same message and clearing. A 457 group's excess is cleared from
+    // its 457 plan; a 401(k) group's from its first plan that holds money.
+    SharedState &s = m_ctx.state;
+    struct Group {
+        const char *name;
+        const char *kinds[3];
+        bool desired;
+    };
+    const Group groups[] = {{"VEL", {"VEL", "ROTH457"}, false},
+                            {"VEL1", {"VEL1", "ROTH4571"}, true},
+                            {"401K", {"401K", "ROTH", "403B"}, false},
+                            {"401K1", {"401K1", "ROTH1", "403B"}, true}};
+    for (const Group &g : groups) {
+        if (g.desired && !isCur()) continue;
+        QString kind;
+        for (const char *k : g.kinds) {
+            const PlanKind *p = k ? plan_kind(QLatin1String(k)) : nullptr;
+            if (p && s.*(p->amount) != 0) {
+                kind = QLatin1String(k);
+                break;
+            }
+        }
+        if (kind.isEmpty()) continue;
+        if (QLatin1String(g.name).startsWith(QLatin1String("VEL"))) kind = QLatin1String(g.name);
+        // Only the group at hand: a later group that is over is cleared in its own turn.
+        const OverMax over = chk_overmax(s, get_maxlimit(s, m_ctx.clock.today()), kind, isCur());
+        if (over.key == kind) chk_limit(kind);
+    }
 }
 
 void EntryProcs::setEnabledAll(bool enabled)
@@ -474,6 +518,15 @@ QString EntryProcs::chk_deduct(const QString &typed)
     if (!num::is_numeric(t) || s.annsalary == 0) t = num::format(0, QStringLiteral("##0.00"));
     t = fix_negative(t);
     const DeductionKind *d = deduction(s.popkind);
+    // A commuter amount typed into its box is held to the monthly limit as the pop-up holds
+    // an amount per pay period.
+    if (d && s.popkind == u"COMMUTE") {
+        const float cap = float(s.commutegoal / 12);
+        if (num::val(t) > cap) {
+            m_ctx.messages.show_error(commute_limit_text(s));
+            t = num::format(double(cap), QStringLiteral("##0.00"));
+        }
+    }
     if (d) setText(QLatin1String(d->box), t);
     if (d && (s.popkind == u"DOVRA" || s.popkind == u"HCFSA")) {
         const float whole = float(std::floor(num::val(text(QLatin1String(d->box)))));

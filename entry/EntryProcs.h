@@ -32,6 +32,8 @@ class EntryProcs
     void get_gross(int mode);
     void get_pension(double amount, int mode);
     void change_salary();
+    // After a salary change: every plan group held to the annual maximum.
+    void hold_plans_to_maximum();
     void enable_fld();
     void disable_fld();
     void show_birth();

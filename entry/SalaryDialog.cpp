@@ -4,6 +4,7 @@
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
+#include "entry/SalaryBound.h"
 #include "ui/AppContext.h"
 #include "ui/ControlTable.h"
 #include "ui/HelpContext.h"
@@ -202,6 +203,15 @@ void SalaryDialog::cmdsalok_Click()
     const double salary = m_state.salbasis == 1 ? amount : amount * m_state.nperiods;
     if (amount < 1 || (m_state.nperiods != 0 && !std::isfinite(salary))) {
         m_messages.show_error(QStringLiteral("Enter the salary information."));
+        if (focusonce == 0) {
+            focusonce = 1;
+            move_focus(m_txtIncome);
+        }
+        return;
+    }
+    // A salary too large to be shown whole is refused as a missing one is, back in the amount.
+    if ((m_state.salbasis == 1 || m_state.nperiods != 0) && salary > kMaxAnnualSalary) {
+        m_messages.show_error(salary_bound_text());
         if (focusonce == 0) {
             focusonce = 1;
             move_focus(m_txtIncome);

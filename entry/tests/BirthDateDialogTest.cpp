@@ -108,6 +108,39 @@ TEST_F(BirthDateDialogTest, AnInvalidDateShowsTheMessageAndReturnsToTheBox)
     }
 }
 
+TEST_F(BirthDateDialogTest, ADateAfterTodayIsRefusedAndNotStored)
+{
+    // Today is 15 June 2011.
+    struct Case {
+        const char *keys;
+        bool refused;
+    } cases[] = {{"06162011", true},
+                 {"01016565", true},
+                 {"12312099", true},
+                 {"06152011", false},
+                 {"06142011", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.keys);
+        boxes.clear();
+        state.birthdate = QDate(1970, 1, 2);
+        auto d = make();
+        open(*d);
+        typeDate(c.keys);
+        key(Qt::Key_Return);
+        if (c.refused) {
+            EXPECT_EQ(boxes, QStringList{"The date of birth cannot be after today."});
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(focusName(), "mskbirth");
+            EXPECT_EQ(state.birthdate, QDate(1970, 1, 2));
+            closeBox();
+        } else {
+            EXPECT_TRUE(boxes.isEmpty());
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_EQ(state.birthdate.year(), 2011);
+        }
+    }
+}
+
 TEST_F(BirthDateDialogTest, AnEmptyDayIsInvalid)
 {
     auto d = make();

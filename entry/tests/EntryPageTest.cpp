@@ -1,3 +1,4 @@
+#include "engine/Numbers.h"
 #include "engine/SharedState.h"
 #include "entry/EntryProcs.h"
 #include "entry/FrmCur.h"
@@ -577,6 +578,151 @@ TEST_F(EntryPageTest, PlanSelectionLeftByEscapeKeepsTheTicks)
     EXPECT_EQ(app.state.selplan, QStringLiteral("00010"));
     EXPECT_EQ(app.state.sel403b, 1);
     EXPECT_TRUE(need<QCheckBox>(page(), "chkplan", 2)->isChecked());
+}
+
+} // namespace
+
+namespace
+{
+
+// The page filled as a new user fills it: 52,000 biweekly, the deductions, the 457 plan at the
+// given current and desired percentages.
+class FilledEntryPage : public EntryPageTest
+{
+  protected:
+    void fill(const QString &current = QStringLiteral("5"),
+              const QString &desired = QStringLiteral("10"))
+    {
+        ModalAnswerer ans;
+        expectPaystub(ans);
+        ans.expect(QStringLiteral("frmselPlan"), answerPlans(QStringLiteral("10000")))
+            .expect(QStringLiteral("frmPopPerc"), answerPercent(current))
+            .expect(QStringLiteral("frmPopPerc"), answerPercent(desired));
+        open();
+        ASSERT_TRUE(settle([&] { return ans.done(); }, 20000))
+            << ans.problems.join(u'\n').toStdString();
+        messagesBefore = app.messages.all;
+    }
+
+    // Clicks into a box and types over its text.
+    void typeInto(const QString &name, const QString &text)
+    {
+        clickOn(name);
+        ASSERT_TRUE(settle([&] { return logical() == name; }));
+        auto *edit = need<QLineEdit>(page(), name);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+};
+
+TEST_F(FilledEntryPage, AGrossPayTypedAfterTheTaxStatusIsTakenWhenNextIsPressed)
+{
+    fill();
+    // The gross pay changed once, then Tab: the tax status dialog comes (the entry flow is
+    // past the salary now).
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmtaxstatus"),
+                   ModalAnswerer::clickOn(QStringLiteral("cmdmarok")));
+        typeInto(QStringLiteral("txtgross"), QStringLiteral("2100"));
+        QTest::keyClick(need<QWidget>(page(), "txtgross"), Qt::Key_Tab);
+        ASSERT_TRUE(settle([&] { return ans.done(); }, 10000))
+            << ans.problems.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(app.state.annsalary, 54600);
+    // Changed again, and Next at once: the worksheet is computed from what the box shows.
+    typeInto(QStringLiteral("txtgross"), QStringLiteral("2200"));
+    app.messages.answer(0); // the pension question of the desired 10 %
+    clickOn(QStringLiteral("Cmdnewwork"));
+    ASSERT_TRUE(settle([&] { return app.pages.isLoaded(QStringLiteral("frmcursheet")); }));
+    EXPECT_EQ(app.state.annsalary, 57200);
+    EXPECT_DOUBLE_EQ(app.state.paygross, 2200);
+    EXPECT_DOUBLE_EQ(app.state.velamt, 5 * (2200 - 100) * 0.01);
+    EXPECT_EQ(box("txtvelamt"), QStringLiteral("105.00"));
+    EXPECT_EQ(app.state.salchange, 1);
+}
+
+// 30 % of (2,000 − 100) is 14,820 a year, under the 16,500; at 100,000 a year it is 29,220:
+// the current 457 is cleared with the maximum's message and asked again, the desired 10 %
+// stays.
+class SalaryChangeHoldsPlans : public FilledEntryPage
+{
+  protected:
+    void SetUp() override
+    {
+        app.state.birthdate = QDate(1965, 4, 15); // under 50: the maximum is 16,500
+        fill(QStringLiteral("30"), QStringLiteral("10"));
+        ASSERT_EQ(app.state.velrate, 30);
+        app.messages.clear();
+    }
+    void expectHeld()
+    {
+        EXPECT_NEAR(app.state.annsalary, 100000, 1);
+        EXPECT_EQ(app.messages.errors,
+                  QStringList{QStringLiteral("Your  457 Plan contribution exceeds the annual "
+                                             "maximum of $16,500.00 Please re-enter your "
+                                             "contributions.")});
+        EXPECT_EQ(app.state.velrate, 0);
+        EXPECT_EQ(app.state.velamt, 0);
+        EXPECT_EQ(box("txtvelrate"), QStringLiteral("0.0"));
+        EXPECT_EQ(app.state.velrate1, 10);
+    }
+};
+
+TEST_F(SalaryChangeHoldsPlans, ThroughTheSalaryPicture)
+{
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmSalary"), answerSalary(QStringLiteral("100000")))
+        .expect(QStringLiteral("frmPopPerc"), [](QDialog *d) { d->close(); });
+    clickOn(QStringLiteral("picsal"));
+    ASSERT_TRUE(settle([&] { return ans.done(); }, 10000))
+        << ans.problems.join(u'\n').toStdString();
+    expectHeld();
+}
+
+TEST_F(SalaryChangeHoldsPlans, ThroughTheGrossPayBox)
+{
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmPopPerc"), [](QDialog *d) { d->close(); });
+    typeInto(QStringLiteral("txtgross"), QStringLiteral("3846.16"));
+    clickOn(QStringLiteral("cmdhelp")); // leaves the box; its help is only recorded
+    ASSERT_TRUE(settle([&] { return ans.done(); }, 10000))
+        << ans.problems.join(u'\n').toStdString();
+    expectHeld();
+}
+
+TEST_F(FilledEntryPage, ATypedCommuterAmountIsHeldToTheMonthlyLimit)
+{
+    fill();
+    struct Case {
+        const char *typed;
+        double stored;
+        bool message;
+    } cases[] = {{"900", 230, true}, {"230.01", 230, true}, {"230", 230, false}, {"75", 75, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        app.messages.clear();
+        typeInto(QStringLiteral("txtCommute"), QString::fromLatin1(c.typed));
+        clickOn(QStringLiteral("cmdhelp")); // leaves the box
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(
+            app.messages.errors.contains(QStringLiteral("The monthly amount cannot exceed $230.")),
+            c.message);
+        EXPECT_DOUBLE_EQ(app.state.commute, c.stored);
+        EXPECT_DOUBLE_EQ(num::val(box("txtCommute")), c.stored);
+    }
+}
+
+TEST_F(FilledEntryPage, AGrossPayTooLargeToShowWholeIsRefused)
+{
+    fill();
+    typeInto(QStringLiteral("txtgross"), QStringLiteral("3846154")); // 100,000,004 a year
+    clickOn(QStringLiteral("cmdhelp"));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(app.messages.errors.contains(
+        QStringLiteral("The annual salary cannot be more than $9,999,999.99.")));
+    EXPECT_EQ(app.state.annsalary, 52000);
+    EXPECT_EQ(box("txtgross"), QStringLiteral("2000.00"));
 }
 
 } // namespace

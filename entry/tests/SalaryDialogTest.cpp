@@ -238,6 +238,41 @@ TEST_F(SalaryDialogTest, AnAmountBelowOneIsRefused)
     }
 }
 
+TEST_F(SalaryDialogTest, ASalaryTooLargeToShowWholeIsRefused)
+{
+    struct Case {
+        const char *amount;
+        int basis; // box index of ChkAnnu to click, -1 to leave "Annually"
+        bool refused;
+    } cases[] = {{"9999999.99", -1, false}, {"10000000", -1, true}, {"99999999999", -1, true},
+                 {"384615.38", 1, false},   {"384615.39", 1, true}, {"1e300", -1, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.amount);
+        state = SharedState();
+        set_formsize(state);
+        messages.clear();
+        auto d = make();
+        open(*d);
+        type("txtIncome", c.amount);
+        if (c.basis >= 0) click(d->ChkAnnu(c.basis));
+        click(d->cmdsalok());
+        if (c.refused) {
+            EXPECT_EQ(messages.errors,
+                      QStringList{"The annual salary cannot be more than $9,999,999.99."});
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_DOUBLE_EQ(state.annsalary, 0);
+            EXPECT_EQ(focusName(), "txtIncome");
+            d->close();
+            rest();
+        } else {
+            EXPECT_TRUE(messages.errors.isEmpty()) << messages.all.join('|').toStdString();
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_LE(state.annsalary, 9999999.99);
+            EXPECT_GT(state.annsalary, 9999999);
+        }
+    }
+}
+
 TEST_F(SalaryDialogTest, NoFrequencyIsRefusedAndBiweeklyGetsTheFocus)
 {
     auto d = make();
