@@ -144,9 +144,12 @@ QList<ControlSpec> chart_controls(bool catchUp)
 
 void printPictureOnPaper(QWidget *parent, const QPixmap &picture)
 {
+    // The chart prints on US Letter, as the worksheet's report does, across the sheet.
     QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
     printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("printdialog"));
     dialog.setWindowTitle(QStringLiteral("Ormell"));
     if (dialog.exec() != QDialog::Accepted) return;
     QPainter painter(&printer);

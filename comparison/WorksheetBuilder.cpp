@@ -32,14 +32,21 @@ QString percent(double rate)
     return QStringLiteral("(") + num::format(rate, QStringLiteral("#0.0")) + QStringLiteral("%)");
 }
 
-QString diffAmount(double a, double b)
+// A difference is taken between the values as the worksheet shows them (amounts in cents,
+// percentages to one decimal), so that it always agrees with the two columns beside it.
+double shownDifference(double a, double b, int decimals)
 {
-    return num::format(std::fabs(a - b), kDiff);
+    return std::fabs(num::round_to(a, decimals) - num::round_to(b, decimals));
+}
+
+QString diffAmount(double a, double b, const QString &picture = kDiff)
+{
+    return num::format(shownDifference(a, b, 2), picture);
 }
 
 QString diffPercent(double a, double b)
 {
-    return QStringLiteral("(") + num::format(std::fabs(a - b), QStringLiteral("##0.0")) +
+    return QStringLiteral("(") + num::format(shownDifference(a, b, 1), QStringLiteral("##0.0")) +
            QStringLiteral("%)");
 }
 
@@ -239,7 +246,7 @@ WorksheetCaptions worksheet_captions(const SharedState &s, bool catchUp)
     out.setCaption(QStringLiteral("lblnet"), 3, column(s.newnet));
     out.setCaption(QStringLiteral("lblnetdif"), word(s, s.newnet, s.oldnet));
     out.setCaption(QStringLiteral("lblnetdifamt"),
-                   num::format(std::fabs(s.newnet - s.oldnet), QStringLiteral("$##,##0.00")));
+                   diffAmount(s.newnet, s.oldnet, QStringLiteral("$##,##0.00")));
 
     // FICA marks: a column that withholds Medicare alone is starred, and the note explains it.
     const bool current = medicare_only(s, false);

@@ -4,6 +4,7 @@
 
 #include <QQueue>
 #include <QStringList>
+#include <functional>
 
 // Messages for tests: records every text shown or asked, answers questions from a script
 // (no script left: "no", and the question is still recorded).
@@ -14,6 +15,7 @@ class RecordingMessages : public Messages
     {
         errors << text;
         all << text;
+        if (whenShown) whenShown(text);
     }
     int ask_yesno(const QString &text) override
     {
@@ -37,4 +39,6 @@ class RecordingMessages : public Messages
     QStringList all;       // both, in order
     QQueue<int> answers;   // scripted answers, 1 yes / 0 no
     int notes = 0;         // times the disclaimer note was shown
+    // Runs as each message is shown, while the program waits for it.
+    std::function<void(const QString &)> whenShown;
 };

@@ -10,7 +10,8 @@
 namespace
 {
 const char *const kKey = "pageKey"; // the registered name of the page in a window, lower case
-}
+const char *const kLoading = "pageLoading"; // true while the page's load runs
+} // namespace
 
 PageStack::PageStack(QMdiArea *area, QObject *parent) : QObject(parent), m_area(area) {}
 
@@ -59,14 +60,17 @@ Page *PageStack::show(const QString &name)
     page->resize(size);
     m_area->addSubWindow(sub);
     sub->setGeometry(QRect(QPoint(0, 0), size));
+    sub->hide();
+    sub->setProperty(kLoading, true);
     m_order.append(sub);
     restack();
-    sub->show();
-    restack();
 
+    // The page sets itself up before it is seen, so a message its load shows stands over the
+    // page below it, never over blank captions.
     QPointer<Page> guard(page);
     page->load();
     if (!guard || !windowOf(name)) return nullptr; // the page unloaded itself while loading
+    sub->setProperty(kLoading, false);
     settle();
     emit pageShown(page->objectName());
     return guard;
@@ -143,10 +147,18 @@ void PageStack::prune()
 void PageStack::restack()
 {
     prune();
+    // A page that is being loaded is not on the screen yet: the one below stays in sight.
+    const bool topShown = !m_order.isEmpty() && !m_order.last()->property(kLoading).toBool();
     for (qsizetype i = 0; i < m_order.size(); ++i) {
         QMdiSubWindow *sub = m_order[i];
         const bool isTop = i == m_order.size() - 1;
         sub->setEnabled(isTop);
+        // Pages differ in size: a covered page is hidden (keeping its state), so that nothing
+        // of it shows cut off beside a narrower page above it.
+        if (isTop && topShown)
+            sub->show();
+        else if (!isTop && topShown)
+            sub->hide();
         sub->raise();
     }
     if (!m_order.isEmpty() && m_order.last()->isVisible())

@@ -5,6 +5,8 @@
 
 #include "testsupport/WorkedExample.h"
 
+#include <cstdint>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace
@@ -396,6 +398,64 @@ TEST(WorksheetBuilder, NoPayPeriodsShowsZeroRatherThanFailing)
     EXPECT_EQ(c.caption("lblnewtitle"), " Paycheck Comparison Worksheet");
     EXPECT_EQ(c.caption("lblplan", 0), "");
     EXPECT_EQ(c.caption("lblroth"), "");
+}
+
+} // namespace
+
+namespace
+{
+
+// The cents of a shown amount ("$1,337.48" is 133748).
+long long shownCents(const QString &caption)
+{
+    QString digits = caption;
+    digits.remove(QLatin1Char('$')).remove(QLatin1Char(',')).remove(QLatin1Char('.'));
+    return digits.toLongLong();
+}
+
+TEST(WorksheetBuilder, EveryDifferenceAgreesWithTheColumnsShown)
+{
+    // The fault seen: $1,337.48 and $1,326.18 shown, the difference of the unrounded values
+    // shown as $11.29.
+    SharedState s = workedExample();
+    s.selplan = QStringLiteral("10101"); // 457, Roth 401(k), Roth 457
+    s.newnet = 1337.475;
+    s.oldnet = 1326.184;
+    WorksheetCaptions c = build(s);
+    EXPECT_EQ(c.caption("lblnet", 1), "$1,337.48");
+    EXPECT_EQ(c.caption("lblnet", 0), "$1,326.18");
+    EXPECT_EQ(c.caption("lblnetdifamt"), "$11.30");
+    EXPECT_EQ(c.caption("lblnetdif"), "increased");
+
+    // Many amounts with half cents and less: each difference is the difference of its columns.
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](double scale) {
+        seed = seed * 1664525u + 1013904223u;
+        return double(seed % 100000000u) / 100000000.0 * scale;
+    };
+    for (int i = 0; i < 400; ++i) {
+        s.newnet = next(5000);
+        s.oldnet = next(5000);
+        s.wkvelamt1 = next(2000);
+        s.wkvelamt = next(2000);
+        s.wkrothamt1 = next(2000);
+        s.wkrothamt = next(2000);
+        s.wkroth457amt1 = next(2000);
+        s.wkroth457amt = next(2000);
+        c = build(s);
+        const auto agree = [&](const char *projected, int pi, const char *current, int ci,
+                               const char *diff, int di) {
+            EXPECT_EQ(shownCents(c.caption(diff, di)),
+                      std::llabs(shownCents(c.caption(projected, pi)) -
+                                 shownCents(c.caption(current, ci))))
+                << diff << " " << i;
+        };
+        agree("lblnet", 1, "lblnet", 0, "lblnetdifamt", -1);
+        agree("lblveld", 2, "lblvelc", 2, "lblincramt", 0);
+        agree("lblrothd", 0, "lblrothc", 0, "lblincrothamt", -1);
+        agree("lblroth457d", 0, "lblroth457c", 0, "lblincroth457amt", -1);
+        if (HasFailure()) break;
+    }
 }
 
 } // namespace

@@ -6,8 +6,11 @@
 #include "comparison/WorksheetBuilder.h"
 #include "reports/PrintReport.h"
 #include "reports/ReportPresenter.h"
+#include "testsupport/ModalAnswerer.h"
 #include "ui/Twips.h"
 
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace
@@ -320,6 +323,21 @@ TEST_F(WorksheetPages, ChartPagesPrintWhatTheyShowAndHelpOnThePlainOne)
     click(kChart, "cmdprint");
     ASSERT_EQ(printed.size(), 1);
     EXPECT_EQ(printed[0], chart->size());
+    // Without a picture printer of its own the page prints on US Letter, across the sheet.
+    chart->setPicturePrinter(nullptr);
+    {
+        ModalAnswerer ans;
+        QPageLayout layout;
+        ans.expect(QStringLiteral("printdialog"), [&](QDialog *d) {
+            if (auto *pd = qobject_cast<QPrintDialog *>(d)) layout = pd->printer()->pageLayout();
+            d->reject();
+        });
+        click(kChart, "cmdprint");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ans.done(); }, 5000))
+            << ans.problems.join(u'\n').toStdString();
+        EXPECT_EQ(layout.pageSize().id(), QPageSize::Letter);
+        EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
+    }
     click(kChart, "cmdhelp");
     ASSERT_EQ(app->help.requests.size(), 1);
     EXPECT_EQ(app->help.requests[0].page, kChart);
@@ -366,7 +384,17 @@ TEST_F(WorksheetPages, EachLoadComputesAgainAndShowsTheNote)
 TEST_F(WorksheetPages, OverdrawnPaycheckDropsTheOtherDeductions)
 {
     app->state.other = 1500;
+    // The message stands over the entry page: the worksheet is computed before it is seen.
+    bool sheetSeen = true, entrySeen = false;
+    app->messages.whenShown = [&](const QString &) {
+        Page *sheet = app->pages.page(kSheet);
+        sheetSeen = sheet && sheet->isVisible();
+        entrySeen = app->pages.page("frmcur")->isVisible();
+    };
     openWorksheet();
+    app->messages.whenShown = nullptr;
+    EXPECT_FALSE(sheetSeen);
+    EXPECT_TRUE(entrySeen);
     ASSERT_EQ(app->messages.errors.size(), 1);
     EXPECT_TRUE(app->messages.errors[0].startsWith("Your Velmont Plan contribution(s)"));
     EXPECT_EQ(text(kSheet, "lblpost", 0), "$0.00");

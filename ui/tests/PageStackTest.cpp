@@ -136,7 +136,9 @@ TEST_F(PageStackTest, OnlyTheTopPageTakesInput)
     EXPECT_FALSE(menu->isEnabled());
     EXPECT_FALSE(entry->isEnabled());
     EXPECT_TRUE(sheet->isEnabled());
-    EXPECT_TRUE(menu->isVisible()) << "pages below stay loaded and shown";
+    EXPECT_FALSE(menu->isVisible()) << "pages below stay loaded, hidden under the top one";
+    EXPECT_FALSE(entry->isVisible());
+    EXPECT_TRUE(sheet->isVisible());
 
     // A click on a lower page's button does nothing.
     QSignalSpy clicks(need<QPushButton>(entry, "cmdclose"), &QPushButton::clicked);
@@ -317,4 +319,49 @@ TEST_F(PageStackTest, ALowerPageCannotBeBroughtUpByTheFrame)
     EXPECT_EQ(app.area->activeSubWindow(), entry->parentWidget());
     EXPECT_EQ(topOfStacking(), entry->parentWidget());
     EXPECT_FALSE(menu->isEnabled());
+}
+
+TEST_F(PageStackTest, ACoveredPageIsHiddenAndComesBackWithItsState)
+{
+    // Nothing of a wider page shows cut off beside a narrower one above it.
+    Page *entry = app.pages.show("frmcur");
+    set_text(entry, "txtgross", "2,000.00");
+    Page *small = app.pages.show("frmsmall");
+    EXPECT_TRUE(small->isVisible());
+    EXPECT_FALSE(entry->isVisible());
+    EXPECT_FALSE(entry->parentWidget()->isVisible());
+
+    app.pages.unload("frmsmall");
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_TRUE(entry->isEnabled());
+    EXPECT_EQ(text_of(entry, "txtgross"), "2,000.00");
+    EXPECT_EQ(entry->parentWidget()->pos(), QPoint(0, 0));
+
+    // Brought up again by show, a lower page comes back the same way.
+    app.pages.show("frmsmall");
+    app.pages.show("frmcur");
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_FALSE(app.pages.page("frmsmall")->isVisible());
+}
+
+TEST_F(PageStackTest, APageLoadsBeforeItIsSeen)
+{
+    // What a page's load shows (a message) stands over the page below, not over the new
+    // page's blank captions.
+    Page *entry = app.pages.show("frmcur");
+    bool seenWhileLoading = true;
+    bool belowSeen = false;
+    app.pages.registerPage("frmloading", [&] {
+        auto *p = new LogPage(app.ctx, "frmloading", log, QSize(6000, 3000));
+        p->onLoad = [&, p] {
+            seenWhileLoading = p->isVisible();
+            belowSeen = entry->isVisible();
+        };
+        return p;
+    });
+    Page *loaded = app.pages.show("frmloading");
+    EXPECT_FALSE(seenWhileLoading);
+    EXPECT_TRUE(belowSeen);
+    EXPECT_TRUE(loaded->isVisible());
+    EXPECT_FALSE(entry->isVisible());
 }
