@@ -4,6 +4,7 @@
 #include "ui/Controls.h"
 #include "ui/HelpContext.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -43,7 +44,18 @@ QString HelpViewer::default_path()
 void HelpViewer::show_help(QWidget *page, int context)
 {
     m_context = context > 0 ? context : help_context(page_name(page), 0);
-    // Shown first, so that the topic is scrolled to with the window's real size.
+    // Asked from a dialog, the help must take input while the dialog waits: it is modal itself
+    // then, in front of the dialog. Asked from a page it stays beside the pages.
+    QWidget *modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality =
+        modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != modality) {
+        hide(); // the modality of a window is set while it is hidden
+        setWindowModality(modality);
+    }
+    // Shown first, so that the topic is scrolled to with the window's real size; a minimised
+    // help window is brought back.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

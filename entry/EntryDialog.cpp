@@ -74,9 +74,14 @@ void EntryDialog::showEvent(QShowEvent *event)
 
 void EntryDialog::keyPressEvent(QKeyEvent *event)
 {
-    // No Cancel button: Escape does not close the dialog, and Enter presses no button.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-        event->key() == Qt::Key_Enter) {
+    // Escape acts as the close box (unloading without OK). Enter that reaches the dialog was
+    // typed in a box: there is no default button for it to press.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        close();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         return;
     }

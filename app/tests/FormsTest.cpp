@@ -96,6 +96,35 @@ TEST_F(FormsTest, MessageClosedByItsCloseBoxCountsAsOk)
     EXPECT_EQ(ans.seen, QStringList({QStringLiteral("frmerror"), QStringLiteral("frmerror")}));
 }
 
+TEST_F(FormsTest, ReturnPressesTheFocusedButtonAndEscapeActsAsTheCloseBox)
+{
+    // Return on the focused OK of the message; Return on the focused No and Escape on the
+    // question; Escape on the note.
+    const auto keyOn = [](const char *button, Qt::Key k) {
+        return [=](QDialog *d) {
+            if (button) need<QWidget>(d, QLatin1String(button))->setFocus();
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, k);
+        };
+    };
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmerror"), keyOn("cmdok", Qt::Key_Return));
+    messages.show_error(QStringLiteral("Gross pay must be entered first."));
+    EXPECT_TRUE(ans.done());
+    EXPECT_FALSE(QApplication::activeModalWidget());
+
+    ans.expect(QStringLiteral("frmerror1"), keyOn("cmdyesno_1", Qt::Key_Enter));
+    EXPECT_EQ(messages.ask_yesno(QStringLiteral("Are you a member in a Pension System? ")), 0);
+    ans.expect(QStringLiteral("frmerror1"), keyOn("cmdyesno_0", Qt::Key_Return));
+    EXPECT_EQ(messages.ask_yesno(QStringLiteral("Are you a member in a Pension System? ")), 1);
+    EXPECT_TRUE(ans.done());
+
+    ans.expect(QStringLiteral("frmnewnt"), keyOn(nullptr, Qt::Key_Escape));
+    messages.show_note();
+    EXPECT_TRUE(ans.done());
+    EXPECT_TRUE(ans.problems.isEmpty()) << ans.problems.join(u'\n').toStdString();
+    EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
 TEST_F(FormsTest, LongMessageWrapsInsideAFormThatDoesNotGrow)
 {
     QString text;

@@ -176,3 +176,65 @@ TEST_F(HelpViewerTest, MissingFileIsReportedInTheViewer)
     EXPECT_TRUE(text.contains(QDir::toNativeSeparators(missing))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("cannot be found")));
 }
+
+#include "engine/Clock.h"
+#include "engine/SharedState.h"
+#include "entry/SalaryDialog.h"
+#include "testsupport/ModalAnswerer.h"
+#include "testsupport/RecordingMessages.h"
+#include "ui/Geometry.h"
+
+#include <QMainWindow>
+#include <QPushButton>
+
+TEST_F(HelpViewerTest, HelpFromADialogStandsInFrontAndTakesInputWhileTheDialogWaits)
+{
+    QMainWindow frame;
+    frame.resize(640, 480);
+    frame.show();
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    HelpViewer help(AppTestFiles::help(), &frame);
+    SharedState state;
+    set_formsize(state);
+    RecordingMessages messages;
+    FixedClock clock(QDate(2011, 6, 15));
+    SalaryDialog salary(state, messages, clock, &help);
+
+    bool shown = false, closedByItsButton = false;
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmSalary"),
+               [&](QDialog *d) {
+                   ModalAnswerer::click(d, QStringLiteral("cmdhelp"));
+                   shown = QTest::qWaitFor([&] { return help.isVisible(); }, 2000);
+                   // The help's Close button is clicked with the mouse while the dialog waits.
+                   closedByItsButton = QTest::qWaitFor([&] { return !help.isVisible(); }, 2000);
+                   help.close();
+                   ModalAnswerer::typeInto(d, QStringLiteral("txtIncome"), QStringLiteral("52000"));
+                   ModalAnswerer::click(d, QStringLiteral("cmdsalok"));
+               })
+        .expect(QStringLiteral("helpviewer"), ModalAnswerer::clickOn(QStringLiteral("cmdclose")));
+    salary.run();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(closedByItsButton);
+    EXPECT_EQ(help.lastContext(), 15);
+    EXPECT_EQ(state.annsalary, 52000) << "the dialog goes on after the help";
+
+    // Asked from a page afterwards, the help stands beside the pages again.
+    help.show_help(&page, 0);
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_FALSE(QApplication::activeModalWidget());
+    help.close();
+}
+
+TEST_F(HelpViewerTest, HelpBringsBackAMinimisedWindow)
+{
+    HelpViewer help(AppTestFiles::help());
+    help.show_help(&page, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    help.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return help.isMinimized(); }));
+    help.show_help(&page, 0);
+    EXPECT_FALSE(help.isMinimized());
+    EXPECT_TRUE(help.isVisible());
+}

@@ -713,6 +713,17 @@ TEST_F(FilledEntryPage, ATypedCommuterAmountIsHeldToTheMonthlyLimit)
     }
 }
 
+TEST_F(FilledEntryPage, ReturnOnNextShowsTheWorksheet)
+{
+    fill();
+    // Tabbed onto Next, the user presses Return.
+    page()->router().requestFocus(need<QWidget>(page(), "Cmdnewwork"));
+    ASSERT_TRUE(settle([&] { return logical() == u"Cmdnewwork"; }));
+    app.messages.answer(0); // the pension question of the desired 10 %
+    QTest::keyClick(need<QWidget>(page(), "Cmdnewwork"), Qt::Key_Return);
+    EXPECT_TRUE(settle([&] { return app.pages.isLoaded(QStringLiteral("frmcursheet")); }));
+}
+
 TEST_F(FilledEntryPage, AGrossPayTooLargeToShowWholeIsRefused)
 {
     fill();

@@ -346,8 +346,9 @@ TEST_F(SalaryDialogTest, EnterInTheAmountMovesToAnnuallyAndDoesNotAccept)
     EXPECT_TRUE(messages.all.isEmpty());
     key(Qt::Key_Enter); // on a check box: nothing
     EXPECT_TRUE(d->isVisible());
-    key(Qt::Key_Escape); // no Cancel button
-    EXPECT_TRUE(d->isVisible());
+    key(Qt::Key_Escape); // as the close box: no salary stored
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_DOUBLE_EQ(state.annsalary, 0);
 }
 
 TEST_F(SalaryDialogTest, EachRefusalSendsTheFocusToItsField)

@@ -182,14 +182,16 @@ TEST_F(TaxStatusDialogTest, OkCommitsTheCountBeingTyped)
     EXPECT_EQ(state.ncityexempt, 5);
 }
 
-TEST_F(TaxStatusDialogTest, EnterAndEscapeDoNotCloseTheDialog)
+TEST_F(TaxStatusDialogTest, EnterInAListDoesNotCloseAndEscapeActsAsTheCloseBox)
 {
     auto d = make();
     open(*d);
     type("cmbexempt_0", "2");
     key(Qt::Key_Return);
-    key(Qt::Key_Escape);
     EXPECT_TRUE(d->isVisible());
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->result(), QDialog::Rejected);
 }
 
 TEST_F(TaxStatusDialogTest, CloseBoxKeepsWhatTheFocusChangesStored)
