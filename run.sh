@@ -6,7 +6,8 @@ cd "$(dirname "$0")"
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DORMELL_TESTS=OFF >/dev/null
 cmake --build build/release
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display here. To run Ormell on a virtual screen:"
+  echo "No display here: Ormell needs a desktop session to be seen and used."
+  echo "For automated runs only, it starts on an invisible virtual screen with:"
   echo "  xvfb-run -a -s '-screen 0 1400x900x24' build/release/bin/ormell"
   exit 0
 fi

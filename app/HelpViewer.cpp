@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -52,6 +53,8 @@ void HelpViewer::show_help(QWidget *page, int context)
     if (windowModality() != modality) {
         hide(); // the modality of a window is set while it is hidden
         setWindowModality(modality);
+        // A modal help window cannot be minimised: out of sight it would still hold the dialog.
+        setWindowFlag(Qt::WindowMinimizeButtonHint, modality == Qt::NonModal);
     }
     // Shown first, so that the topic is scrolled to with the window's real size; a minimised
     // help window is brought back.
@@ -70,4 +73,16 @@ void HelpViewer::show_help(QWidget *page, int context)
     QUrl url = QUrl::fromLocalFile(m_file);
     url.setFragment(help_anchor(m_context));
     m_browser->setSource(url);
+}
+
+void HelpViewer::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Minimised all the same (by the window manager's own keys), a modal help window comes
+    // back at once.
+    if (event->type() == QEvent::WindowStateChange && windowModality() != Qt::NonModal &&
+        isMinimized())
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+        });
 }

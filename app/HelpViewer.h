@@ -26,6 +26,9 @@ class HelpViewer : public QDialog, public Help
     int lastContext() const { return m_context; }
     QTextBrowser *browser() const { return m_browser; }
 
+  protected:
+    void changeEvent(QEvent *event) override;
+
   private:
     QString m_file;
     int m_context = -1;

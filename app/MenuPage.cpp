@@ -112,7 +112,7 @@ QList<ControlSpec> controls()
     const struct {
         int index, left, top, height;
     } notes[] = {{0, 4320, 1440, 615},
-                 {1, 4560, 600, 375},
+                 {1, 4560, 810, 375}, // below the titles, clear of "VELMONT PLAN"
                  {2, 4320, 2520, 855},
                  {3, 4320, 3600, 615},
                  {4, 4320, 4680, 735}};

@@ -15,6 +15,8 @@
 #include "ui/ShapeWidget.h"
 #include "ui/Twips.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -161,6 +163,28 @@ void printPictureOnPaper(QWidget *parent, const QPixmap &picture)
     painter.drawPixmap(0, 0, picture);
 }
 
+// A row of plans ("457 - 5.0%; Pretax 401k - 4.0%; ...") broken into lines between its items,
+// never inside one, where it is wider than its label.
+QString wrapAtItems(const QString &text, const QFontMetrics &fm, int width)
+{
+    const QString separator = QStringLiteral("; ");
+    const QStringList items = text.split(separator);
+    QStringList lines;
+    QString line;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString item = items[i] + (i + 1 < items.size() ? separator.trimmed() : QString());
+        const QString wider = line.isEmpty() ? item : line + QLatin1Char(' ') + item;
+        if (!line.isEmpty() && fm.horizontalAdvance(wider) > width) {
+            lines << line;
+            line = item;
+        } else {
+            line = wider;
+        }
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 PayChartPage::PayChartPage(AppContext &ctx, const QString &name)
@@ -192,8 +216,9 @@ void PayChartPage::load()
     const PayChart content = set_paychart(ctx().state, m_catchUp);
     set_text(this, QStringLiteral("lblbartitle"), content.title);
     set_text(this, QStringLiteral("txtgross"), content.gross);
-    set_text(this, QStringLiteral("txtlabel"), content.rowText[0], 0);
-    set_text(this, QStringLiteral("txtlabel"), content.rowText[1], 1);
+    for (int i = 0; i < 2; ++i)
+        if (auto *row = maybe<QLabel>(this, QStringLiteral("txtlabel"), i))
+            row->setText(wrapAtItems(content.rowText[i], QFontMetrics(row->font()), row->width()));
     set_text(this, QStringLiteral("txtmark"), content.mark);
     if (m_catchUp) set_text(this, QStringLiteral("txtmark1"), content.mark1);
     m_chart->setSeriesNames(content.legend);

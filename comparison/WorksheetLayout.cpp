@@ -372,7 +372,7 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
     t.add(button(QStringLiteral("cmdprint"), 440, QStringLiteral("Print"), p));
     ControlSpec chart =
         button(QStringLiteral("cmdchart"), catchUp ? 860 : 840, QStringLiteral("View Chart"), p);
-    chart.font = font(7.5, true);
+    chart.font = font(7, true); // room for the caption beside the picture over its left end
     t.add(chart);
     t.add(picture(QStringLiteral("picchart"), 75, 880, 240, 300, QStringLiteral("chart"), p));
     t.add(button(QStringLiteral("cmdhelp"), 1280, QStringLiteral("Help"), p));

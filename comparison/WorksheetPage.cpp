@@ -23,14 +23,14 @@ WorksheetPage::WorksheetPage(AppContext &ctx, const QString &name, bool catchUp)
     set_backcolor(this, Qt::white);
     build_controls(this, worksheet_controls(catchUp));
 
-    // Pictures of the panel sit centred on their buttons; the chart button's caption stands
-    // at its right end, clear of the picture over its left end.
+    // Pictures of the panel sit centred on their buttons; the chart button's caption is centred
+    // in the room right of the picture over its left end.
     for (const char *pic : {"picprev", "picnext", "picchart", "piczor"})
         if (auto *box = maybe<PictureBox>(this, QString::fromLatin1(pic)))
             box->setAlignment(Qt::AlignCenter);
     if (auto *chart = maybe<QPushButton>(this, QStringLiteral("cmdchart")))
         chart->setStyleSheet(
-            QStringLiteral("QPushButton { text-align: right; padding-right: 2px; }"));
+            QStringLiteral("QPushButton { padding-left: 17px; padding-right: 1px; }"));
 
     // The page background hides the hover notes; the value labels show theirs.
     m_hover = new HoverFilter(this);

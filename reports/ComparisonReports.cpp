@@ -32,10 +32,10 @@ constexpr int kPlanWidth = kProjectedLeft - kPlanLeft;
 constexpr int kHeadingWidth = 2016;
 // The FICA note takes three lines of 9.75 pt bold in its width.
 constexpr int kNoteHeight = 690;
-// "(" value "%)" beside a plan's amount, offsets from the column's left.
-// The closing "%)" stands a little further right in the current column.
+// "(" value "%)" beside a plan's amount, offsets from the column's left. The closing "%)"
+// stands clear of the value's right edge (1584 + 380) in both columns.
 constexpr int kOpenOffset = 1440, kPercentOffset = 1584;
-constexpr int kCloseOffsetProjected = 1944, kCloseOffsetCurrent = 1980;
+constexpr int kCloseOffsetProjected = 1980, kCloseOffsetCurrent = 1980;
 constexpr int kOpenWidth = 144, kPercentWidth = 380, kCloseWidth = 300;
 
 const FontSpec kBody = arial(9);

@@ -201,21 +201,27 @@ TEST_F(HelpViewerTest, HelpFromADialogStandsInFrontAndTakesInputWhileTheDialogWa
     FixedClock clock(QDate(2011, 6, 15));
     SalaryDialog salary(state, messages, clock, &help);
 
-    bool shown = false, closedByItsButton = false;
+    bool shown = false, cameBack = false, closedByItsButton = false;
     ModalAnswerer ans;
     ans.expect(QStringLiteral("frmSalary"),
                [&](QDialog *d) {
                    ModalAnswerer::click(d, QStringLiteral("cmdhelp"));
                    shown = QTest::qWaitFor([&] { return help.isVisible(); }, 2000);
+                   // Minimised, it would hold the dialog out of sight: it comes back.
+                   help.showMinimized();
+                   cameBack = QTest::qWaitFor([&] { return !help.isMinimized(); }, 2000);
                    // The help's Close button is clicked with the mouse while the dialog waits.
                    closedByItsButton = QTest::qWaitFor([&] { return !help.isVisible(); }, 2000);
                    help.close();
                    ModalAnswerer::typeInto(d, QStringLiteral("txtIncome"), QStringLiteral("52000"));
                    ModalAnswerer::click(d, QStringLiteral("cmdsalok"));
                })
-        .expect(QStringLiteral("helpviewer"), ModalAnswerer::clickOn(QStringLiteral("cmdclose")));
+        // Held a moment: the minimised window comes back first.
+        .expect(QStringLiteral("helpviewer"), ModalAnswerer::clickOn(QStringLiteral("cmdclose")),
+                500);
     salary.run();
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(cameBack);
     EXPECT_TRUE(closedByItsButton);
     EXPECT_EQ(help.lastContext(), 15);
     EXPECT_EQ(state.annsalary, 52000) << "the dialog goes on after the help";

@@ -66,6 +66,10 @@ TEST_F(MenuTest, PageIsTheStandardPageWithItsOptions)
     QWidget *note1 = find_control(menu, QStringLiteral("lblnete"), 1);
     EXPECT_TRUE(note1->isVisible());
     EXPECT_FALSE(note1->isEnabled());
+    // It lies below the titles: "VELMONT PLAN" is not drawn over it.
+    const QWidget *title = find_control(menu, QStringLiteral("lblveltitle"), 1);
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(note1->geometry().intersects(title->geometry()));
     for (int i : {0, 2, 3, 4}) {
         EXPECT_EQ(colour(i), MenuPage::loseRGB());
         EXPECT_EQ(note(i), QString());

@@ -9,6 +9,7 @@
 #include "testsupport/ModalAnswerer.h"
 #include "ui/Twips.h"
 
+#include <QFontMetrics>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -436,8 +437,19 @@ TEST_F(WorksheetPages, EveryPlanFillsItsRowsInBothSections)
     shoot(kSheet, "frmcursheet-allplans.png");
 
     click(kSheet, "cmdchart");
-    EXPECT_EQ(text(kChart, "txtlabel", 0),
+    // Four plans take two lines under their bars, broken between plans, never inside one.
+    const QString row = text(kChart, "txtlabel", 0);
+    EXPECT_EQ(QString(row).replace(u'\n', u' '),
               "457 - 5.0%; Pretax 401k - 3.0%; Roth 401k - 2.0%; Roth 457 - 1.0%");
+    const QStringList lines = row.split(u'\n');
+    EXPECT_GT(lines.size(), 1);
+    auto *rowLabel = control<QLabel>(kChart, "txtlabel", 0);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i + 1 < lines.size()) {
+            EXPECT_TRUE(lines[i].endsWith(u';')) << lines[i].toStdString();
+        }
+        EXPECT_LE(QFontMetrics(rowLabel->font()).horizontalAdvance(lines[i]), rowLabel->width());
+    }
     EXPECT_EQ(text(kChart, "txtmark"), "*VEL: Velmont Plan  = 457 & 401(k) Plan");
     // 457 + 401(k) + Roth 401(k) + Roth 457, without the 403(b): 95 + 57 + 38 + 19.
     EXPECT_NEAR(qobject_cast<PayChartPage *>(app->pages.top())->chart()->cell(1, 1), 209.0, 1e-9);

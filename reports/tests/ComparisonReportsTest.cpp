@@ -206,7 +206,7 @@ TEST_F(ComparisonReports, ItemsStandWhereTheLayoutPlacesThem)
              {"lbl457", 100 + 2880, d + 2304},
              {"velrate1_p_open", 100 + 5616, d + 2304},
              {"velrate1_p", 100 + 5760, d + 2304},
-             {"velrate1_p_close", 100 + 6120, d + 2304},
+             {"velrate1_p_close", 100 + 6156, d + 2304},
              {"velrate_c_open", 100 + 8640, d + 2304},
              {"velrate_c", 100 + 8784, d + 2304},
              {"velrate_c_close", 100 + 9180, d + 2304},
@@ -248,7 +248,7 @@ TEST_F(ComparisonReports, ItemsStandWhereTheLayoutPlacesThem)
              {"lbl457", 105 + 3024, e + 2448},
              {"velrate1_p_open", 105 + 5760, e + 2448},
              {"velrate1_p", 105 + 5904, e + 2448},
-             {"velrate1_p_close", 105 + 6264, e + 2448},
+             {"velrate1_p_close", 105 + 6300, e + 2448},
              {"velrate_c_open", 105 + 8784, e + 2448},
              {"velrate_c", 105 + 8928, e + 2448},
              {"velrate_c_close", 105 + 9324, e + 2448},
@@ -278,6 +278,16 @@ TEST_F(ComparisonReports, ItemsStandWhereTheLayoutPlacesThem)
         ASSERT_NE(item, nullptr) << p.name;
         EXPECT_EQ(item->rect.topLeft(), QPointF(p.left, p.top)) << "RptDCur " << p.name;
     }
+
+    // Every closing "%)" stands clear of its value, in both columns of both reports.
+    for (const ReportRenderer *r : {&cur, &dcur})
+        for (int page = 0; page < r->pageCount(); ++page)
+            for (const PlacedItem &close : r->page(page)) {
+                if (!close.name.endsWith(QLatin1String("_close"))) continue;
+                const PlacedItem *value = find(*r, close.name.chopped(6));
+                ASSERT_NE(value, nullptr) << close.name.toStdString();
+                EXPECT_GE(close.rect.left(), value->rect.right()) << close.name.toStdString();
+            }
 }
 
 TEST_F(ComparisonReports, ItemsPrintInTheirFonts)
