@@ -1,6 +1,12 @@
 #include "engine/ZorSchedule.h"
 
+#include "engine/Numbers.h"
+#include "engine/PayDates.h"
+#include "engine/PlanLimits.h"
+#include "engine/ZorPayDates.h"
+
 #include <gtest/gtest.h>
+#include <random>
 
 namespace
 {
@@ -40,7 +46,7 @@ void expectWellFormed(const ZorSchedule &s, const ZorScheduleInput &in)
 {
     int expectedOrder = 1;
     int lastYear = 0;
-    const double regular = std::llround(in.zorperamt * 100) / 100.0;
+    const double regular = num::round_to(in.zorperamt, 2);
     for (qsizetype i = 0; i < s.rows.size(); ++i) {
         const ZorSheetRow &r = s.rows[i];
         SCOPED_TRACE(i);
@@ -65,7 +71,7 @@ void expectWellFormed(const ZorSchedule &s, const ZorScheduleInput &in)
         EXPECT_LE(sumOf(yearRows(s.rows, r.Year)), r.goal + 1e-9);
     }
     EXPECT_DOUBLE_EQ(sumOf(s.rows), s.placed);
-    EXPECT_NEAR(s.placed + s.unplaced, std::llround(in.zorcontrib * 100) / 100.0, 1e-9);
+    EXPECT_NEAR(s.placed + s.unplaced, num::round_to(in.zorcontrib, 2), 1e-9);
 }
 
 TEST(ZorScheduleBuild, TotalUsedUpWithinTheFirstYear)
@@ -314,6 +320,56 @@ TEST(ZorScheduleBuild, NothingToLayOut)
     EXPECT_EQ(zor_placed_message(49500),
               "Your ZOR total is limited to $49,500.00 by the yearly limits and the pay dates "
               "left.");
+}
+
+TEST(ZorScheduleBuild, RandomElectionsKeepEveryRuleOfTheSchedule)
+{
+    std::mt19937 rng(20111);
+    const int cycles[] = {24, 26, 27, 52, 53};
+    for (int n = 0; n < 2000; ++n) {
+        ZorScheduleInput in;
+        const int thisyr = 2000 + int(rng() % 30);
+        in.zorstartyr = thisyr - int(rng() % 3);
+        in.retireyr = thisyr + 1 + int(rng() % 5);
+        in.nperiods = cycles[rng() % 5];
+        const QDate base(thisyr, 1 + int(rng() % 12), in.nperiods == 24 ? 15 : 1 + int(rng() % 28));
+        in.zorstartdate =
+            *zor_first_paydate(base, in.nperiods, QDate(thisyr, 1, 1).addDays(int(rng() % 365)));
+        const int lastYear = zor_last_year(in.zorstartyr, in.retireyr);
+        if (in.zorstartdate.year() > lastYear) continue; // refused before a schedule is built
+        in.zorcontrib = double(rng() % 6000000) / 100;   // up to 60,000.00
+        const int count = 1 + int(rng() % 100);
+        in.zorperamt = rng() % 2 ? in.zorcontrib / count : double(1 + rng() % 2000000) / 100;
+        SCOPED_TRACE(n);
+        const ZorSchedule s = zor_build_schedule(in);
+        expectWellFormed(s, in);
+        const qint64 regular = std::llround(num::round_to(in.zorperamt, 2) * 100);
+        int expectYear = in.zorstartdate.year();
+        for (const ZorSheetRow &r : s.rows) {
+            if (r.Year != expectYear) {
+                EXPECT_EQ(r.Year, expectYear + 1);
+                expectYear = r.Year;
+            }
+            EXPECT_LE(r.Year, std::min(in.zorstartdate.year() + 2, lastYear));
+            EXPECT_EQ(r.goal, get_yearlimit(r.Year));
+            // Only a rounding remainder of a few cents can lift a deduction above the amount.
+            EXPECT_LE(std::llround(r.payamount * 100), regular + count);
+        }
+        if (s.unplaced > 0) {
+            // Nothing left out while a year had room and pay dates.
+            QDate first = in.zorstartdate;
+            for (int y = in.zorstartdate.year();
+                 y <= std::min(in.zorstartdate.year() + 2, lastYear); ++y) {
+                while (first.year() < y)
+                    first = next_paydate(first, in.nperiods);
+                const QList<ZorSheetRow> rows = yearRows(s.rows, y);
+                const bool full =
+                    std::llround(sumOf(rows) * 100) == std::llround(get_yearlimit(y) * 100);
+                const bool allDates = rows.size() == zor_paydates(first, in.nperiods, y).size();
+                EXPECT_TRUE(full || allDates) << y;
+            }
+        }
+    }
 }
 
 TEST(ZorScheduleYears, RetirementInsideTheWindowShortensTheYearsShown)
