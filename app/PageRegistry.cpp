@@ -21,15 +21,10 @@ void register_pages(PageStack &pages, AppContext &ctx)
     // The comparison worksheets and charts.
     register_comparison_pages(pages, ctx);
 
-    // The planners' pages; a planner's first page stays a placeholder until it is built.
+    // The planners' pages; the projection's first page stays a placeholder until it is built.
     register_catchup_pages(pages, ctx);
     register_projection_pages(pages, ctx);
 
-    // The first page of the catch-up flow.
-    pages.registerPage(QStringLiteral("frmzor"), [&ctx] {
-        return new PlaceholderPage(ctx, QStringLiteral("frmzor"), QStringLiteral("Zorvance (ZOR)"),
-                                   close_zor);
-    });
     // The first page of the projection flow.
     pages.registerPage(QStringLiteral("frmfuture"), [&ctx] {
         return new PlaceholderPage(ctx, QStringLiteral("frmfuture"),

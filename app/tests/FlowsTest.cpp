@@ -140,6 +140,8 @@ TEST(PageRegistry, EveryFlowPageOfThisVersionCanBeShown)
     app.state.velrate1 = 10;
     app.state.selvel = 1;
     app.state.selplan = QStringLiteral("10000");
+    // From the worksheet the catch-up planner takes the paycheck's salary and asks nothing.
+    app.state.nwhichnew = 2;
     for (const char *n : {"frmcursheet", "frmcurpie", "frmzor", "frmfuture"}) {
         const QString name = QString::fromLatin1(n);
         Page *page = nullptr;

@@ -21,10 +21,15 @@ class MenuTest : public ::testing::Test
     void SetUp() override
     {
         register_pages(app.pages, app.ctx);
-        // The entry page opens its own dialogs; the menu's part ends when it is shown.
+        // The entry and eligibility pages open their own dialogs; the menu's part ends when
+        // they are shown.
         app.pages.registerPage(QStringLiteral("frmcur"), [this] {
             return new PlaceholderPage(app.ctx, QStringLiteral("frmcur"), QStringLiteral("entry"),
                                        close_cur);
+        });
+        app.pages.registerPage(QStringLiteral("frmzor"), [this] {
+            return new PlaceholderPage(app.ctx, QStringLiteral("frmzor"),
+                                       QStringLiteral("eligibility"), close_zor);
         });
         ASSERT_TRUE(app.show());
         menu = qobject_cast<MenuPage *>(app.pages.show(QStringLiteral("frmnewmn")));

@@ -113,22 +113,33 @@ TEST_F(ProgramTest, StartMenuFlowsHelpAndExit)
         ASSERT_TRUE(::settle([&] { return loaded() == QStringList({"frmnewmn"}); }));
     }
 
-    // The planners not in this version say so; Close comes back to the menu.
-    const struct {
-        int option;
-        const char *page;
-    } flows[] = {{3, "frmfuture"}, {4, "frmzor"}};
-    for (const auto &f : flows) {
-        QTest::mouseClick(need<QLabel>(menu(), QStringLiteral("lblnet"), f.option), Qt::LeftButton,
-                          {}, QPoint(4, 4));
+    // The catch-up planner asks for the salary first; left without one, its Close comes back
+    // to the menu.
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"), [](QDialog *d) { d->close(); });
+        QTest::mouseClick(need<QLabel>(menu(), QStringLiteral("lblnet"), 4), Qt::LeftButton, {},
+                          QPoint(4, 4));
+        ASSERT_TRUE(::settle([&] { return ans.done(); }));
+        ASSERT_EQ(loaded(), QStringList({"frmzor"}));
+        EXPECT_EQ(program->state.nwhichnew, 0);
+        QTest::mouseClick(need<QPushButton>(program->pages.top(), QStringLiteral("Cmdnewclose")),
+                          Qt::LeftButton);
+        ASSERT_TRUE(::settle([&] { return loaded() == QStringList({"frmnewmn"}); }));
+    }
+
+    // The planner not in this version says so; Close comes back to the menu.
+    {
+        QTest::mouseClick(need<QLabel>(menu(), QStringLiteral("lblnet"), 3), Qt::LeftButton, {},
+                          QPoint(4, 4));
         settle();
-        ASSERT_EQ(loaded(), QStringList({QString::fromLatin1(f.page)}));
+        ASSERT_EQ(loaded(), QStringList({"frmfuture"}));
         Page *page = program->pages.top();
         EXPECT_TRUE(
             text_of(page, QStringLiteral("lblnote")).contains(QStringLiteral("not available yet")));
         QTest::mouseClick(need<QPushButton>(page, QStringLiteral("Cmdnewclose")), Qt::LeftButton);
         settle();
-        ASSERT_EQ(loaded(), QStringList({"frmnewmn"})) << f.page;
+        ASSERT_EQ(loaded(), QStringList({"frmnewmn"}));
     }
 
     // The introduction opens the help at the main menu's topic.
