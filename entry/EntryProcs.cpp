@@ -23,6 +23,8 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace
@@ -294,35 +296,58 @@ void EntryProcs::change_salary()
 
 void EntryProcs::hold_plans_to_maximum()
 {
-    // The plan amounts follow the salary: each plan group is held to the annual maximum as a
-    // plan entry is, with the same message and clearing. A 457 group's excess is cleared from
-    // its 457 plan; a 401(k) group's from its first plan that holds money.
+    // The plan amounts follow the salary: each plan group is held to the annual maximum with
+    // the message a plan entry shows. A group that is over loses its plans that hold money, in
+    // order, until it is within the maximum; the groups are taken one at a time, each as if
+    // the ones before it were within the maximum already.
     SharedState &s = m_ctx.state;
     struct Group {
         const char *name;
-        const char *kinds[3];
+        std::array<const char *, 3> kinds;
         bool desired;
     };
     const Group groups[] = {{"VEL", {"VEL", "ROTH457"}, false},
                             {"VEL1", {"VEL1", "ROTH4571"}, true},
                             {"401K", {"401K", "ROTH", "403B"}, false},
                             {"401K1", {"401K1", "ROTH1", "403B"}, true}};
+    QStringList before; // the plan kinds of the groups already held
+    QString focusBox;
     for (const Group &g : groups) {
         if (g.desired && !isCur()) continue;
-        QString kind;
         for (const char *k : g.kinds) {
             const PlanKind *p = k ? plan_kind(QLatin1String(k)) : nullptr;
-            if (p && s.*(p->amount) != 0) {
-                kind = QLatin1String(k);
-                break;
-            }
+            if (!p || s.*(p->amount) == 0) continue;
+            SharedState probe = s;
+            for (const QString &earlier : std::as_const(before))
+                if (std::find_if(g.kinds.begin(), g.kinds.end(), [&](const char *own) {
+                        return own && earlier == QLatin1String(own);
+                    }) == g.kinds.end()) // the 403(b) counts in both 401(k) groups
+                    probe.*(plan_kind(earlier)->amount) = 0;
+            const QString kind = QLatin1String(k);
+            const auto overNow = [&] {
+                return chk_overmax(probe, get_maxlimit(s, m_ctx.clock.today()), kind, isCur());
+            };
+            if (overNow().group != QLatin1String(g.name)) break;
+            // The maximum depends on the age: asked for before a plan is cleared.
+            if (text(QStringLiteral("txtbirth")).trimmed().isEmpty())
+                apply(::ask_birth(
+                    s, [this] { run_birthdate_dialog(m_ctx, m_page); }, 0));
+            probe.birthdate = s.birthdate;
+            s.maxlimit = get_maxlimit(s, m_ctx.clock.today());
+            const OverMax over = overNow();
+            if (over.group != QLatin1String(g.name)) break;
+            m_ctx.messages.show_error(over.text);
+            p->clear(s);
+            if (p->isPercentage()) setText(QLatin1String(p->rateBox), QStringLiteral("0.0"));
+            setText(QLatin1String(p->amountBox), zero_amt());
+            if (focusBox.isEmpty())
+                focusBox = QLatin1String(p->isPercentage() ? p->rateBox : p->amountBox);
         }
-        if (kind.isEmpty()) continue;
-        if (QLatin1String(g.name).startsWith(QLatin1String("VEL"))) kind = QLatin1String(g.name);
-        // Only the group at hand: a later group that is over is cleared in its own turn.
-        const OverMax over = chk_overmax(s, get_maxlimit(s, m_ctx.clock.today()), kind, isCur());
-        if (over.key == kind) chk_limit(kind);
+        for (const char *k : g.kinds)
+            if (k) before << QLatin1String(k);
     }
+    calc_planamt();
+    if (!focusBox.isEmpty()) focus(focusBox);
 }
 
 void EntryProcs::setEnabledAll(bool enabled)

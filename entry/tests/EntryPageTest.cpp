@@ -691,6 +691,48 @@ TEST_F(SalaryChangeHoldsPlans, ThroughTheGrossPayBox)
     expectHeld();
 }
 
+TEST_F(FilledEntryPage, ASalaryChangeHoldsEveryPlanGroupOnItsOwn)
+{
+    // 457 15 % and Roth 457 15 % now, 5 % and 25 % desired; 401(k) 10 % now, 30 % desired:
+    // 30 % of (2,000 − 100) is 14,820 a year. At 100,000 a year the current 457 group loses
+    // its 457; the desired one its 457 and then its Roth 457, still over without the 457; the
+    // desired 401(k) group its 401(k). Each clearing has its message.
+    app.state.birthdate = QDate(1965, 4, 15);
+    {
+        ModalAnswerer ans;
+        expectPaystub(ans);
+        ans.expect(QStringLiteral("frmselPlan"), answerPlans(QStringLiteral("11001")));
+        for (const char *p : {"15", "5", "15", "25", "10", "30"})
+            ans.expect(QStringLiteral("frmPopPerc"), answerPercent(QString::fromLatin1(p)));
+        open();
+        ASSERT_TRUE(settle([&] { return ans.done(); }, 20000))
+            << ans.problems.join(u'\n').toStdString();
+    }
+    ASSERT_TRUE(app.messages.errors.isEmpty()) << app.messages.errors.join(u'|').toStdString();
+    ModalAnswerer ans;
+    ans.failOnProblems = false; // a cleared percentage is asked again
+    ans.expect(QStringLiteral("frmSalary"), answerSalary(QStringLiteral("100000")));
+    clickOn(QStringLiteral("picsal"));
+    ASSERT_TRUE(settle([&] { return ans.remaining() == 0; }, 10000));
+    ASSERT_TRUE(settle({}, 5000));
+    const QString tail = QStringLiteral(
+        " exceeds the annual maximum of $16,500.00 Please re-enter your contributions.");
+    EXPECT_EQ(app.messages.errors,
+              (QStringList{QStringLiteral("Your  457 Plan contribution") + tail,
+                           QStringLiteral("Your desired 457 Plan contribution") + tail,
+                           QStringLiteral("Your desired 457 Plan contribution") + tail,
+                           QStringLiteral("Your desired 401(k) Plan contribution") + tail}));
+    const SharedState &s = app.state;
+    EXPECT_EQ(s.velrate, 0);
+    EXPECT_EQ(s.roth457rate, 15);
+    EXPECT_EQ(s.velrate1, 0);
+    EXPECT_EQ(s.roth457rate1, 0);
+    EXPECT_EQ(s.rate401k, 10);
+    EXPECT_EQ(s.rate401k1, 0);
+    EXPECT_EQ(box("txtRoth4571rate"), QStringLiteral("0.0"));
+    EXPECT_EQ(box("txt401k1rate"), QStringLiteral("0.0"));
+}
+
 TEST_F(FilledEntryPage, ATypedCommuterAmountIsHeldToTheMonthlyLimit)
 {
     fill();
