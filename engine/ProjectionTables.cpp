@@ -39,10 +39,10 @@ double kindValue(const Kind &k, const QDate &b, double zorrate, double dayrate)
 } // namespace
 
 double get_zorfv(double value, const QDate &start, const QDate &end,
-                 const QList<ZorDeduction> &zorsheet, double zorrate, double dayrate, double *paid)
+                 const QList<ZorSheetRow> &zorsheet, double zorrate, double dayrate, double *paid)
 {
     const bool anyLeft = std::any_of(zorsheet.cbegin(), zorsheet.cend(),
-                                     [&](const ZorDeduction &d) { return d.paydate >= start; });
+                                     [&](const ZorSheetRow &d) { return d.paydate >= start; });
     if (!anyLeft) return value;
 
     // The window split at the turn of the year; a window that starts on 1 January lies in one
@@ -57,9 +57,9 @@ double get_zorfv(double value, const QDate &start, const QDate &end,
 
     for (const auto &[a, b] : parts) {
         Kind regular, cut;
-        for (const ZorDeduction &d : zorsheet) {
+        for (const ZorSheetRow &d : zorsheet) {
             if (d.paydate < a || d.paydate > b) continue;
-            Kind &k = d.flag == 0 ? regular : cut;
+            Kind &k = d.Flag == 0 ? regular : cut;
             ++k.count;
             k.last = d.paydate;
             k.amount = d.payamount;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ZorSchedule.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -28,13 +30,6 @@ struct ZorFutureRow {
     double yearamt = 0; // catch-up deductions valued in years 1 to this one
 };
 
-// One catch-up deduction of the schedule (`zorsheet`), in schedule order.
-struct ZorDeduction {
-    QDate paydate;
-    double payamount = 0;
-    int flag = 0; // 1 on the cut deduction that ends a calendar year
-};
-
 struct ProjectionInput {
     std::array<QString, rateCount> rates; // rate texts of the first four rates, in table order
     std::array<bool, rateCount> chosen{}; // rate k is chosen (or ALL is)
@@ -45,7 +40,7 @@ struct ProjectionInput {
     int nperiods = 0;
     double zorcontrib = 0;             // catch-up total; 0 when no schedule was made
     QDate zorstartdate;                // first catch-up deduction date
-    QList<ZorDeduction> zorsheet;      // the schedule
+    QList<ZorSheetRow> zorsheet;       // the schedule, in pay-date order
     std::optional<QDate> cyclePaydate; // a known pay date of the user's cycle (table paydate)
     QDate today;
 };
@@ -78,6 +73,6 @@ double rate_value(const QString &rateText);
 // same way. `paid` grows by the deductions valued. A schedule with nothing on or after `start`
 // leaves the value unchanged.
 double get_zorfv(double value, const QDate &start, const QDate &end,
-                 const QList<ZorDeduction> &zorsheet, double zorrate, double dayrate, double *paid);
+                 const QList<ZorSheetRow> &zorsheet, double zorrate, double dayrate, double *paid);
 
 } // namespace projection

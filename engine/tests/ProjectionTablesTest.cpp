@@ -153,18 +153,28 @@ TEST(FutureTable, RetirementThisYearWritesNoRowsAndListsTheRates)
 
 // ---- zorfuture ------------------------------------------------------------------------------
 
-QList<ZorDeduction> schedule(QDate first, int nperiods, int count, double amount)
+ZorSheetRow deduction(QDate paydate, double amount, int flag = 0)
 {
-    QList<ZorDeduction> out;
+    ZorSheetRow r;
+    r.paydate = paydate;
+    r.payamount = amount;
+    r.Flag = flag;
+    r.Year = paydate.year();
+    return r;
+}
+
+QList<ZorSheetRow> schedule(QDate first, int nperiods, int count, double amount)
+{
+    QList<ZorSheetRow> out;
     QDate d = first;
     for (int i = 0; i < count; ++i) {
-        out.append({d, amount, 0});
+        out.append(deduction(d, amount));
         d = next_paydate(d, nperiods);
     }
     return out;
 }
 
-ProjectionInput withCatchup(QList<ZorDeduction> rows, int years)
+ProjectionInput withCatchup(QList<ZorSheetRow> rows, int years)
 {
     ProjectionInput in = regular(100, 0, years);
     in.zorcontrib = 1; // any total: the schedule holds the amounts
@@ -177,8 +187,8 @@ ProjectionInput withCatchup(QList<ZorDeduction> rows, int years)
 TEST(ZorFutureTable, ASmallScheduleValuedByHand)
 {
     // Today 10 June 2011, biweekly from 14 January: the first pay date is 17 June.
-    QList<ZorDeduction> rows = schedule({2011, 7, 1}, 26, 3, 100);
-    rows.append({QDate(2011, 8, 12), 50, 1});
+    QList<ZorSheetRow> rows = schedule({2011, 7, 1}, 26, 3, 100);
+    rows.append(deduction(QDate(2011, 8, 12), 50, 1));
     ProjectionInput in = withCatchup(rows, 3);
     in.rates = {"6", "0", "8", "10"};
     in.chosen = {true, true, false, false};
@@ -211,7 +221,7 @@ TEST(ZorFutureTable, ASmallScheduleValuedByHand)
 TEST(ZorFutureTable, AScheduleThatEndedGrowsAYearAtATime)
 {
     // One deduction of 1000 on the first pay date; from year 2 on the schedule has ended.
-    QList<ZorDeduction> rows = {{QDate(2011, 6, 17), 1000, 0}};
+    QList<ZorSheetRow> rows = {deduction(QDate(2011, 6, 17), 1000)};
     ProjectionInput in = withCatchup(rows, 4);
     in.rates = {"6", "6", "6", "6"};
     const Projection p = new_table(in);
@@ -300,14 +310,14 @@ TEST(ZorFutureTable, EveryDeductionIsValuedOnceOnRandomSchedules)
         QDate d = payStart;
         for (int k = rng.bounded(30); k > 0; --k)
             d = next_paydate(d, nperiods);
-        QList<ZorDeduction> rows;
+        QList<ZorSheetRow> rows;
         const int count = 1 + rng.bounded(70);
         double total = 0;
         for (int k = 0; k < count; ++k) {
             const QDate next = next_paydate(d, nperiods);
             const bool lastOfYear = next.year() != d.year() || k == count - 1;
             const double amount = lastOfYear && rng.bounded(2) ? 37.25 : 250;
-            rows.append({d, amount, amount == 37.25 ? 1 : 0});
+            rows.append(deduction(d, amount, amount == 37.25 ? 1 : 0));
             total += amount;
             d = next;
         }
@@ -325,7 +335,7 @@ TEST(ZorFutureTable, EveryDeductionIsValuedOnceOnRandomSchedules)
         double previous = 0;
         double inHorizon = 0;
         const QDate horizonEnd = same_day_in_year(payStart, payStart.year() + years).addDays(-1);
-        for (const ZorDeduction &z : rows)
+        for (const ZorSheetRow &z : rows)
             if (z.paydate <= horizonEnd) inHorizon += z.payamount;
         for (int y = 0; y < years; ++y) {
             const ZorFutureRow &r = all.zorfuture[y];
@@ -344,7 +354,8 @@ TEST(ZorFutureTable, EveryDeductionIsValuedOnceOnRandomSchedules)
 
 TEST(ZorFutureTable, OneWindowByItself)
 {
-    const QList<ZorDeduction> rows = {{QDate(2011, 3, 4), 100, 0}, {QDate(2011, 3, 18), 100, 0}};
+    const QList<ZorSheetRow> rows = {deduction(QDate(2011, 3, 4), 100),
+                                     deduction(QDate(2011, 3, 18), 100)};
     double paid = 0;
     // Nothing on or after the start: the value comes back as it was, nothing is counted.
     EXPECT_EQ(get_zorfv(500, {2011, 4, 1}, {2012, 3, 31}, rows, 0.01, 0.001, &paid), 500);
