@@ -6,13 +6,15 @@
 #include "data/Database.h"
 #include "engine/Clock.h"
 #include "engine/SharedState.h"
+#include "reports/PreviewPresenter.h"
+#include "reports/ReportPrinter.h"
 #include "ui/AppContext.h"
 #include "ui/PageStack.h"
 
 #include <memory>
 
 // One run of the program: the shared state, the message forms, the clock, the database, the
-// frame with its page stack and the help viewer, wired together.
+// frame with its page stack, the help viewer and the reports, wired together.
 class Program
 {
   public:
@@ -32,5 +34,7 @@ class Program
     PageStack pages;
     FormMessages messages;
     HelpViewer help;
+    PreviewPresenter preview;
+    ReportPrinter reports;
     AppContext ctx;
 };

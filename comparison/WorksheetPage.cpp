@@ -2,7 +2,6 @@
 
 #include "comparison/WorksheetBuilder.h"
 #include "comparison/WorksheetLayout.h"
-#include "reports/PrintReport.h"
 #include "ui/AppContext.h"
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
@@ -11,6 +10,7 @@
 #include "ui/PageFlows.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
+#include "ui/Reports.h"
 
 #include <QPalette>
 #include <QPointer>
@@ -63,7 +63,7 @@ void WorksheetPage::connectButtons()
     const auto showChart = [this] { ctx().pages.show(chartPage()); };
     onClick(QStringLiteral("cmdchart"), showChart);
     onClick(QStringLiteral("picchart"), showChart);
-    onClick(QStringLiteral("cmdprint"), [this] { print_report(this, ctx().db, ctx().state); });
+    onClick(QStringLiteral("cmdprint"), [this] { ctx().reports.print_report(this); });
     onClick(QStringLiteral("cmdhelp"), [this] { ctx().help.show_help(this, 0); });
     const auto previous = [this] { ctx().pages.unload(objectName()); };
     onClick(QStringLiteral("Cmdprev"), previous);

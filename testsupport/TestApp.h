@@ -5,6 +5,7 @@
 #include "engine/SharedState.h"
 #include "testsupport/RecordingHelp.h"
 #include "testsupport/RecordingMessages.h"
+#include "testsupport/RecordingReports.h"
 #include "ui/AppContext.h"
 #include "ui/Geometry.h"
 #include "ui/PageStack.h"
@@ -17,8 +18,8 @@
 #include <QTest>
 #include <memory>
 
-// A frame for GUI tests of pages: fresh shared state (standard page size set), recorded messages
-// and help, a fixed date, a database on the path the test gives (opened only when the test
+// A frame for GUI tests of pages: fresh shared state (standard page size set), recorded messages,
+// help and reports, a fixed date, a database on the path the test gives (opened only when the test
 // calls db.open_db), and a main window whose MDI area holds the page stack. Pages are registered
 // by the test: app.pages.registerPage("frmcur", [&] { return new EntryPage(app.ctx); }).
 //
@@ -32,7 +33,7 @@ class TestApp
           db(dbPath.isEmpty() ? QDir::temp().filePath(QStringLiteral("ormell-test-unopened.db"))
                               : dbPath),
           window(std::make_unique<QMainWindow>()), area(new QMdiArea),
-          pages(area), ctx{state, messages, clock, db, pages, help}
+          pages(area), ctx{state, messages, clock, db, pages, help, reports}
     {
         set_formsize(state);
         window->setCentralWidget(area);
@@ -72,5 +73,6 @@ class TestApp
     QMdiArea *area; // owned by the window
     PageStack pages;
     RecordingHelp help;
+    RecordingReports reports;
     AppContext ctx;
 };

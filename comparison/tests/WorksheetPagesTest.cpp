@@ -4,8 +4,8 @@
 #include "comparison/CurSheetPage.h"
 #include "comparison/PayChartPage.h"
 #include "comparison/WorksheetBuilder.h"
-#include "reports/PrintReport.h"
 #include "reports/ReportPresenter.h"
+#include "reports/ReportPrinter.h"
 #include "testsupport/ModalAnswerer.h"
 #include "ui/Twips.h"
 
@@ -284,7 +284,8 @@ TEST_F(WorksheetPages, CatchUpButtonNeedsADesired457DeferralAndDeductionsWithinP
 TEST_F(WorksheetPages, PrintHelpAndClose)
 {
     RecordingPresenter presenter;
-    set_report_presenter(&presenter);
+    ReportPrinter printer(app->db, app->state, presenter, [] { ADD_FAILURE() << "exit"; });
+    app->reports.printer = &printer;
     Page *sheet = openWorksheet();
     ASSERT_TRUE(sheet);
     click(kSheet, "cmdprint");
@@ -306,7 +307,8 @@ TEST_F(WorksheetPages, PrintHelpAndClose)
     EXPECT_EQ(presenter.shown, QStringList({"rptCur", "RptDCur"}));
     click(kDSheet, "cmdhelp");
     EXPECT_EQ(app->help.requests.last().page, kDSheet);
-    set_report_presenter(nullptr);
+    EXPECT_EQ(app->reports.pages, QStringList({kSheet, kDSheet}));
+    app->reports.printer = nullptr;
 
     click(kDSheet, "cmdchart");
     click(kDChart, "cmdclose");

@@ -1,7 +1,8 @@
 #include "reports/ShowReport.h"
-#include "reports/PrintReport.h"
+#include "reports/PreviewPresenter.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportError.h"
+#include "reports/ReportPrinter.h"
 #include "reports/ScheduleReport.h"
 #include "reports/tests/CapturePresenter.h"
 #include "reports/tests/ModalCatcher.h"
@@ -43,13 +44,16 @@ class ShowReport : public ::testing::Test
 {
   protected:
     void SetUp() override { t.compute(); }
-    void TearDown() override
+    // The Print button's path through `with`; a lost database counts an exit.
+    bool print(QWidget *page)
     {
-        set_report_presenter(nullptr);
-        set_report_exit({});
+        return ReportPrinter(*t.db, t.state, *with, [this] { ++exits; }).print_report(page);
     }
     ReportTestDatabase t;
     CapturePresenter presenter;
+    PreviewPresenter preview; // the program's
+    ReportPresenter *with = &presenter;
+    int exits = 0;
 };
 
 } // namespace
@@ -242,13 +246,10 @@ TEST_F(ShowReport, PrintButtonShowsAFailureInTheSystemMessageBox)
     ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
     journal.write(QByteArray(512, 'x'));
     journal.close();
-    set_report_presenter(&presenter);
-    int exits = 0;
-    set_report_exit([&] { ++exits; });
 
     const auto sheet = page(QStringLiteral("frmcursheet"));
     ModalCatcher catcher;
-    EXPECT_TRUE(print_report(sheet.get(), *t.db, t.state));
+    EXPECT_TRUE(print(sheet.get()));
     ASSERT_EQ(catcher.titles, QStringList{QStringLiteral("Ormell")});
     EXPECT_EQ(catcher.kinds, QStringList{QStringLiteral("QMessageBox")});
     EXPECT_TRUE(catcher.texts.first().startsWith(
@@ -260,7 +261,7 @@ TEST_F(ShowReport, PrintButtonShowsAFailureInTheSystemMessageBox)
 
     // Printing works again once the file is sound.
     ModalCatcher quiet;
-    EXPECT_TRUE(print_report(sheet.get(), *t.db, t.state));
+    EXPECT_TRUE(print(sheet.get()));
     EXPECT_TRUE(quiet.titles.isEmpty());
     EXPECT_EQ(presenter.shown, QStringList{QStringLiteral("rptCur")});
 }
@@ -268,13 +269,10 @@ TEST_F(ShowReport, PrintButtonShowsAFailureInTheSystemMessageBox)
 TEST_F(ShowReport, PrintButtonEndsTheProgramCleanlyWhenTheDatabaseIsLost)
 {
     presenter.whileOpen = [&] { QFile::remove(t.path()); };
-    set_report_presenter(&presenter);
-    int exits = 0;
-    set_report_exit([&] { ++exits; });
 
     const auto sheet = page(QStringLiteral("FRMCURSHEET"));
     ModalCatcher catcher;
-    EXPECT_FALSE(print_report(sheet.get(), *t.db, t.state));
+    EXPECT_FALSE(print(sheet.get()));
     EXPECT_EQ(exits, 1);
     ASSERT_EQ(catcher.texts.size(), 1);
     EXPECT_EQ(catcher.titles.first(), QStringLiteral("Ormell"));
@@ -286,14 +284,11 @@ TEST_F(ShowReport, PrintButtonEndsTheProgramCleanlyWhenTheDatabaseIsLost)
 
 TEST_F(ShowReport, FileRemovedBeforeTheReportShowsBothFailuresAndEnds)
 {
-    set_report_presenter(&presenter);
-    int exits = 0;
-    set_report_exit([&] { ++exits; });
     ASSERT_TRUE(QFile::remove(t.path()));
 
     const auto sheet = page(QStringLiteral("FRMCURSHEET"));
     ModalCatcher catcher;
-    EXPECT_FALSE(print_report(sheet.get(), *t.db, t.state));
+    EXPECT_FALSE(print(sheet.get()));
     EXPECT_TRUE(presenter.shown.isEmpty());
     ASSERT_EQ(catcher.texts.size(), 2);
     EXPECT_TRUE(
@@ -307,9 +302,7 @@ TEST_F(ShowReport, FileRemovedBeforeTheReportShowsBothFailuresAndEnds)
 // The program's presenter: the modal print preview with the report's window caption.
 TEST_F(ShowReport, PrintButtonOpensThePreviewWithTheReportsCaption)
 {
-    set_report_presenter(nullptr);
-    int exits = 0;
-    set_report_exit([&] { ++exits; });
+    with = &preview;
     const auto plain = page(QStringLiteral("frmcursheet"));
     const auto catchup = page(QStringLiteral("frmdcursheet"));
     QList<int> pages;
@@ -326,8 +319,8 @@ TEST_F(ShowReport, PrintButtonOpensThePreviewWithTheReportsCaption)
             w->grab().save(QDir(folder).filePath(w->objectName() + QStringLiteral("-preview.png")));
         };
         t.state.maxlimit = 1;
-        EXPECT_TRUE(print_report(plain.get(), *t.db, t.state));
-        EXPECT_TRUE(print_report(catchup.get(), *t.db, t.state));
+        EXPECT_TRUE(print(plain.get()));
+        EXPECT_TRUE(print(catchup.get()));
         EXPECT_EQ(catcher.titles, QStringList({"ORMELL Current Report", "Current Sheet with ZOR"}));
         EXPECT_EQ(catcher.kinds, QStringList({"QPrintPreviewDialog", "QPrintPreviewDialog"}));
         EXPECT_FALSE(catcher.timedOut);
@@ -342,9 +335,7 @@ TEST_F(ShowReport, PlanningReportsOpenThePreviewOnOnePage)
 {
     t.exec("UPDATE zorschrpt SET yr1 = '2026', payno1 = '24', yrpay1 = '14000'");
     t.exec("UPDATE brannix SET \"Year\" = 10, \"Rate\" = ' 6%', total = '52000'");
-    set_report_presenter(nullptr);
-    int exits = 0;
-    set_report_exit([&] { ++exits; });
+    with = &preview;
     QList<int> pages;
     {
         ModalCatcher catcher;
@@ -354,7 +345,7 @@ TEST_F(ShowReport, PlanningReportsOpenThePreviewOnOnePage)
         };
         for (const char *name : {"frmzorsheet1", "frmftable", "frmzorfuture", "frmtotal"}) {
             const auto p = page(QString::fromLatin1(name));
-            EXPECT_TRUE(print_report(p.get(), *t.db, t.state)) << name;
+            EXPECT_TRUE(print(p.get())) << name;
         }
         EXPECT_EQ(catcher.titles, QStringList({"ZOR Schedule", "Future Report", "ZOR Future Report",
                                                "Total Account Value Report"}));

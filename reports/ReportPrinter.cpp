@@ -1,22 +1,12 @@
-#include "reports/PrintReport.h"
+#include "reports/ReportPrinter.h"
 
-#include "reports/PreviewPresenter.h"
 #include "reports/ShowReport.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
 #include <QWidget>
 
 namespace
 {
-
-ReportPresenter *g_presenter = nullptr;
-std::function<void()> g_exit;
-
-void defaultExit()
-{
-    QCoreApplication::exit(1);
-}
 
 // The system message box: the text, one OK button, the program's title.
 void systemMessage(QWidget *page, const QString &text)
@@ -29,33 +19,20 @@ void systemMessage(QWidget *page, const QString &text)
 
 } // namespace
 
-void set_report_presenter(ReportPresenter *presenter)
+ReportPrinter::ReportPrinter(Database &db, SharedState &state, ReportPresenter &presenter,
+                             std::function<void()> exit)
+    : m_db(db), m_state(state), m_presenter(presenter), m_exit(std::move(exit))
 {
-    g_presenter = presenter;
 }
 
-ReportPresenter &report_presenter()
+bool ReportPrinter::print_report(QWidget *page)
 {
-    static PreviewPresenter preview;
-    return g_presenter ? *g_presenter : preview;
-}
-
-void set_report_exit(std::function<void()> exit)
-{
-    g_exit = std::move(exit);
-}
-
-bool print_report(QWidget *page, Database &db, SharedState &state)
-{
-    const ReportResult result = show_report(page, db, state, report_presenter());
+    const ReportResult result = show_report(page, m_db, m_state, m_presenter);
     if (!result.error.isEmpty()) systemMessage(page, result.error);
     if (result.outcome != ReportOutcome::DatabaseLost) return true;
     systemMessage(page, QStringLiteral("%1\n\nOrmell cannot go on without its database and "
                                        "will close now.")
                             .arg(result.reopenError));
-    if (g_exit)
-        g_exit();
-    else
-        defaultExit();
+    if (m_exit) m_exit();
     return false;
 }
