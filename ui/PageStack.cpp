@@ -94,6 +94,7 @@ void PageStack::unload(const QString &name)
     // window goes away at once, the objects once that handler has returned.
     sub->hide();
     sub->setEnabled(false);
+    m_focus.remove(sub);
     sub->deleteLater();
     emit pageUnloaded(pageName);
     settle();
@@ -149,10 +150,20 @@ void PageStack::restack()
     prune();
     // A page that is being loaded is not on the screen yet: the one below stays in sight.
     const bool topShown = !m_order.isEmpty() && !m_order.last()->property(kLoading).toBool();
+    QPointer<QWidget> restore; // the control that had the focus on the page coming back
     for (qsizetype i = 0; i < m_order.size(); ++i) {
         QMdiSubWindow *sub = m_order[i];
         const bool isTop = i == m_order.size() - 1;
+        // A page that stops being the top one keeps the control that had its focus, so that
+        // it gets it back, not the first control of the page (whose focus handler would run).
+        if (!isTop && sub->isEnabled() && sub->widget())
+            if (QWidget *f = sub->widget()->focusWidget()) m_focus.insert(sub, f);
+        const bool comesBack = isTop && topShown && sub->isHidden();
         sub->setEnabled(isTop);
+        if (comesBack) {
+            restore = m_focus.take(sub);
+            if (restore && sub->isAncestorOf(restore)) restore->setFocus(Qt::OtherFocusReason);
+        }
         // Pages differ in size: a covered page is hidden (keeping its state), so that nothing
         // of it shows cut off beside a narrower page above it.
         if (isTop && topShown)
@@ -163,6 +174,9 @@ void PageStack::restack()
     }
     if (!m_order.isEmpty() && m_order.last()->isVisible())
         m_area->setActiveSubWindow(m_order.last());
+    if (restore && m_order.last()->isAncestorOf(restore) && restore->isVisible() &&
+        restore->isEnabled())
+        restore->setFocus(Qt::OtherFocusReason);
 }
 
 void PageStack::settle()

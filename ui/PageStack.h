@@ -9,6 +9,7 @@
 
 class QMdiArea;
 class QMdiSubWindow;
+class QWidget;
 class Page;
 
 // The frame's pages, one instance per name. show() creates a page on first use (through the
@@ -50,8 +51,9 @@ class PageStack : public QObject
     QMdiSubWindow *windowOf(const QString &name) const;
 
     QMdiArea *m_area;
-    QHash<QString, Factory> m_factories;    // lower-case name
-    QList<QPointer<QMdiSubWindow>> m_order; // bottom to top
-    QSet<QMdiSubWindow *> m_unloading;      // pages whose unload() is running
-    QPointer<Page> m_activeTop;             // the top page last activated
+    QHash<QString, Factory> m_factories;               // lower-case name
+    QList<QPointer<QMdiSubWindow>> m_order;            // bottom to top
+    QSet<QMdiSubWindow *> m_unloading;                 // pages whose unload() is running
+    QPointer<Page> m_activeTop;                        // the top page last activated
+    QHash<QMdiSubWindow *, QPointer<QWidget>> m_focus; // focus of each covered page
 };

@@ -8,6 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -764,6 +765,27 @@ TEST_F(FilledEntryPage, ReturnOnNextShowsTheWorksheet)
     app.messages.answer(0); // the pension question of the desired 10 %
     QTest::keyClick(need<QWidget>(page(), "Cmdnewwork"), Qt::Key_Return);
     EXPECT_TRUE(settle([&] { return app.pages.isLoaded(QStringLiteral("frmcursheet")); }));
+}
+
+TEST_F(FilledEntryPage, BackFromTheWorksheetTheFocusIsWhereItWas)
+{
+    // The page was hidden under the worksheet; shown again, it runs no focus handler of its
+    // own: no box asks for anything.
+    fill();
+    app.state.planfocus = 0; // as after an exemption count that was not a number
+    page()->router().requestFocus(need<QWidget>(page(), "Cmdnewwork"));
+    ASSERT_TRUE(settle([&] { return logical() == u"Cmdnewwork"; }));
+    app.messages.answer(0);
+    QTest::keyClick(need<QWidget>(page(), "Cmdnewwork"), Qt::Key_Return);
+    ASSERT_TRUE(settle([&] { return app.pages.isLoaded(QStringLiteral("frmcursheet")); }));
+    ModalAnswerer none; // any dialog now is unexpected
+    app.pages.unload(QStringLiteral("frmcursheet"));
+    ASSERT_TRUE(settle());
+    QTest::qWait(200);
+    EXPECT_TRUE(none.problems.isEmpty());
+    EXPECT_EQ(logical(), QStringLiteral("Cmdnewwork"));
+    QWidget *focus = QApplication::focusWidget();
+    EXPECT_EQ(focus ? focus->objectName() : QString(), QStringLiteral("Cmdnewwork"));
 }
 
 TEST_F(FilledEntryPage, AGrossPayTooLargeToShowWholeIsRefused)

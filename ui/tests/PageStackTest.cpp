@@ -365,3 +365,19 @@ TEST_F(PageStackTest, APageLoadsBeforeItIsSeen)
     EXPECT_TRUE(loaded->isVisible());
     EXPECT_FALSE(entry->isVisible());
 }
+
+TEST_F(PageStackTest, APageComingBackHasItsFocusWhereItWas)
+{
+    Page *entry = app.pages.show("frmcur");
+    auto *close = need<QPushButton>(entry, "cmdclose");
+    close->setFocusPolicy(Qt::StrongFocus);
+    close->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == close; }, 2000));
+    app.pages.show("frmsmall");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return app.pages.page("frmsmall")->isAncestorOf(QApplication::focusWidget()); },
+        2000));
+    app.pages.unload("frmsmall");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == close; }, 2000))
+        << "not the page's first control";
+}
