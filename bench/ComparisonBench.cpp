@@ -31,14 +31,14 @@ SharedState paystub()
     return s;
 }
 
-void runComparison(benchmark::State &st, SharedState &s, RefData &ref)
+void runComparison(benchmark::State &st, SharedState &s, RefData &ref, ReportStore &report)
 {
     RecordingMessages msgs; // a comparison that shows anything is not the one meant to be timed
     for (auto _ : st) {
         s.other = 20;
-        calc_paycheck(s, msgs, ref, false);
+        calc_paycheck(s, msgs, ref, report, false);
         s.zorperamt = 100;
-        calc_paycheck(s, msgs, ref, true);
+        calc_paycheck(s, msgs, ref, report, true);
         benchmark::DoNotOptimize(s.newnet);
     }
     if (!msgs.all.isEmpty()) st.SkipWithError("the comparison showed a message");
@@ -56,7 +56,7 @@ void BM_ComparisonSampleDatabase(benchmark::State &st)
     SharedState s = paystub();
     Database db(copy);
     db.open_db(s);
-    runComparison(st, s, db);
+    runComparison(st, s, db.ref(), db.report());
 }
 BENCHMARK(BM_ComparisonSampleDatabase)->Unit(benchmark::kMicrosecond);
 
@@ -64,7 +64,7 @@ void BM_ComparisonInMemory(benchmark::State &st)
 {
     SharedState s = paystub();
     FakeRefData ref = FakeRefData::workedExample();
-    runComparison(st, s, ref);
+    runComparison(st, s, ref, ref);
     st.counters["reportWrites"] = double(ref.reportWrites.size());
 }
 BENCHMARK(BM_ComparisonInMemory)->Unit(benchmark::kMicrosecond);

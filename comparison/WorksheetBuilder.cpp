@@ -276,7 +276,8 @@ void fill_worksheet(Page &page)
     AppContext &ctx = page.ctx();
     const bool catchUp = page_name(&page) == QLatin1String("FRMDCURSHEET");
     set_worksheet_words(ctx.state, catchUp);
-    const PaycheckResult result = calc_paycheck(ctx.state, ctx.messages, ctx.db, catchUp);
+    const PaycheckResult result =
+        calc_paycheck(ctx.state, ctx.messages, ctx.db.ref(), ctx.db.report(), catchUp);
     // After an overdrawn paycheck the other deductions were dropped: the entry page's box
     // shows it.
     if (result.txtother)

@@ -7,6 +7,10 @@
 
 PRAGMA foreign_keys = OFF;
 
+-- The version of this layout. A file of an older version gets its working tables upgraded when
+-- the program opens it; the reference tables are never changed.
+PRAGMA user_version = 1;
+
 BEGIN;
 
 -- The report row: exactly one record, edited in place, never added to or deleted from.
@@ -107,7 +111,7 @@ CREATE TABLE rate (
 
 -- Projection of the account by year; readers rely on the column order.
 CREATE TABLE future (
-    years REAL,
+    years TEXT,   -- the year number with a leading blank, " 1"
     rt1   REAL,
     rt1_c REAL,
     rt2   REAL,
@@ -157,7 +161,7 @@ CREATE TABLE paydate (
 CREATE TABLE zorsheet (
     payorder  INTEGER,
     paydate   TEXT,              -- 'YYYY-MM-DD'
-    payamount REAL,
+    payamount TEXT,              -- the amount as text, "##0.00"
     "Flag"    INTEGER DEFAULT 0, -- 1 marks the adjusted last deduction of a year
     "Year"    INTEGER,
     yeartime  INTEGER,
@@ -198,7 +202,7 @@ INSERT INTO zorschrpt DEFAULT VALUES;
 
 -- Projection of the catch-up contributions by year.
 CREATE TABLE zorfuture (
-    years   REAL,
+    years   TEXT,  -- the year number with a leading blank, " 1"
     rt1     REAL,
     rt2     REAL,
     rt3     REAL,

@@ -5,6 +5,7 @@
 #include "engine/Numbers.h"
 #include "engine/PayFrequency.h"
 #include "engine/RefData.h"
+#include "engine/ReportStore.h"
 #include "engine/SharedState.h"
 #include "engine/TaxLookup.h"
 
@@ -180,7 +181,8 @@ std::span<double SharedState::*const> paycheck_figures()
     return figures;
 }
 
-PaycheckResult calc_paycheck(SharedState &s, Messages &messages, RefData &ref, bool catchUp)
+PaycheckResult calc_paycheck(SharedState &s, Messages &messages, RefData &ref, ReportStore &report,
+                             bool catchUp)
 {
     PaycheckResult result;
     s.flexamt = s.dovra + s.health + s.hcfsa;
@@ -263,6 +265,6 @@ PaycheckResult calc_paycheck(SharedState &s, Messages &messages, RefData &ref, b
     // An entered amount too large to add up leaves its sum in the row as 0, like the figures.
     for (auto &field : row)
         if (isDouble(field.second) && !std::isfinite(field.second.toDouble())) field.second = 0.0;
-    ref.update_report(row);
+    report.update_report(row);
     return result;
 }

@@ -2,13 +2,12 @@
 
 #include <QDate>
 #include <QList>
-#include <QPair>
 #include <QString>
-#include <QVariant>
 #include <optional>
 
-// What the pay rules read from the reference tables and write to the report row. The database
-// implements it; tests give small tables of their own.
+// What the rules read from the reference tables (tax brackets, exemptions, maximums, rates, pay
+// dates). These tables are read-only while the program runs. The database implements it; tests
+// give small tables of their own. The report row is written through ReportStore.
 
 struct ExemptAmounts {
     double deduction = 0; // annual standard deduction
@@ -20,6 +19,13 @@ struct TaxBracket {
     double high = 0;
     double surtax = 0;  // tax due at `low`
     double percent = 0; // marginal rate as a fraction
+};
+
+struct GoalRow {
+    double goalamount = 0; // annual maximum
+    int year = 0;          // tax year of the tables
+    double over50 = 0;     // annual maximum at 50 and over
+    QString comment;       // caption of a goal box; its first "X" stands for the amount
 };
 
 struct RateRow {
@@ -41,7 +47,6 @@ class RefData
     virtual std::optional<QDate> paydate(int paycycle) = 0;
     // The rates of return in table order.
     virtual QList<RateRow> rates() = 0;
-    // Sets fields of the one report record (table brannix); names are fixed identifiers of the
-    // program, never user text.
-    virtual void update_report(const QList<QPair<QString, QVariant>> &fields) = 0;
+    // The maximums (table goalflag) in table order: at least two rows.
+    virtual QList<GoalRow> goals() = 0;
 };

@@ -26,12 +26,12 @@ TEST(PayEngineWithDatabase, WorkedExampleReachesTheReportRow)
     state.pensys = 0;
     state.set_ficanote();
 
-    calc_paycheck(state, messages, db, false);
+    calc_paycheck(state, messages, db.ref(), db.report(), false);
     EXPECT_TRUE(messages.all.isEmpty()) << messages.all.join(" | ").toStdString();
     EXPECT_NEAR(state.oldtax, 317.65, 1e-9);
     EXPECT_NEAR(state.newtax, 295.80, 1e-9);
 
-    ReportRecord row = Database::read_record(db.sql(), "CurrentReport");
+    ReportRecord row = db.read_record("CurrentReport");
     EXPECT_NEAR(row.value("oldtax").toDouble(), 317.65, 1e-9);
     EXPECT_NEAR(row.value("newtax").toDouble(), 295.80, 1e-9);
     EXPECT_NEAR(row.value("oldnet").toDouble(), 1312.825, 1e-9);
@@ -44,8 +44,8 @@ TEST(PayEngineWithDatabase, WorkedExampleReachesTheReportRow)
     EXPECT_EQ(row.text("note"), state.ficamsg);
 
     state.zorperamt = 100;
-    calc_paycheck(state, messages, db, true);
-    row = Database::read_record(db.sql(), "CurrentReport");
+    calc_paycheck(state, messages, db.ref(), db.report(), true);
+    row = db.read_record("CurrentReport");
     EXPECT_NEAR(row.value("zoramt").toDouble(), 100, 1e-9);
     EXPECT_NEAR(row.value("newtax1").toDouble(), 272.80, 1e-9);
     EXPECT_NEAR(row.value("newnet1").toDouble(), 1240.375, 1e-9);

@@ -21,7 +21,8 @@ TEST(ReportConnection, ReadsTheReportRowsAndRefusesEveryWrite)
         Database db(file.path());
         SharedState state;
         db.open_db(state);
-        db.update_report({{"gross", 2000.0}, {"401krate1", 10.0}, {"paycycle", QString("Weekly")}});
+        db.report().update_report(
+            {{"gross", 2000.0}, {"401krate1", 10.0}, {"paycycle", QString("Weekly")}});
         db.close(); // the program closes its own connection before a report
     }
     const QByteArray before = contentOf(file.path());
@@ -44,11 +45,11 @@ TEST(ReportConnection, ReadsWhileTheProgramsConnectionIsOpen)
     Database db(file.path());
     SharedState state;
     db.open_db(state);
-    db.update_report({{"oldnet", 1312.825}});
+    db.report().update_report({{"oldnet", 1312.825}});
     SQLite::Database ro = Database::open_readonly(file.path());
     EXPECT_DOUBLE_EQ(Database::read_record(ro, "brannix").value("oldnet").toDouble(), 1312.825);
     // The program's own connection still writes afterwards.
-    db.update_report({{"oldnet", 1.0}});
+    db.report().update_report({{"oldnet", 1.0}});
     EXPECT_DOUBLE_EQ(Database::read_record(ro, "brannix").value("oldnet").toDouble(), 1.0);
 }
 
@@ -58,17 +59,17 @@ TEST(ReportConnection, CatchUpFutureRowJoinsProjectionAndScheduleFields)
     Database db(file.path());
     SharedState state;
     db.open_db(state);
-    db.update_report({{"Year", SharedState::count(2030)},
-                      {"age", QString("65")},
-                      {"Rate", QString("5.5%")},
-                      {"dcont", QString("$5,500.00")},
-                      {"dvalue", QString("$7,000.00")},
-                      {"dContriGrowth", QString("$1,500.00")},
-                      {"yr1", QString("brannix yr1")}});
-    db.sql().exec("UPDATE zorschrpt SET paydate = '2011-01-14', yr1 = '2011',"
-                  " yrpaytotal = '$16,500.00';");
+    db.report().update_report({{"Year", SharedState::count(2030)},
+                               {"age", QString("65")},
+                               {"Rate", QString("5.5%")},
+                               {"dcont", QString("$5,500.00")},
+                               {"dvalue", QString("$7,000.00")},
+                               {"dContriGrowth", QString("$1,500.00")},
+                               {"yr1", QString("brannix yr1")}});
+    file.exec("UPDATE zorschrpt SET paydate = '2011-01-14', yr1 = '2011',"
+              " yrpaytotal = '$16,500.00';");
 
-    const ReportRecord row = Database::read_record(db.sql(), "zorFuture");
+    const ReportRecord row = db.read_record("zorFuture");
     EXPECT_EQ(row.value("YEAR").toInt(), 2030);
     EXPECT_EQ(row.text("age"), "65");
     EXPECT_EQ(row.text("rate"), "5.5%");

@@ -11,16 +11,13 @@ namespace
 
 using Fields = QList<QPair<QString, QVariant>>;
 
-class ReportRow : public ::testing::Test
+class ReportRowFile : public ::testing::Test
 {
   protected:
-    ReportRow() : db(file.path()) { db.open_db(state); }
+    ReportRowFile() : db(file.path()) { db.open_db(state); }
 
     // The first record's field as stored.
-    QVariant stored(const QString &field)
-    {
-        return Database::read_record(db.sql(), "brannix").value(field);
-    }
+    QVariant stored(const QString &field) { return db.read_record("brannix").value(field); }
 
     TestDatabase file;
     Database db;
@@ -78,13 +75,13 @@ Fields plainRun()
 
 } // namespace
 
-TEST_F(ReportRow, PlainRunRoundTripsWithItsTypes)
+TEST_F(ReportRowFile, PlainRunRoundTripsWithItsTypes)
 {
     const Fields fields = plainRun();
     ASSERT_EQ(fields.size(), 41);
-    db.update_report(fields);
+    db.report().update_report(fields);
 
-    const ReportRecord row = Database::read_record(db.sql(), "brannix");
+    const ReportRecord row = db.read_record("brannix");
     for (const auto &[name, value] : fields) {
         ASSERT_TRUE(row.contains(name)) << name.toStdString();
         const QVariant got = row.value(name);
@@ -102,15 +99,15 @@ TEST_F(ReportRow, PlainRunRoundTripsWithItsTypes)
     EXPECT_DOUBLE_EQ(row.value("commutegoal").toDouble(), 3000); // reference data untouched
 }
 
-TEST_F(ReportRow, CatchUpRunChangesOnlyItsSixFields)
+TEST_F(ReportRowFile, CatchUpRunChangesOnlyItsSixFields)
 {
-    db.update_report(plainRun());
-    const ReportRecord before = Database::read_record(db.sql(), "brannix");
+    db.report().update_report(plainRun());
+    const ReportRecord before = db.read_record("brannix");
 
     const Fields catchUp = {{"zoramt", 100.0},     {"oldtax1", 317.65},   {"newtax1", 272.8},
                             {"oldnet1", 1312.825}, {"newnet1", 1240.375}, {"newgross1", 1560.0}};
-    db.update_report(catchUp);
-    const ReportRecord after = Database::read_record(db.sql(), "brannix");
+    db.report().update_report(catchUp);
+    const ReportRecord after = db.read_record("brannix");
 
     for (const QString &name : before.names()) {
         bool written = false;
@@ -124,7 +121,7 @@ TEST_F(ReportRow, CatchUpRunChangesOnlyItsSixFields)
         EXPECT_DOUBLE_EQ(after.value(name).toDouble(), value.toDouble()) << name.toStdString();
 }
 
-TEST_F(ReportRow, EveryFieldOfTheOtherPagesCanBeWritten)
+TEST_F(ReportRowFile, EveryFieldOfTheOtherPagesCanBeWritten)
 {
     // Catch-up schedule and projection fields, written as their pages format them.
     Fields fields;
@@ -136,26 +133,27 @@ TEST_F(ReportRow, EveryFieldOfTheOtherPagesCanBeWritten)
     fields.append({"current", 1234.5});
     fields.append({"savinggrowth", 10.25});
     fields.append({"contrigrowth", 7.0});
-    db.update_report(fields);
+    db.report().update_report(fields);
     for (const auto &[name, value] : fields)
         EXPECT_EQ(stored(name).toString(), value.toString()) << name.toStdString();
     EXPECT_EQ(Database::report_fields().size(), 68);
     EXPECT_FALSE(Database::report_fields().contains("commutegoal"));
 }
 
-TEST_F(ReportRow, NamesMatchWithoutRegardToCase)
+TEST_F(ReportRowFile, NamesMatchWithoutRegardToCase)
 {
-    db.update_report({{"401KRATE1", 7.5}, {"Gross", 10.0}, {"year", 2020}});
+    db.report().update_report({{"401KRATE1", 7.5}, {"Gross", 10.0}, {"year", 2020}});
     EXPECT_DOUBLE_EQ(stored("401krate1").toDouble(), 7.5);
     EXPECT_DOUBLE_EQ(stored("gross").toDouble(), 10);
     EXPECT_EQ(stored("Year").toInt(), 2020);
 }
 
-TEST_F(ReportRow, OnlyTheFirstRecordIsWritten)
+TEST_F(ReportRowFile, OnlyTheFirstRecordIsWritten)
 {
-    db.sql().exec("INSERT INTO brannix (gross) VALUES (5);");
-    db.update_report({{"gross", 123.0}});
-    SQLite::Statement q(db.sql(), "SELECT gross FROM brannix ORDER BY rowid");
+    file.exec("INSERT INTO brannix (gross) VALUES (5);");
+    db.report().update_report({{"gross", 123.0}});
+    SQLite::Database raw(file.path().toStdString());
+    SQLite::Statement q(raw, "SELECT gross FROM brannix ORDER BY rowid");
     ASSERT_TRUE(q.executeStep());
     EXPECT_DOUBLE_EQ(q.getColumn(0).getDouble(), 123);
     ASSERT_TRUE(q.executeStep());
@@ -167,14 +165,14 @@ struct RefusedFields {
     Fields fields;
 };
 
-class ReportRowRefuses : public ReportRow, public ::testing::WithParamInterface<RefusedFields>
+class ReportRowRefuses : public ReportRowFile, public ::testing::WithParamInterface<RefusedFields>
 {
 };
 
 TEST_P(ReportRowRefuses, WithALogicErrorAndWritesNothing)
 {
-    db.update_report({{"gross", 1.0}, {"oldtax", 2.0}});
-    EXPECT_THROW(db.update_report(GetParam().fields), std::logic_error);
+    db.report().update_report({{"gross", 1.0}, {"oldtax", 2.0}});
+    EXPECT_THROW(db.report().update_report(GetParam().fields), std::logic_error);
     EXPECT_DOUBLE_EQ(stored("gross").toDouble(), 1);
     EXPECT_DOUBLE_EQ(stored("oldtax").toDouble(), 2);
     EXPECT_DOUBLE_EQ(stored("commutegoal").toDouble(), 3000);
@@ -200,11 +198,11 @@ INSTANTIATE_TEST_SUITE_P(
         return name.toStdString();
     });
 
-TEST_F(ReportRow, EmptyReportTableIsADatabaseError)
+TEST_F(ReportRowFile, EmptyReportTableIsADatabaseError)
 {
-    db.sql().exec("DELETE FROM brannix;");
+    file.exec("DELETE FROM brannix;");
     try {
-        db.update_report({{"gross", 1.0}});
+        db.report().update_report({{"gross", 1.0}});
         ADD_FAILURE() << "no error";
     } catch (const DatabaseError &e) {
         EXPECT_EQ(std::string(e.what()), "The database file " + file.path().toStdString() +
@@ -212,7 +210,7 @@ TEST_F(ReportRow, EmptyReportTableIsADatabaseError)
     }
 }
 
-TEST_F(ReportRow, NoFieldsIsNothingToDo)
+TEST_F(ReportRowFile, NoFieldsIsNothingToDo)
 {
-    EXPECT_NO_THROW(db.update_report({}));
+    EXPECT_NO_THROW(db.report().update_report({}));
 }

@@ -43,29 +43,29 @@ TEST_F(ShippedDatabase, OpensWithTheSampleYearsValues)
     EXPECT_DOUBLE_EQ(state.maxlimit, 16500);
     EXPECT_DOUBLE_EQ(state.commutegoal, 2760);
 
-    const QList<RateRow> rates = db.rates();
+    const QList<RateRow> rates = db.ref().rates();
     ASSERT_EQ(rates.size(), 4);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(rates[k].rateid, k + 1);
         EXPECT_FALSE(rates[k].rate.isEmpty());
     }
     for (int cycle : {24, 26, 27, 52, 53}) {
-        const auto date = db.paydate(cycle);
+        const auto date = db.ref().paydate(cycle);
         ASSERT_TRUE(date.has_value()) << cycle;
         EXPECT_EQ(date->year(), 2011);
     }
     // The federal sample is the 2011 schedule.
-    const auto single = db.exempt("FED", "S");
+    const auto single = db.ref().exempt("FED", "S");
     ASSERT_TRUE(single.has_value());
     EXPECT_DOUBLE_EQ(single->deduction, 5800);
     EXPECT_DOUBLE_EQ(single->exemption, 3700);
-    const auto married = db.exempt("FED", "M");
+    const auto married = db.ref().exempt("FED", "M");
     ASSERT_TRUE(married.has_value());
     EXPECT_DOUBLE_EQ(married->deduction, 11600);
-    const auto s50k = db.bracket("FED", "S", 50000);
+    const auto s50k = db.ref().bracket("FED", "S", 50000);
     ASSERT_TRUE(s50k.has_value());
     EXPECT_DOUBLE_EQ(taxAt({s50k->low, s50k->high, s50k->surtax, s50k->percent}, 50000), 8625);
-    const auto m400k = db.bracket("FED", "M", 400000);
+    const auto m400k = db.ref().bracket("FED", "M", 400000);
     ASSERT_TRUE(m400k.has_value());
     EXPECT_DOUBLE_EQ(taxAt({m400k->low, m400k->high, m400k->surtax, m400k->percent}, 400000),
                      102574 + 20850 * 0.35);
@@ -76,11 +76,12 @@ TEST_F(ShippedDatabase, BracketsCoverEveryAmountWithoutGapsAndTaxIsContinuous)
     for (const char *id : {"FED", "QV", "QVL"}) {
         for (const char *status : {"S", "M"}) {
             SCOPED_TRACE(std::string(id) + " " + status);
-            EXPECT_TRUE(db.exempt(id, status).has_value());
+            EXPECT_TRUE(db.ref().exempt(id, status).has_value());
 
             QList<Row> rows;
-            SQLite::Statement q(db.sql(), "SELECT low, high, surtax, \"Percent\" FROM taxes"
-                                          " WHERE id = ? AND filestatus = ? ORDER BY rowid");
+            SQLite::Database raw(file.path().toStdString());
+            SQLite::Statement q(raw, "SELECT low, high, surtax, \"Percent\" FROM taxes"
+                                     " WHERE id = ? AND filestatus = ? ORDER BY rowid");
             q.bind(1, id);
             q.bind(2, status);
             while (q.executeStep())
@@ -111,7 +112,7 @@ TEST_F(ShippedDatabase, BracketsCoverEveryAmountWithoutGapsAndTaxIsContinuous)
             double previousAmount = 0;
             std::sort(amounts.begin(), amounts.end());
             for (double amount : amounts) {
-                const auto b = db.bracket(id, status, amount);
+                const auto b = db.ref().bracket(id, status, amount);
                 ASSERT_TRUE(b.has_value()) << amount;
                 const double tax = taxAt({b->low, b->high, b->surtax, b->percent}, amount);
                 EXPECT_GE(tax, 0) << amount;
@@ -148,7 +149,8 @@ TEST(BuildScript, MakesTheDatabaseOnlyWhenMissingAndNeverOverwrites)
         opened.open_db(state);
         EXPECT_EQ(state.taxyear, 2011);
         // A user's own tables.
-        opened.sql().exec("UPDATE goalflag SET goalamount = 99 WHERE rowid = 1;");
+        SQLite::Database raw(db.toStdString(), SQLite::OPEN_READWRITE);
+        raw.exec("UPDATE goalflag SET goalamount = 99 WHERE rowid = 1;");
     }
     run();
     Database again(db);

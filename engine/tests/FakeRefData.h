@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/RefData.h"
+#include "engine/ReportStore.h"
 
 #include <QMap>
 #include <tuple>
 
 // Reference tables in memory, and a report row that remembers every write.
-class FakeRefData : public RefData
+class FakeRefData : public RefData, public ReportStore
 {
   public:
     struct Bracket {
@@ -19,9 +20,10 @@ class FakeRefData : public RefData
     QList<Bracket> brackets; // in table order
     QMap<int, QDate> paydates;
     QList<RateRow> rateRows;
+    QList<GoalRow> goalRows;
 
-    QMap<QString, QVariant> report;                      // the report row as it stands
-    QList<QList<QPair<QString, QVariant>>> reportWrites; // every update, in order
+    QMap<QString, QVariant> report;   // the report row as it stands
+    QList<ReportFields> reportWrites; // every update, in order
     int exemptLookups = 0;
     int bracketLookups = 0;
 
@@ -52,8 +54,9 @@ class FakeRefData : public RefData
     }
 
     QList<RateRow> rates() override { return rateRows; }
+    QList<GoalRow> goals() override { return goalRows; }
 
-    void update_report(const QList<QPair<QString, QVariant>> &fields) override
+    void update_report(const ReportFields &fields) override
     {
         reportWrites.append(fields);
         for (const auto &f : fields)

@@ -40,7 +40,7 @@ class NetPay : public ::testing::Test
 
 TEST_F(NetPay, WorkedExampleGivesTheExpectedPaychecks)
 {
-    const PaycheckResult r = calc_paycheck(s, msgs, ref, false);
+    const PaycheckResult r = calc_paycheck(s, msgs, ref, ref, false);
 
     EXPECT_TRUE(msgs.all.isEmpty());
     EXPECT_NEAR(s.gross, 2000, kEps);
@@ -69,7 +69,7 @@ TEST_F(NetPay, WorkedExampleGivesTheExpectedPaychecks)
 
 TEST_F(NetPay, TaxCaptionsNameTheKindAndShowThePerPeriodTax)
 {
-    const PaycheckResult r = calc_paycheck(s, msgs, ref, false);
+    const PaycheckResult r = calc_paycheck(s, msgs, ref, ref, false);
     const QString six(6, u' '), eleven(11, u' '), thirteen(13, u' ');
     EXPECT_EQ(r.lbltax0[0], QStringLiteral(" Federal Tax:") + six + QStringLiteral("$197.87"));
     EXPECT_EQ(r.lbltax0[1], QStringLiteral(" State Tax:") + eleven + QStringLiteral("$74.87"));
@@ -81,7 +81,7 @@ TEST_F(NetPay, TaxCaptionsNameTheKindAndShowThePerPeriodTax)
 
 TEST_F(NetPay, PlainRunWritesTheReportRowFieldsInOrder)
 {
-    calc_paycheck(s, msgs, ref, false);
+    calc_paycheck(s, msgs, ref, ref, false);
     ASSERT_EQ(ref.reportWrites.size(), 1);
     QStringList names;
     for (const auto &f : ref.reportWrites[0])
@@ -119,7 +119,7 @@ TEST_F(NetPay, PlainRunWritesTheReportRowFieldsInOrder)
 TEST_F(NetPay, PensionSystemMemberPaysFicaInBothColumnsAndGetsNoNote)
 {
     s.pensys = 1;
-    calc_paycheck(s, msgs, ref, false);
+    calc_paycheck(s, msgs, ref, ref, false);
     EXPECT_NEAR(s.fica_med, 104.525, kEps);
     EXPECT_NEAR(s.newfica, 104.525, kEps);
     EXPECT_NEAR(s.newnet, 1239.675, kEps);
@@ -162,7 +162,7 @@ TEST_F(NetPay, FicaRateFollowsTheSevenAndAHalfPercentMark)
         t.pensys = SharedState::flag(c.pensys);
         FakeRefData r = FakeRefData::workedExample();
         RecordingMessages m;
-        calc_paycheck(t, m, r, false);
+        calc_paycheck(t, m, r, r, false);
         // FICA wages: 52,000 − 26 × 100 − 26 × 50 = 48,100 a year.
         EXPECT_NEAR(t.fica_med, 48100 * c.rate0 * 0.01 / 26, kEps);
         EXPECT_NEAR(t.newfica, 48100 * c.rate1 * 0.01 / 26, kEps);
@@ -179,7 +179,7 @@ TEST_F(NetPay, RothAndPensionEnterWhereTheyBelong)
     s.velrate1 = 5;
     s.rothrate1 = 5;
     s.pension = 40;
-    calc_paycheck(s, msgs, ref, false);
+    calc_paycheck(s, msgs, ref, ref, false);
     const double base = 2000 - 40 - 100;
     EXPECT_NEAR(s.wkrothamt1, 0.05 * base, kEps);
     EXPECT_NEAR(s.wkvelamt, 0.05 * base, kEps);
@@ -199,7 +199,7 @@ TEST_F(NetPay, RothAndPensionEnterWhereTheyBelong)
 TEST_F(NetPay, OverdrawnPlainRunDropsTheOtherDeductions)
 {
     s.other = 1500;
-    const PaycheckResult r = calc_paycheck(s, msgs, ref, false);
+    const PaycheckResult r = calc_paycheck(s, msgs, ref, ref, false);
     EXPECT_EQ(msgs.errors, QStringList{kOverdraw});
     EXPECT_DOUBLE_EQ(s.other, 0);
     EXPECT_NEAR(s.oldnet, 1332.825, kEps);
@@ -213,10 +213,10 @@ TEST_F(NetPay, OverdrawnPlainRunDropsTheOtherDeductions)
 
 TEST_F(NetPay, CatchUpRunDefersTheCatchUpAmountAndWritesOnlyItsFields)
 {
-    calc_paycheck(s, msgs, ref, false);
+    calc_paycheck(s, msgs, ref, ref, false);
     const QMap<QString, QVariant> plainRow = ref.report;
     s.zorperamt = 100;
-    calc_paycheck(s, msgs, ref, true);
+    calc_paycheck(s, msgs, ref, ref, true);
 
     EXPECT_TRUE(msgs.all.isEmpty());
     EXPECT_NEAR(s.newgross, 1560, kEps);
@@ -247,7 +247,7 @@ TEST_F(NetPay, OverdrawnCatchUpRunWarnsButKeepsTheOtherDeductions)
 {
     ref = FakeRefData::taxFree();
     s.zorperamt = 1700; // more than the desired net pay
-    const PaycheckResult r = calc_paycheck(s, msgs, ref, true);
+    const PaycheckResult r = calc_paycheck(s, msgs, ref, ref, true);
     EXPECT_LT(s.newnet, 0);
     EXPECT_EQ(msgs.errors, QStringList{kOverdraw});
     EXPECT_DOUBLE_EQ(s.other, 20);
@@ -261,9 +261,9 @@ TEST_F(NetPay, CatchUpCappedAtTheDesiredNetPayIsNoOverdraw)
     // floating point that is a residue just below zero, which must not count as overdrawn.
     ref = FakeRefData::taxFree();
     s.nperiods = 24;
-    calc_paycheck(s, msgs, ref, false);
+    calc_paycheck(s, msgs, ref, ref, false);
     s.zorperamt = s.newnet; // the catch-up pages cap the amount at the desired net pay
-    calc_paycheck(s, msgs, ref, true);
+    calc_paycheck(s, msgs, ref, ref, true);
     EXPECT_LT(s.newnet, 0) << "the residue this test is about no longer occurs";
     EXPECT_NEAR(s.newnet, 0, 1e-9);
     EXPECT_TRUE(msgs.errors.isEmpty());
@@ -273,7 +273,7 @@ TEST_F(NetPay, MissingTaxRowShowsItsMessageAndCountsAsNoTax)
 {
     // A city table that starts at 0: a negative city taxable amount finds no bracket.
     s.ncityexempt = 60; // 7,000 + 60 × 1,000 exceeds the city taxable pay
-    calc_paycheck(s, msgs, ref, false);
+    calc_paycheck(s, msgs, ref, ref, false);
     EXPECT_EQ(msgs.errors, (QStringList{QStringLiteral("Couldn't find out the EXEMPTION TABLE"),
                                         QStringLiteral("Couldn't find out the EXEMPTION TABLE")}));
     EXPECT_NEAR(s.oldtax, (5144.50 + 1946.50) / 26, kEps);
@@ -284,7 +284,7 @@ TEST_F(NetPay, NoPayPeriodsGiveZeroPaychecksAndNothingNonFinite)
 {
     s.nperiods = 0;
     s.oldnet = 999; // from an earlier comparison
-    const PaycheckResult r = calc_paycheck(s, msgs, ref, false);
+    const PaycheckResult r = calc_paycheck(s, msgs, ref, ref, false);
     EXPECT_TRUE(msgs.all.isEmpty());
     for (double v : {s.gross, s.adjgross, s.newgross, s.oldtax, s.newtax, s.fica_med, s.newfica,
                      s.oldnet, s.newnet, s.wkvelamt, s.wkvelamt1})

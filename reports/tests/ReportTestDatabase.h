@@ -56,10 +56,10 @@ class ReportTestDatabase
     // The plain comparison, then (catchUp) the comparison with a catch-up amount of 100.
     void compute(bool catchUp = true)
     {
-        calc_paycheck(state, messages, *db, false);
+        calc_paycheck(state, messages, db->ref(), db->report(), false);
         if (catchUp) {
             state.zorperamt = 100;
-            calc_paycheck(state, messages, *db, true);
+            calc_paycheck(state, messages, db->ref(), db->report(), true);
         }
     }
 

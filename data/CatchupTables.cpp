@@ -1,0 +1,200 @@
+#include "data/CatchupTables.h"
+
+#include "data/Connection.h"
+
+#include <SQLiteCpp/Statement.h>
+
+namespace
+{
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+QString textOf(const SQLite::Column &column)
+{
+    return column.isNull() ? QString() : QString::fromUtf8(column.getText());
+}
+
+UnderRow underOf(SQLite::Statement &query)
+{
+    return {textOf(query.getColumn(0)), textOf(query.getColumn(1)), textOf(query.getColumn(2)),
+            textOf(query.getColumn(3)), textOf(query.getColumn(4))};
+}
+
+void bindUnder(SQLite::Statement &query, const UnderRow &row)
+{
+    query.bind(1, utf8(row.catchyr));
+    query.bind(2, utf8(row.salary));
+    query.bind(3, utf8(row.mAx));
+    query.bind(4, utf8(row.contr));
+    query.bind(5, utf8(row.under));
+}
+
+// The fields of one schedule year of zorschrpt, in the order the report row writes them.
+const char *const kYearFields[] = {"yr",         "payno",      "numpayd", "eachpay",
+                                   "numpayd%1l", "eachpay%1l", "yrpay",   "yrgoal"};
+
+QString yearField(int index, int year)
+{
+    const QString pattern = QString::fromLatin1(kYearFields[index]);
+    return pattern.contains(QLatin1String("%1")) ? pattern.arg(year)
+                                                 : pattern + QString::number(year);
+}
+
+QString *yearValue(ScheduleReportYear &y, int index)
+{
+    QString *const values[] = {&y.yr,       &y.payno,    &y.numpayd, &y.eachpay,
+                               &y.numpaydl, &y.eachpayl, &y.yrpay,   &y.yrgoal};
+    return values[index];
+}
+
+constexpr int kYearFieldCount = 8;
+
+} // namespace
+
+QList<UnderRow> CatchupTables::under_rows()
+{
+    return m_connection.read([](SQLite::Database &db) {
+        SQLite::Statement query(db, "SELECT catchyr, salary, mAx, contr, under FROM zorunder"
+                                    " ORDER BY rowid");
+        QList<UnderRow> rows;
+        while (query.executeStep())
+            rows.append(underOf(query));
+        return rows;
+    });
+}
+
+std::optional<UnderRow> CatchupTables::find_under(const QString &catchyr)
+{
+    return m_connection.read([&](SQLite::Database &db) -> std::optional<UnderRow> {
+        SQLite::Statement query(db, "SELECT catchyr, salary, mAx, contr, under FROM zorunder"
+                                    " WHERE catchyr = ? ORDER BY rowid LIMIT 1");
+        query.bind(1, utf8(catchyr.trimmed()));
+        if (!query.executeStep()) return std::nullopt;
+        return underOf(query);
+    });
+}
+
+void CatchupTables::add_under(const UnderRow &row)
+{
+    m_connection.write([&](SQLite::Database &db) {
+        SQLite::Statement query(
+            db, "INSERT INTO zorunder (catchyr, salary, mAx, contr, under) VALUES (?, ?, ?, ?, ?)");
+        bindUnder(query, row);
+        query.exec();
+    });
+}
+
+bool CatchupTables::overwrite_under(const UnderRow &row)
+{
+    return m_connection.write([&](SQLite::Database &db) {
+        SQLite::Statement query(db, "UPDATE zorunder SET catchyr = ?1, salary = ?2, mAx = ?3,"
+                                    " contr = ?4, under = ?5 WHERE rowid ="
+                                    " (SELECT min(rowid) FROM zorunder WHERE catchyr = ?6)");
+        bindUnder(query, row);
+        query.bind(6, utf8(row.catchyr.trimmed()));
+        return query.exec() > 0;
+    });
+}
+
+void CatchupTables::clean_zorunder()
+{
+    m_connection.write([](SQLite::Database &db) { db.exec("DELETE FROM zorunder"); });
+}
+
+void CatchupTables::rebuild_schedule(const QList<ScheduleRow> &rows)
+{
+    m_connection.write([&](SQLite::Database &db) {
+        db.exec("DELETE FROM zorsheet");
+        SQLite::Statement query(db, "INSERT INTO zorsheet (payorder, paydate, payamount, \"Flag\","
+                                    " \"Year\", yeartime, goal) VALUES (?, ?, ?, ?, ?, ?, ?)");
+        for (const ScheduleRow &row : rows) {
+            query.bind(1, row.payorder);
+            if (row.paydate.isValid())
+                query.bind(2, utf8(row.paydate.toString(Qt::ISODate)));
+            else
+                query.bind(2);
+            query.bind(3, utf8(row.payamount));
+            query.bind(4, row.flag);
+            query.bind(5, row.year);
+            query.bind(6, row.yeartime);
+            query.bind(7, row.goal);
+            query.exec();
+            query.reset();
+        }
+    });
+}
+
+QList<ScheduleRow> CatchupTables::schedule()
+{
+    return m_connection.read([](SQLite::Database &db) {
+        SQLite::Statement query(db, "SELECT payorder, paydate, payamount, \"Flag\", \"Year\","
+                                    " yeartime, goal FROM zorsheet ORDER BY rowid");
+        QList<ScheduleRow> rows;
+        while (query.executeStep()) {
+            ScheduleRow row;
+            row.payorder = query.getColumn(0).getInt();
+            row.paydate = QDate::fromString(textOf(query.getColumn(1)).left(10), Qt::ISODate);
+            row.payamount = textOf(query.getColumn(2));
+            row.flag = query.getColumn(3).getInt();
+            row.year = query.getColumn(4).getInt();
+            row.yeartime = query.getColumn(5).getInt();
+            row.goal = query.getColumn(6).getDouble();
+            rows.append(row);
+        }
+        return rows;
+    });
+}
+
+void CatchupTables::write_schedule_report(const ScheduleReportRow &row)
+{
+    QStringList assignments{QStringLiteral("paydate = ?")};
+    for (int year = 1; year <= 3; ++year)
+        for (int i = 0; i < kYearFieldCount; ++i)
+            assignments.append(yearField(i, year) + QStringLiteral(" = ?"));
+    assignments.append(QStringLiteral("paynototal = ?"));
+    assignments.append(QStringLiteral("yrpaytotal = ?"));
+    const std::string sql = utf8(QStringLiteral("UPDATE zorschrpt SET %1"
+                                                " WHERE rowid = (SELECT min(rowid) FROM zorschrpt)")
+                                     .arg(assignments.join(QStringLiteral(", "))));
+    m_connection.write([&](SQLite::Database &db) {
+        SQLite::Statement query(db, sql);
+        int index = 1;
+        query.bind(index++, utf8(row.paydate));
+        for (ScheduleReportYear y : row.years)
+            for (int i = 0; i < kYearFieldCount; ++i)
+                query.bind(index++, utf8(*yearValue(y, i)));
+        query.bind(index++, utf8(row.paynototal));
+        query.bind(index++, utf8(row.yrpaytotal));
+        if (query.exec() == 0)
+            m_connection.failText(QStringLiteral("has no record in table zorschrpt."));
+    });
+}
+
+ScheduleReportRow CatchupTables::schedule_report()
+{
+    QStringList fields{QStringLiteral("paydate")};
+    for (int year = 1; year <= 3; ++year)
+        for (int i = 0; i < kYearFieldCount; ++i)
+            fields.append(yearField(i, year));
+    fields.append(QStringLiteral("paynototal"));
+    fields.append(QStringLiteral("yrpaytotal"));
+    const std::string sql = utf8(QStringLiteral("SELECT %1 FROM zorschrpt ORDER BY rowid LIMIT 1")
+                                     .arg(fields.join(QStringLiteral(", "))));
+    return m_connection.read([&](SQLite::Database &db) {
+        SQLite::Statement query(db, sql);
+        if (!query.executeStep())
+            m_connection.failText(QStringLiteral("has no record in table zorschrpt."));
+        ScheduleReportRow row;
+        int index = 0;
+        row.paydate = textOf(query.getColumn(index++));
+        for (ScheduleReportYear &y : row.years)
+            for (int i = 0; i < kYearFieldCount; ++i)
+                *yearValue(y, i) = textOf(query.getColumn(index++));
+        row.paynototal = textOf(query.getColumn(index++));
+        row.yrpaytotal = textOf(query.getColumn(index++));
+        return row;
+    });
+}

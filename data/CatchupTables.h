@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/CatchupStore.h"
+
+class Connection;
+
+// The catch-up planning's working tables in the file: zorunder (the underutilized contributions
+// of earlier years), zorsheet (the deduction schedule) and zorschrpt (the schedule report's one
+// record). Each write is one transaction: all of it or, when the file fails (DatabaseError),
+// nothing.
+class CatchupTables : public CatchupStore
+{
+  public:
+    explicit CatchupTables(Connection &connection) : m_connection(connection) {}
+
+    QList<UnderRow> under_rows() override;
+    std::optional<UnderRow> find_under(const QString &catchyr) override;
+    void add_under(const UnderRow &row) override;
+    bool overwrite_under(const UnderRow &row) override;
+    void clean_zorunder() override;
+
+    void rebuild_schedule(const QList<ScheduleRow> &rows) override;
+    QList<ScheduleRow> schedule() override;
+
+    void write_schedule_report(const ScheduleReportRow &row) override;
+    ScheduleReportRow schedule_report() override;
+
+  private:
+    Connection &m_connection;
+};

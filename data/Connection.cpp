@@ -1,0 +1,196 @@
+#include "data/Connection.h"
+
+#include <QFileInfo>
+#include <SQLiteCpp/Statement.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+void requireFile(const QString &file)
+{
+    const QFileInfo info(file);
+    if (!info.exists()) Connection::failText(file, QStringLiteral("is missing."));
+    if (!info.isFile()) Connection::failText(file, QStringLiteral("is not a file."));
+}
+
+bool writable(const QString &path)
+{
+    return ::access(QFileInfo(path).absoluteFilePath().toLocal8Bit().constData(), W_OK) == 0;
+}
+
+QString folderOf(const QString &file)
+{
+    return QFileInfo(file).absolutePath();
+}
+
+// The first read tells a database from any other file.
+void readFirstPage(SQLite::Database &db)
+{
+    SQLite::Statement query(db, "SELECT 1 FROM sqlite_master");
+    (void)query.executeStep();
+}
+
+// SQLite's own check of every page and index of the file; a damaged file fails here rather than
+// in the middle of a computation.
+void checkIntegrity(SQLite::Database &db, const QString &file)
+{
+    SQLite::Statement query(db, "PRAGMA integrity_check(5)");
+    QStringList problems;
+    while (query.executeStep()) {
+        const QString line = QString::fromUtf8(query.getColumn(0).getText());
+        if (line != QLatin1String("ok")) problems.append(line);
+    }
+    if (!problems.isEmpty())
+        Connection::failText(
+            file, QStringLiteral("is damaged (%1).").arg(problems.join(QStringLiteral("; "))));
+}
+
+} // namespace
+
+Connection::Connection(QString path) : m_path(std::move(path)) {}
+
+Connection::~Connection() = default;
+
+void Connection::open()
+{
+    close();
+    requireFile(m_path);
+    std::unique_ptr<SQLite::Database> db;
+    try {
+        // Without OPEN_CREATE: a file that vanished since the check is an error, never a new
+        // empty database.
+        db = std::make_unique<SQLite::Database>(utf8(m_path), SQLite::OPEN_READWRITE, kBusyWaitMs);
+        readFirstPage(*db);
+        if (sqlite3_db_readonly(db->getHandle(), "main") == 1 || !writable(m_path))
+            failText(QStringLiteral("cannot be written to; the program keeps its results in it."));
+        if (!writable(folderOf(m_path)))
+            throw DatabaseError(utf8(QStringLiteral("The folder %1 of the database file %2 cannot "
+                                                    "be written to; the program keeps its "
+                                                    "results in the file and needs the folder "
+                                                    "for it.")
+                                         .arg(folderOf(m_path), m_path)));
+        checkIntegrity(*db, m_path);
+    } catch (const SQLite::Exception &e) {
+        fail(e);
+    }
+    struct stat info {
+    };
+    if (::stat(QFileInfo(m_path).absoluteFilePath().toLocal8Bit().constData(), &info) != 0)
+        failText(QStringLiteral("is missing."));
+    m_device = static_cast<unsigned long long>(info.st_dev);
+    m_inode = static_cast<unsigned long long>(info.st_ino);
+    m_db = std::move(db);
+}
+
+void Connection::use_write_ahead_log()
+{
+    read([](SQLite::Database &db) {
+        // The working tables and the report row are rebuilt by every run, so a write need not
+        // wait for the disk: with write-ahead logging and synchronous=NORMAL a crash or power
+        // loss can lose the last writes but never damages the file, and a report's read-only
+        // connection can read while the program's connection is open.
+        db.exec("PRAGMA journal_mode = WAL");
+        db.exec("PRAGMA synchronous = NORMAL");
+    });
+}
+
+void Connection::close()
+{
+    m_db.reset();
+}
+
+SQLite::Database &Connection::handle()
+{
+    if (!m_db) failText(QStringLiteral("is not open."));
+    return *m_db;
+}
+
+void Connection::checkWritable() const
+{
+    struct stat info {
+    };
+    if (::stat(QFileInfo(m_path).absoluteFilePath().toLocal8Bit().constData(), &info) != 0)
+        failText(QStringLiteral("is gone: it was deleted or moved while Ormell was running. "
+                                "Nothing was saved."));
+    if (static_cast<unsigned long long>(info.st_dev) != m_device ||
+        static_cast<unsigned long long>(info.st_ino) != m_inode)
+        failText(QStringLiteral("was replaced by another file while Ormell was running. "
+                                "Nothing was saved."));
+    if (!writable(m_path))
+        failText(QStringLiteral("was made read-only while Ormell was running. Nothing was "
+                                "saved."));
+    if (!writable(folderOf(m_path)))
+        throw DatabaseError(utf8(QStringLiteral("The folder %1 of the database file %2 was made "
+                                                "read-only while Ormell was running. Nothing "
+                                                "was saved.")
+                                     .arg(folderOf(m_path), m_path)));
+}
+
+SQLite::Database Connection::open_readonly(const QString &path)
+{
+    requireFile(path);
+    try {
+        SQLite::Database db(utf8(path), SQLite::OPEN_READONLY, kBusyWaitMs);
+        readFirstPage(db);
+        return db;
+    } catch (const SQLite::Exception &e) {
+        fail(path, e);
+    }
+}
+
+void Connection::fail(const SQLite::Exception &e) const
+{
+    fail(m_path, e);
+}
+
+void Connection::fail(const QString &file, const SQLite::Exception &e)
+{
+    const QString detail = QString::fromUtf8(e.what());
+    QString what;
+    switch (e.getErrorCode()) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        what = QStringLiteral("is damaged or is not a database file (%1).");
+        break;
+    case SQLITE_READONLY:
+        what = QStringLiteral("cannot be written to (%1).");
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        what = QStringLiteral("is in use by another program; try again when it is done (%1).");
+        break;
+    case SQLITE_FULL:
+        what = QStringLiteral("cannot be written to because the disk is full (%1).");
+        break;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        what = QStringLiteral("cannot be read (%1).");
+        break;
+    case SQLITE_IOERR:
+        what = QStringLiteral("cannot be read or written (%1).");
+        break;
+    default:
+        what = QStringLiteral("cannot be used: %1.");
+        break;
+    }
+    failText(file, what.arg(detail));
+}
+
+void Connection::failText(const QString &file, const QString &what)
+{
+    throw DatabaseError(utf8(QStringLiteral("The database file %1 %2").arg(file, what)));
+}
+
+void Connection::failText(const QString &what) const
+{
+    failText(m_path, what);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QString>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Transaction.h>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+// A database file that cannot be used: the message names the file and what is wrong, in the
+// user's words.
+class DatabaseError : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The program's connection to its database file. It is opened for reading and writing and kept
+// open while the program runs, closed while a report reads the file through a read-only
+// connection of its own, and opened again afterwards. Every use goes through read() or write(),
+// which turn a failure of the database engine into a DatabaseError naming the file; the SQLite
+// handle is never kept outside them, so closing can leave nothing dangling.
+class Connection
+{
+  public:
+    explicit Connection(QString path);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    // Opens the file for reading and writing. Throws DatabaseError when it is missing, not a
+    // file, unreadable, unwritable (the file or its folder), no database or damaged; opening
+    // never creates a file. A connection that was open is closed first.
+    void open();
+    // Lets writes go to a log beside the file instead of waiting for the disk; called once the
+    // file was accepted (a refused file is never changed).
+    void use_write_ahead_log();
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    const QString &path() const { return m_path; }
+
+    // A second connection to a file that can only read (for the reports). Throws DatabaseError
+    // when the file is missing or is no database; never creates a file.
+    static SQLite::Database open_readonly(const QString &path);
+
+    // Runs work(SQLite::Database &) on the open connection and returns its result.
+    template <class Work> decltype(auto) read(Work &&work)
+    {
+        SQLite::Database &db = handle();
+        try {
+            return std::forward<Work>(work)(db);
+        } catch (const SQLite::Exception &e) {
+            fail(e);
+        }
+    }
+
+    // Runs work(SQLite::Database &) in one transaction: all of its changes or, when anything
+    // throws, none. Before it starts, the file is checked to be still the one that was opened
+    // and still writable, so that a file deleted, replaced or made read-only while the program
+    // runs is reported as such. A lock held by another program is waited for a few seconds.
+    template <class Work> decltype(auto) write(Work &&work)
+    {
+        SQLite::Database &db = handle();
+        checkWritable();
+        try {
+            SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+            if constexpr (std::is_void_v<decltype(work(db))>) {
+                std::forward<Work>(work)(db);
+                transaction.commit();
+            } else {
+                decltype(auto) result = std::forward<Work>(work)(db);
+                transaction.commit();
+                return result;
+            }
+        } catch (const SQLite::Exception &e) {
+            fail(e);
+        }
+    }
+
+    // The failure of the database engine in the user's words, as a DatabaseError naming the
+    // file.
+    [[noreturn]] void fail(const SQLite::Exception &e) const;
+    [[noreturn]] static void fail(const QString &file, const SQLite::Exception &e);
+    // A DatabaseError "The database file <file> <what>".
+    [[noreturn]] static void failText(const QString &file, const QString &what);
+    [[noreturn]] void failText(const QString &what) const;
+
+    // How long a lock held by another program is waited for.
+    static constexpr int kBusyWaitMs = 3000;
+
+  private:
+    SQLite::Database &handle();
+    void checkWritable() const;
+
+    QString m_path;
+    std::unique_ptr<SQLite::Database> m_db;
+    // The file that was opened (device and inode), to tell it from one put in its place.
+    unsigned long long m_device = 0;
+    unsigned long long m_inode = 0;
+};

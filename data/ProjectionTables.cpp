@@ -1,0 +1,114 @@
+#include "data/ProjectionTables.h"
+
+#include "data/Connection.h"
+
+#include <SQLiteCpp/Statement.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace
+{
+
+// The year number as the projection pages write it: a blank in the place of the sign, then the
+// digits.
+std::string yearText(int year)
+{
+    return QStringLiteral(" %1").arg(year).toStdString();
+}
+
+int yearOf(const SQLite::Column &column)
+{
+    return column.isNull() ? 0 : QString::fromUtf8(column.getText()).trimmed().toInt();
+}
+
+void bindValue(SQLite::Statement &query, int index, const std::optional<double> &value)
+{
+    if (!value) {
+        query.bind(index);
+        return;
+    }
+    if (!std::isfinite(*value))
+        throw std::logic_error("A projection value is not a finite number.");
+    query.bind(index, *value);
+}
+
+std::optional<double> valueOf(const SQLite::Column &column)
+{
+    if (column.isNull()) return std::nullopt;
+    return column.getDouble();
+}
+
+} // namespace
+
+void ProjectionTables::rebuild_future(const QList<FutureRow> &rows)
+{
+    m_connection.write([&](SQLite::Database &db) {
+        db.exec("DELETE FROM future");
+        SQLite::Statement query(db, "INSERT INTO future (years, rt1, rt1_c, rt2, rt2_c, rt3,"
+                                    " rt3_c, rt4, rt4_c) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        for (const FutureRow &row : rows) {
+            query.bind(1, yearText(row.years));
+            for (int k = 0; k < 4; ++k) {
+                bindValue(query, 2 + 2 * k, row.rt[k]);
+                bindValue(query, 3 + 2 * k, row.rt_c[k]);
+            }
+            query.exec();
+            query.reset();
+        }
+    });
+}
+
+QList<FutureRow> ProjectionTables::future_rows()
+{
+    return m_connection.read([](SQLite::Database &db) {
+        SQLite::Statement query(db, "SELECT years, rt1, rt1_c, rt2, rt2_c, rt3, rt3_c, rt4, rt4_c"
+                                    " FROM future ORDER BY rowid");
+        QList<FutureRow> rows;
+        while (query.executeStep()) {
+            FutureRow row;
+            row.years = yearOf(query.getColumn(0));
+            for (int k = 0; k < 4; ++k) {
+                row.rt[k] = valueOf(query.getColumn(1 + 2 * k));
+                row.rt_c[k] = valueOf(query.getColumn(2 + 2 * k));
+            }
+            rows.append(row);
+        }
+        return rows;
+    });
+}
+
+void ProjectionTables::rebuild_zorfuture(const QList<CatchupFutureRow> &rows)
+{
+    m_connection.write([&](SQLite::Database &db) {
+        db.exec("DELETE FROM zorfuture");
+        SQLite::Statement query(db, "INSERT INTO zorfuture (years, rt1, rt2, rt3, rt4, yearamt)"
+                                    " VALUES (?, ?, ?, ?, ?, ?)");
+        for (const CatchupFutureRow &row : rows) {
+            query.bind(1, yearText(row.years));
+            for (int k = 0; k < 4; ++k)
+                bindValue(query, 2 + k, row.rt[k]);
+            bindValue(query, 6, row.yearamt);
+            query.exec();
+            query.reset();
+        }
+    });
+}
+
+QList<CatchupFutureRow> ProjectionTables::zorfuture_rows()
+{
+    return m_connection.read([](SQLite::Database &db) {
+        SQLite::Statement query(db, "SELECT years, rt1, rt2, rt3, rt4, yearamt FROM zorfuture"
+                                    " ORDER BY rowid");
+        QList<CatchupFutureRow> rows;
+        while (query.executeStep()) {
+            CatchupFutureRow row;
+            row.years = yearOf(query.getColumn(0));
+            for (int k = 0; k < 4; ++k)
+                row.rt[k] = valueOf(query.getColumn(1 + k));
+            row.yearamt = query.getColumn(5).isNull() ? 0 : query.getColumn(5).getDouble();
+            rows.append(row);
+        }
+        return rows;
+    });
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/RefData.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace SQLite
+{
+class Database;
+}
+
+// The reference tables of the file (exempt, taxes, paydate, rate, goalflag and the commuter
+// limit of the report row), read whole when the file is opened and checked then: they are
+// small and never change while the program runs, so a lookup costs no SQL and cannot fail in
+// the middle of a computation. A value the program cannot use is refused at load, naming the
+// table, field and row.
+class RefTables : public RefData
+{
+  public:
+    // The largest amount a limit, maximum or exemption of the tables may hold: what the
+    // program's money fields can show whole.
+    static constexpr double kMaxAmount = 9999999.99;
+
+    // Reads and checks every reference table; throws DatabaseError naming the file, table,
+    // field and row of the first value that cannot be used. On failure nothing changes.
+    void load(SQLite::Database &db, const QString &file);
+    // Forgets the tables (the file was closed): lookups then throw DatabaseError.
+    void clear();
+    bool loaded() const { return m_loaded; }
+
+    double commutegoal() const { return m_commutegoal; }
+
+    // RefData. Keys match without regard to case; no matching row gives nullopt.
+    std::optional<ExemptAmounts> exempt(const QString &id, const QString &filestatus) override;
+    std::optional<TaxBracket> bracket(const QString &id, const QString &filestatus,
+                                      double amount) override;
+    std::optional<QDate> paydate(int paycycle) override;
+    QList<RateRow> rates() override;
+    QList<GoalRow> goals() override;
+
+  private:
+    struct Exempt {
+        QString id;
+        QString filestatus;
+        ExemptAmounts amounts;
+    };
+    struct Bracket {
+        QString id;
+        QString filestatus;
+        TaxBracket row;
+    };
+
+    void requireLoaded() const;
+
+    QString m_file;
+    bool m_loaded = false;
+    double m_commutegoal = 0;
+    QList<Exempt> m_exempts;   // table order
+    QList<Bracket> m_brackets; // table order
+    QList<QPair<int, QDate>> m_paydates;
+    QList<RateRow> m_rates;
+    QList<GoalRow> m_goals;
+};
