@@ -1,8 +1,12 @@
 #include "data/CatchupTables.h"
 
 #include "data/Connection.h"
+#include "engine/Numbers.h"
 
 #include <SQLiteCpp/Statement.h>
+
+#include <cmath>
+#include <stdexcept>
 
 namespace
 {
@@ -43,11 +47,12 @@ QString yearField(int index, int year)
                                                  : pattern + QString::number(year);
 }
 
-QString *yearValue(ScheduleReportYear &y, int index)
+// Field `index` of schedule year `year` (0 to 2) of the report row.
+QString &yearValue(ZorScheduleReport &r, int index, int year)
 {
-    QString *const values[] = {&y.yr,       &y.payno,    &y.numpayd, &y.eachpay,
-                               &y.numpaydl, &y.eachpayl, &y.yrpay,   &y.yrgoal};
-    return values[index];
+    std::array<QString, 3> *const values[] = {&r.yr,       &r.payno,    &r.numpayd, &r.eachpay,
+                                              &r.numpaydl, &r.eachpayl, &r.yrpay,   &r.yrgoal};
+    return (*values[index])[year];
 }
 
 constexpr int kYearFieldCount = 8;
@@ -104,21 +109,23 @@ void CatchupTables::clean_zorunder()
     m_connection.write([](SQLite::Database &db) { db.exec("DELETE FROM zorunder"); });
 }
 
-void CatchupTables::rebuild_schedule(const QList<ScheduleRow> &rows)
+void CatchupTables::rebuild_schedule(const QList<ZorSheetRow> &rows)
 {
     m_connection.write([&](SQLite::Database &db) {
         db.exec("DELETE FROM zorsheet");
         SQLite::Statement query(db, "INSERT INTO zorsheet (payorder, paydate, payamount, \"Flag\","
                                     " \"Year\", yeartime, goal) VALUES (?, ?, ?, ?, ?, ?, ?)");
-        for (const ScheduleRow &row : rows) {
+        for (const ZorSheetRow &row : rows) {
             query.bind(1, row.payorder);
             if (row.paydate.isValid())
                 query.bind(2, utf8(row.paydate.toString(Qt::ISODate)));
             else
                 query.bind(2);
-            query.bind(3, utf8(row.payamount));
-            query.bind(4, row.flag);
-            query.bind(5, row.year);
+            if (!std::isfinite(row.payamount))
+                throw std::logic_error("A deduction of the schedule is not a finite amount.");
+            query.bind(3, utf8(num::format(row.payamount, QStringLiteral("##0.00"))));
+            query.bind(4, row.Flag);
+            query.bind(5, row.Year);
             query.bind(6, row.yeartime);
             query.bind(7, row.goal);
             query.exec();
@@ -127,19 +134,20 @@ void CatchupTables::rebuild_schedule(const QList<ScheduleRow> &rows)
     });
 }
 
-QList<ScheduleRow> CatchupTables::schedule()
+QList<ZorSheetRow> CatchupTables::schedule()
 {
     return m_connection.read([](SQLite::Database &db) {
         SQLite::Statement query(db, "SELECT payorder, paydate, payamount, \"Flag\", \"Year\","
                                     " yeartime, goal FROM zorsheet ORDER BY rowid");
-        QList<ScheduleRow> rows;
+        QList<ZorSheetRow> rows;
         while (query.executeStep()) {
-            ScheduleRow row;
+            ZorSheetRow row;
             row.payorder = query.getColumn(0).getInt();
             row.paydate = QDate::fromString(textOf(query.getColumn(1)).left(10), Qt::ISODate);
-            row.payamount = textOf(query.getColumn(2));
-            row.flag = query.getColumn(3).getInt();
-            row.year = query.getColumn(4).getInt();
+            // Every reader takes the amount's numeric value.
+            row.payamount = query.getColumn(2).getDouble();
+            row.Flag = query.getColumn(3).getInt();
+            row.Year = query.getColumn(4).getInt();
             row.yeartime = query.getColumn(5).getInt();
             row.goal = query.getColumn(6).getDouble();
             rows.append(row);
@@ -148,7 +156,7 @@ QList<ScheduleRow> CatchupTables::schedule()
     });
 }
 
-void CatchupTables::write_schedule_report(const ScheduleReportRow &row)
+void CatchupTables::write_schedule_report(const ZorScheduleReport &row)
 {
     QStringList assignments{QStringLiteral("paydate = ?")};
     for (int year = 1; year <= 3; ++year)
@@ -163,9 +171,10 @@ void CatchupTables::write_schedule_report(const ScheduleReportRow &row)
         SQLite::Statement query(db, sql);
         int index = 1;
         query.bind(index++, utf8(row.paydate));
-        for (ScheduleReportYear y : row.years)
+        ZorScheduleReport r = row;
+        for (int year = 0; year < 3; ++year)
             for (int i = 0; i < kYearFieldCount; ++i)
-                query.bind(index++, utf8(*yearValue(y, i)));
+                query.bind(index++, utf8(yearValue(r, i, year)));
         query.bind(index++, utf8(row.paynototal));
         query.bind(index++, utf8(row.yrpaytotal));
         if (query.exec() == 0)
@@ -173,7 +182,7 @@ void CatchupTables::write_schedule_report(const ScheduleReportRow &row)
     });
 }
 
-ScheduleReportRow CatchupTables::schedule_report()
+ZorScheduleReport CatchupTables::schedule_report()
 {
     QStringList fields{QStringLiteral("paydate")};
     for (int year = 1; year <= 3; ++year)
@@ -187,12 +196,12 @@ ScheduleReportRow CatchupTables::schedule_report()
         SQLite::Statement query(db, sql);
         if (!query.executeStep())
             m_connection.failText(QStringLiteral("has no record in table zorschrpt."));
-        ScheduleReportRow row;
+        ZorScheduleReport row;
         int index = 0;
         row.paydate = textOf(query.getColumn(index++));
-        for (ScheduleReportYear &y : row.years)
+        for (int year = 0; year < 3; ++year)
             for (int i = 0; i < kYearFieldCount; ++i)
-                *yearValue(y, i) = textOf(query.getColumn(index++));
+                yearValue(row, i, year) = textOf(query.getColumn(index++));
         row.paynototal = textOf(query.getColumn(index++));
         row.yrpaytotal = textOf(query.getColumn(index++));
         return row;

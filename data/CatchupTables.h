@@ -19,11 +19,11 @@ class CatchupTables : public CatchupStore
     bool overwrite_under(const UnderRow &row) override;
     void clean_zorunder() override;
 
-    void rebuild_schedule(const QList<ScheduleRow> &rows) override;
-    QList<ScheduleRow> schedule() override;
+    void rebuild_schedule(const QList<ZorSheetRow> &rows) override;
+    QList<ZorSheetRow> schedule() override;
 
-    void write_schedule_report(const ScheduleReportRow &row) override;
-    ScheduleReportRow schedule_report() override;
+    void write_schedule_report(const ZorScheduleReport &row) override;
+    ZorScheduleReport schedule_report() override;
 
   private:
     Connection &m_connection;

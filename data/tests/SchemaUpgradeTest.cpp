@@ -75,11 +75,13 @@ TEST_F(OlderFile, OpensWithItsWorkingTablesInTheTypesNowWrittenAndItsRowsKept)
 
     EXPECT_EQ(dump("SELECT years, typeof(years), rt1, rt1_c FROM future ORDER BY rowid"),
               " 1:v,text:v,2676.4:v,10618.31:v\n 2:v,text:v,5518.11:v,11274.86:v");
-    const QList<ScheduleRow> sheet = db.catchup().schedule();
+    const QList<ZorSheetRow> sheet = db.catchup().schedule();
     ASSERT_EQ(sheet.size(), 2);
-    EXPECT_EQ(sheet[0].payamount, "250.00");
-    EXPECT_EQ(sheet[1].payamount, "100.50");
-    EXPECT_EQ(sheet[1].flag, 1);
+    EXPECT_EQ(sheet[0].payamount, 250);
+    EXPECT_EQ(sheet[1].payamount, 100.5);
+    EXPECT_EQ(sheet[1].Flag, 1);
+    EXPECT_EQ(dump("SELECT payamount, typeof(payamount) FROM zorsheet ORDER BY rowid"),
+              "250.00:v,text:v\n100.50:v,text:v");
     EXPECT_EQ(sheet[1].paydate, QDate(2011, 1, 28));
     EXPECT_EQ(db.projection().zorfuture_rows().first().years, 1);
     EXPECT_EQ(db.projection().future_rows().at(1).rt[0], 5518.11);

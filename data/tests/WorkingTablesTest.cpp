@@ -45,13 +45,38 @@ UnderRow under(const char *year, const char *amount)
     return {year, "50000.00", "16500", "1000", amount};
 }
 
-QList<ScheduleRow> schedule(int rows, int year = 2011)
+QList<ZorSheetRow> schedule(int rows, int year = 2011)
 {
-    QList<ScheduleRow> list;
+    QList<ZorSheetRow> list;
     for (int i = 1; i <= rows; ++i)
-        list.append({i, QDate(year, 1, 14).addDays(14 * (i - 1)), QStringLiteral("250.00"),
-                     i == rows ? 1 : 0, year, 0, 16500});
+        list.append({i, QDate(year, 1, 14).addDays(14 * (i - 1)), i == rows ? 100.5 : 250,
+                     i == rows ? 1 : 0, year, i / 2, 16500});
     return list;
+}
+
+// The rows as text, to compare whole.
+QStringList textOf(const QList<ZorSheetRow> &rows)
+{
+    QStringList out;
+    for (const ZorSheetRow &r : rows)
+        out.append(QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                       .arg(r.payorder)
+                       .arg(r.paydate.toString(Qt::ISODate))
+                       .arg(r.payamount, 0, 'f', 6)
+                       .arg(r.Flag)
+                       .arg(r.Year)
+                       .arg(r.yeartime)
+                       .arg(r.goal));
+    return out;
+}
+
+QStringList textOf(const ZorScheduleReport &r)
+{
+    QStringList out{r.paydate, r.paynototal, r.yrpaytotal};
+    for (int y = 0; y < 3; ++y)
+        out += QStringList{r.yr[y],      r.payno[y],    r.numpayd[y], r.numpaydl[y],
+                           r.eachpay[y], r.eachpayl[y], r.yrpay[y],   r.yrgoal[y]};
+    return out;
 }
 
 } // namespace
@@ -88,9 +113,11 @@ TEST_F(WorkingTables, ScheduleRebuildReplacesEveryRowAndKeepsTheAmountText)
     CatchupTables &t = db.catchup();
     t.rebuild_schedule(schedule(5, 2010));
     t.rebuild_schedule(schedule(3));
-    EXPECT_EQ(t.schedule(), schedule(3));
+    EXPECT_EQ(textOf(t.schedule()), textOf(schedule(3)));
     EXPECT_EQ(stored("SELECT payamount, typeof(payamount) FROM zorsheet"),
               qMakePair(QStringLiteral("250.00"), QStringLiteral("text")));
+    EXPECT_EQ(stored("SELECT payamount, yeartime FROM zorsheet ORDER BY rowid DESC"),
+              qMakePair(QStringLiteral("100.50"), QStringLiteral("1")));
     EXPECT_EQ(stored("SELECT paydate, \"Flag\" FROM zorsheet ORDER BY rowid DESC"),
               qMakePair(QStringLiteral("2011-02-11"), QStringLiteral("1")));
     t.rebuild_schedule({});
@@ -104,7 +131,7 @@ TEST_F(WorkingTables, AFailedRebuildLeavesTheOldRows)
     failInsertOf("zorsheet", "payorder", "3");
     failInsertOf("future", "rt1", "99");
     EXPECT_THROW(db.catchup().rebuild_schedule(schedule(4)), DatabaseError);
-    EXPECT_EQ(db.catchup().schedule(), schedule(2));
+    EXPECT_EQ(textOf(db.catchup().schedule()), textOf(schedule(2)));
     EXPECT_THROW(db.projection().rebuild_future({{1, {2.0}, {}}, {2, {99.0}, {}}}), DatabaseError);
     EXPECT_EQ(count("future"), 1);
     EXPECT_EQ(db.projection().future_rows().first().rt[0], 1.0);
@@ -112,15 +139,20 @@ TEST_F(WorkingTables, AFailedRebuildLeavesTheOldRows)
 
 TEST_F(WorkingTables, ScheduleReportRowRoundTripsThroughItsFieldNames)
 {
-    ScheduleReportRow row;
-    row.paydate = "1/14/11";
-    row.years[0] = {"2011",    "24",      "No.1-No.23", "No.24",
-                    "$600.00", "$200.00", "14000",      "$16,500.00"};
-    row.years[1] = {"2012", "20", "No.25-No.44", "", "$600.00", "", "12000", "$17,000.00"};
+    ZorScheduleReport row;
+    row.paydate = "1/14/2011";
+    row.yr = {"2011", "2012", ""};
+    row.payno = {"24", "20", "0"};
+    row.numpayd = {"No.1-No.23", "No.25-No.44", ""};
+    row.numpaydl = {"No.24", "", ""};
+    row.eachpay = {"$600.00", "$600.00", ""};
+    row.eachpayl = {"$200.00", "", ""};
+    row.yrpay = {"14000", "12000", ""};
+    row.yrgoal = {"$16,500.00", "$17,000.00", ""};
     row.paynototal = "44";
     row.yrpaytotal = "$26,000.00";
     db.catchup().write_schedule_report(row);
-    EXPECT_EQ(db.catchup().schedule_report(), row);
+    EXPECT_EQ(textOf(db.catchup().schedule_report()), textOf(row));
 
     // The report reads the same record by the table's own names.
     const ReportRecord r = db.read_record("zorReport");
@@ -129,6 +161,10 @@ TEST_F(WorkingTables, ScheduleReportRowRoundTripsThroughItsFieldNames)
     EXPECT_EQ(r.text("eachpay1l"), "$200.00");
     EXPECT_EQ(r.text("yrgoal2"), "$17,000.00");
     EXPECT_EQ(r.text("yr3"), "");
+    EXPECT_EQ(r.text("payno3"), "0");
+    EXPECT_EQ(r.text("eachpay2"), "$600.00");
+    EXPECT_EQ(r.text("payno3"), "0");
+    EXPECT_EQ(r.text("eachpay2"), "$600.00");
     EXPECT_EQ(r.text("paynototal"), "44");
     EXPECT_EQ(count("zorschrpt"), 1);
 }

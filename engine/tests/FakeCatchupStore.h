@@ -10,8 +10,8 @@ class FakeCatchupStore : public CatchupStore
 {
   public:
     QList<UnderRow> under;
-    QList<ScheduleRow> sheet;
-    ScheduleReportRow report;
+    QList<ZorSheetRow> sheet;
+    ZorScheduleReport report;
     bool failWrites = false;
 
     QList<UnderRow> under_rows() override { return under; }
@@ -46,21 +46,21 @@ class FakeCatchupStore : public CatchupStore
         under.clear();
     }
 
-    void rebuild_schedule(const QList<ScheduleRow> &rows) override
+    void rebuild_schedule(const QList<ZorSheetRow> &rows) override
     {
         check();
         sheet = rows;
     }
 
-    QList<ScheduleRow> schedule() override { return sheet; }
+    QList<ZorSheetRow> schedule() override { return sheet; }
 
-    void write_schedule_report(const ScheduleReportRow &row) override
+    void write_schedule_report(const ZorScheduleReport &row) override
     {
         check();
         report = row;
     }
 
-    ScheduleReportRow schedule_report() override { return report; }
+    ZorScheduleReport schedule_report() override { return report; }
 
   private:
     void check() const
