@@ -1,5 +1,7 @@
 #include "app/MenuPage.h"
 
+#include "ui/HandlerGuard.h"
+
 #include "app/Artwork.h"
 #include "data/Database.h"
 #include "engine/Messages.h"
@@ -159,10 +161,11 @@ MenuPage::MenuPage(AppContext &ctx, QWidget *parent) : Page(ctx, QStringLiteral(
         auto *row = need<PictureBox>(this, QStringLiteral("picnet"), i);
         auto *label = qobject_cast<ClickLabel *>(m_label[i]);
         row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        connect(row, &PictureBox::clicked, this, [this, i] { optionClicked(i); });
+        connect(row, &PictureBox::clicked, this, guarded(this, [this, i] { optionClicked(i); }));
         connect(row, &PictureBox::hovered, this, [this, i] { hitcolor(i); });
         if (label) {
-            connect(label, &ClickLabel::clicked, this, [this, i] { optionClicked(i); });
+            connect(label, &ClickLabel::clicked, this,
+                    guarded(this, [this, i] { optionClicked(i); }));
             connect(label, &ClickLabel::hovered, this, [this, i] { hitcolor(i); });
         }
     }
@@ -172,7 +175,7 @@ MenuPage::MenuPage(AppContext &ctx, QWidget *parent) : Page(ctx, QStringLiteral(
     connect(hover, &HoverFilter::moved, this, [this] { losecolor(); });
 
     connect(need<QPushButton>(this, QStringLiteral("cmdexit")), &QPushButton::clicked, this,
-            &MenuPage::exitClicked);
+            guarded(this, [this] { exitClicked(); }));
     losecolor();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/PageRegistry.h"
 #include "app/SplashPage.h"
+#include "ui/HandlerGuard.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -16,12 +17,17 @@ Program::Program(const QString &databasePath, const QString &helpPath, std::uniq
 {
     frame.setPages(&pages);
     register_pages(pages, ctx);
+    // A handler that fails (the database file lost or locked while the program runs) is told in
+    // the program's own message form; the page stays as it was.
+    set_handler_failure_reporter(
+        [this](QWidget *, const QString &text) { messages.show_error(text); });
     // The help window goes with the frame.
     QObject::connect(&frame, &MainFrame::unloaded, &help, &QWidget::close);
 }
 
 Program::~Program()
 {
+    set_handler_failure_reporter({});
     // Pages refer to the context: they go before it does.
     pages.unloadAll();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,8 +2,9 @@
 // column, twelve tax lookups, the report row) followed by the catch-up run.
 //
 // BM_ComparisonSampleDatabase works on a copy of the sample brannix.db that the build makes,
-// so the timing includes the SQLite lookups and the report row updates; BM_ComparisonInMemory
-// works on in-memory tables and times the rules alone.
+// so the timing includes the reference tables as the file gives them and the two report-row
+// writes, each a real change of the row; BM_ComparisonInMemory works on in-memory tables and
+// times the rules alone. Compare the two side by side in a release build.
 
 #include "data/Database.h"
 #include "engine/Messages.h"
@@ -34,10 +35,14 @@ SharedState paystub()
 void runComparison(benchmark::State &st, SharedState &s, RefData &ref, ReportStore &report)
 {
     RecordingMessages msgs; // a comparison that shows anything is not the one meant to be timed
+    int run = 0;
     for (auto _ : st) {
-        s.other = 20;
+        // Every run changes the figures a little, so that every report-row write really
+        // writes a changed row.
+        ++run;
+        s.other = 20 + (run % 1000) * 0.01;
         calc_paycheck(s, msgs, ref, report, false);
-        s.zorperamt = 100;
+        s.zorperamt = 100 + (run % 997) * 0.01;
         calc_paycheck(s, msgs, ref, report, true);
         benchmark::DoNotOptimize(s.newnet);
     }

@@ -21,8 +21,9 @@ endfunction()
 
 # Test executables set QT_QPA_PLATFORM=offscreen in their own main (testsupport/TestMain.cpp),
 # so test discovery, which runs the binary outside ctest, works headless too.
+# CORE: the tests need neither widgets nor an application object (testsupport/core's main).
 function(ormell_tests name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "" "LINKS" ${ARGN})
   if(NOT ORMELL_TESTS)
     return()
   endif()
@@ -32,7 +33,12 @@ function(ormell_tests name)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_LINKS} testsupport GTest::gtest GTest::gmock)
+  if(ARG_CORE)
+    set(support testsupport_core)
+  else()
+    set(support testsupport)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${support} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
       ORMELL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORMELL_BIN_DIR="${ORMELL_BIN_DIR}")
   ormell_warnings(${name})

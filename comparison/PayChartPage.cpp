@@ -8,6 +8,7 @@
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Help.h"
 #include "ui/PageFlows.h"
 #include "ui/PageStack.h"
@@ -199,15 +200,16 @@ PayChartPage::PayChartPage(AppContext &ctx, const QString &name)
     m_chart->setGeometry(pxRect(240, 1290, 7200, 4320));
     m_chart->lower();
 
-    const auto back = [this] { this->ctx().pages.unload(objectName()); };
+    const auto back = guarded(this, [this] { this->ctx().pages.unload(objectName()); });
     connect(need<QPushButton>(this, QStringLiteral("Cmdprev")), &QPushButton::clicked, this, back);
     connect(need<PictureBox>(this, QStringLiteral("picnext")), &PictureBox::clicked, this, back);
     connect(need<QPushButton>(this, QStringLiteral("cmdclose")), &QPushButton::clicked, this,
-            [this] { close_cur(this->ctx()); });
+            guarded(this, [this] { close_cur(this->ctx()); }));
     connect(need<QPushButton>(this, QStringLiteral("cmdprint")), &QPushButton::clicked, this,
-            [this] { print_pic(); });
+            guarded(this, [this] { print_pic(); }));
     if (auto *help = maybe<QPushButton>(this, QStringLiteral("cmdhelp")))
-        connect(help, &QPushButton::clicked, this, [this] { this->ctx().help.show_help(this, 0); });
+        connect(help, &QPushButton::clicked, this,
+                guarded(this, [this] { this->ctx().help.show_help(this, 0); }));
 }
 
 void PayChartPage::load()

@@ -1,5 +1,7 @@
 #include "comparison/WorksheetPage.h"
 
+#include "ui/HandlerGuard.h"
+
 #include "comparison/WorksheetBuilder.h"
 #include "comparison/WorksheetLayout.h"
 #include "ui/AppContext.h"
@@ -56,9 +58,9 @@ void WorksheetPage::connectButtons()
 {
     auto onClick = [this](const QString &name, auto slot) {
         if (auto *b = maybe<QPushButton>(this, name))
-            connect(b, &QPushButton::clicked, this, slot);
+            connect(b, &QPushButton::clicked, this, guarded(this, slot));
         else if (auto *p = maybe<PictureBox>(this, name))
-            connect(p, &PictureBox::clicked, this, slot);
+            connect(p, &PictureBox::clicked, this, guarded(this, slot));
     };
     const auto showChart = [this] { ctx().pages.show(chartPage()); };
     onClick(QStringLiteral("cmdchart"), showChart);

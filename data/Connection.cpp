@@ -113,24 +113,19 @@ SQLite::Database &Connection::handle()
     return *m_db;
 }
 
-void Connection::checkWritable() const
+void Connection::check_unchanged() const
 {
     struct stat info {
     };
     if (::stat(QFileInfo(m_path).absoluteFilePath().toLocal8Bit().constData(), &info) != 0)
-        failText(QStringLiteral("is gone: it was deleted or moved while Ormell was running. "
-                                "Nothing was saved."));
+        failText(QStringLiteral("is gone: it was deleted or moved while Ormell was running."));
     if (static_cast<unsigned long long>(info.st_dev) != m_device ||
         static_cast<unsigned long long>(info.st_ino) != m_inode)
-        failText(QStringLiteral("was replaced by another file while Ormell was running. "
-                                "Nothing was saved."));
-    if (!writable(m_path))
-        failText(QStringLiteral("was made read-only while Ormell was running. Nothing was "
-                                "saved."));
+        failText(QStringLiteral("was replaced by another file while Ormell was running."));
+    if (!writable(m_path)) failText(QStringLiteral("was made read-only while Ormell was running."));
     if (!writable(folderOf(m_path)))
         throw DatabaseError(utf8(QStringLiteral("The folder %1 of the database file %2 was made "
-                                                "read-only while Ormell was running. Nothing "
-                                                "was saved.")
+                                                "read-only while Ormell was running.")
                                      .arg(folderOf(m_path), m_path)));
 }
 

@@ -63,7 +63,7 @@ class Connection
     template <class Work> decltype(auto) write(Work &&work)
     {
         SQLite::Database &db = handle();
-        checkWritable();
+        check_unchanged();
         try {
             SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
             if constexpr (std::is_void_v<decltype(work(db))>) {
@@ -90,9 +90,12 @@ class Connection
     // How long a lock held by another program is waited for.
     static constexpr int kBusyWaitMs = 3000;
 
+    // Throws DatabaseError when the file is no longer the one that was opened (deleted, moved or
+    // replaced) or can no longer be written (the file or its folder made read-only).
+    void check_unchanged() const;
+
   private:
     SQLite::Database &handle();
-    void checkWritable() const;
 
     QString m_path;
     std::unique_ptr<SQLite::Database> m_db;

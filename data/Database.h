@@ -38,6 +38,10 @@ class Database
     bool isOpen() const;
     const QString &path() const { return m_connection.path(); }
 
+    // Throws DatabaseError when the open file was deleted, moved, replaced or made read-only
+    // since it was opened.
+    void check_file() const { m_connection.check_unchanged(); }
+
     RefTables &ref() { return m_ref; }
     ReportRow &report() { return m_report; }
     CatchupTables &catchup() { return m_catchup; }

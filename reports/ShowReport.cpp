@@ -17,6 +17,18 @@ ReportResult show_report(QWidget *page, Database &db, SharedState &state,
     ReportResult result;
     const QString name = page ? page_name(page) : QString();
 
+    // The report prints what the program computed: from the file it wrote, never from another
+    // one put in its place.
+    if (db.isOpen()) {
+        try {
+            db.check_file();
+        } catch (const std::exception &e) {
+            result.outcome = ReportOutcome::Failed;
+            result.error = QString::fromUtf8(e.what());
+            return result;
+        }
+    }
+
     db.close();
     try {
         const OrmellDE ormellDE(db.path());

@@ -8,6 +8,7 @@
 #include "testsupport/RecordingReports.h"
 #include "ui/AppContext.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/PageStack.h"
 #include "ui/Twips.h"
 
@@ -39,10 +40,14 @@ class TestApp
         window->setCentralWidget(area);
         // Room for a whole standard page, so that every control can be clicked.
         area->setMinimumSize(px(state.frmwidth), px(state.frmheight));
+        // A handler's failure is recorded like every other message.
+        set_handler_failure_reporter(
+            [this](QWidget *, const QString &text) { messages.show_error(text); });
     }
 
     ~TestApp()
     {
+        set_handler_failure_reporter({});
         // Pages go first: they may still reach the context while being destroyed.
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,5 +1,7 @@
 #include "ui/FocusRouter.h"
 
+#include "ui/HandlerGuard.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -291,7 +293,7 @@ void FocusRouter::call(QWidget *control, const std::function<void()> &handler)
     QPointer<FocusRouter> self(this);
     {
         RunningScope running;
-        handler();
+        run_guarded(m_form, handler);
     }
     if (self && !m_draining)
         afterHandlers();

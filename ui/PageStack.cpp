@@ -68,7 +68,13 @@ Page *PageStack::show(const QString &name)
     // The page sets itself up before it is seen, so a message its load shows stands over the
     // page below it, never over blank captions.
     QPointer<Page> guard(page);
-    page->load();
+    try {
+        page->load();
+    } catch (...) {
+        // A page that cannot be loaded does not stay half-made on top of the one that showed it.
+        if (guard && windowOf(name)) unload(name);
+        throw;
+    }
     if (!guard || !windowOf(name)) return nullptr; // the page unloaded itself while loading
     sub->setProperty(kLoading, false);
     settle();

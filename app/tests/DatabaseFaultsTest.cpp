@@ -1,0 +1,238 @@
+#include "app/Program.h"
+#include "app/tests/AppTestFiles.h"
+#include "data/tests/TestDatabase.h"
+#include "reports/PrintReport.h"
+#include "reports/ReportPresenter.h"
+#include "testsupport/ModalAnswerer.h"
+#include "testsupport/Settle.h"
+#include "ui/Controls.h"
+#include "ui/Page.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The database file breaks while the real program runs, between the entry of a paycheck and
+// its worksheet: the program says what happened to which file, keeps running with the entry
+// page and every input as they were, and leaves the file as it found it.
+
+namespace
+{
+
+using Action = ModalAnswerer::Action;
+
+Action percent(const QString &v)
+{
+    return ModalAnswerer::typeAndClick(QStringLiteral("cmbpopperc"), v, QStringLiteral("cmdperc"));
+}
+
+Action amount(const QString &v)
+{
+    return ModalAnswerer::typeAndClick(QStringLiteral("txtpopamt"), v, QStringLiteral("cmdpopok"));
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct RecordingPresenter : ReportPresenter {
+    int shown = 0;
+    void present(const ReportLayout &, const QList<ReportRecord> &, QWidget *) override { ++shown; }
+};
+
+class DatabaseFaults : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        set_report_presenter(&presenter);
+        program = std::make_unique<Program>(db.path(), AppTestFiles::help(),
+                                            std::make_unique<FixedClock>(QDate(2011, 6, 15)));
+        ASSERT_TRUE(program->start());
+        program->frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&program->frame));
+        QTest::mouseClick(program->pages.page(QStringLiteral("frmormell")), Qt::LeftButton, {},
+                          QPoint(30, 30));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return top() == u"frmnewmn"; }));
+
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"),
+                   ModalAnswerer::typeAndClick(QStringLiteral("txtIncome"), QStringLiteral("52000"),
+                                               QStringLiteral("cmdsalok")))
+            .expect(QStringLiteral("frmtaxstatus"),
+                    [](QDialog *d) {
+                        for (int i = 0; i < 3; ++i)
+                            ModalAnswerer::typeInto(d, QStringLiteral("cmbexempt_%1").arg(i),
+                                                    QStringLiteral("1"));
+                        ModalAnswerer::click(d, QStringLiteral("cmdmarok"));
+                    })
+            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("0")))
+            .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("100")))
+            .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("50")))
+            .expect(QStringLiteral("FrmPopAmt"), amount(QString()))
+            .expect(QStringLiteral("FrmPopAmt"), amount(QString()))
+            .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("20")))
+            .expect(QStringLiteral("frmselPlan"),
+                    [](QDialog *d) {
+                        ModalAnswerer::click(d, QStringLiteral("chkplan_0"));
+                        ModalAnswerer::click(d, QStringLiteral("cmdok"));
+                    })
+            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("5")))
+            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("10")));
+        QTest::mouseClick(need<QWidget>(page("frmnewmn"), QStringLiteral("lblnet"), 2),
+                          Qt::LeftButton, {}, QPoint(3, 3));
+        ASSERT_TRUE(settle([&] { return ans.done(); }, 30000))
+            << ans.problems.join(u'\n').toStdString();
+        ASSERT_EQ(top(), QStringLiteral("frmcur"));
+        inputs = entryTexts();
+    }
+
+    void TearDown() override
+    {
+        program.reset();
+        set_report_presenter(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString top() const
+    {
+        Page *p = program->pages.top();
+        return p ? p->objectName() : QString();
+    }
+    Page *page(const char *name) const { return program->pages.page(QLatin1String(name)); }
+
+    QStringList entryTexts() const
+    {
+        QStringList texts;
+        for (const char *box : {"txtgross", "txtCommute", "txtother", "txtvelrate", "txtvel1amt",
+                                "txtvel1rate", "txthealth"})
+            if (QWidget *w = maybe<QWidget>(page("frmcur"), QLatin1String(box)))
+                texts.append(QLatin1String(box) + QLatin1Char('=') +
+                             text_of(page("frmcur"), QLatin1String(box)));
+        return texts;
+    }
+
+    // Next on the entry page, answering the pension question; returns the message shown.
+    QString nextShowsMessage()
+    {
+        QString message;
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmerror1"),
+                   ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1")))
+            .expect(QStringLiteral("frmerror"), [&](QDialog *d) {
+                message = text_of(d, QStringLiteral("lblmsg"));
+                ModalAnswerer::click(d, QStringLiteral("cmdok"));
+            });
+        QWidget *next = need<QWidget>(page("frmcur"), QStringLiteral("Cmdnewwork"));
+        QTest::mouseClick(next, Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_TRUE(settle([&] { return ans.done(); }, 20000))
+            << ans.problems.join(u'\n').toStdString();
+        settle([] { return false; }, 200);
+        return message;
+    }
+
+    void expectStillRunningWithTheInputs()
+    {
+        EXPECT_EQ(top(), QStringLiteral("frmcur"));
+        EXPECT_FALSE(program->pages.isLoaded(QStringLiteral("frmcursheet")));
+        EXPECT_EQ(entryTexts(), inputs);
+        EXPECT_EQ(program->state.annsalary, 52000);
+        EXPECT_EQ(program->state.velrate1, 10);
+        EXPECT_TRUE(program->frame.isVisible());
+    }
+
+    TestDatabase db;
+    RecordingPresenter presenter;
+    std::unique_ptr<Program> program;
+    QStringList inputs;
+};
+
+} // namespace
+
+TEST_F(DatabaseFaults, DeletedFileIsToldAndTheEntryPageStays)
+{
+    ASSERT_TRUE(QFile::remove(db.path()));
+    const QString message = nextShowsMessage();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The database file %1 is gone: it was deleted "
+                                                  "or moved while Ormell was running.")
+                                       .arg(db.path())))
+        << message.toStdString();
+    expectStillRunningWithTheInputs();
+    EXPECT_FALSE(QFile::exists(db.path()));
+}
+
+TEST_F(DatabaseFaults, ReplacedFileIsToldAndNotWritten)
+{
+    TestDatabase other;
+    ASSERT_TRUE(QFile::remove(db.path()));
+    ASSERT_TRUE(QFile::copy(other.path(), db.path()));
+    const QByteArray replacement = contentOf(db.path());
+    const QString message = nextShowsMessage();
+    EXPECT_TRUE(message.contains(QStringLiteral("was replaced by another file")))
+        << message.toStdString();
+    expectStillRunningWithTheInputs();
+    EXPECT_EQ(contentOf(db.path()), replacement);
+}
+
+TEST_F(DatabaseFaults, LockedFileIsToldAndTheSameNextWorksOnceItIsFree)
+{
+    auto other =
+        std::make_unique<SQLite::Database>(db.path().toStdString(), SQLite::OPEN_READWRITE);
+    other->exec("BEGIN EXCLUSIVE");
+    const QString message = nextShowsMessage();
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("The database file %1 is in use by another program").arg(db.path())))
+        << message.toStdString();
+    expectStillRunningWithTheInputs();
+    other->exec("ROLLBACK");
+    other.reset();
+
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmerror1"), ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1")))
+        .expect(QStringLiteral("frmnewnt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
+    QTest::mouseClick(need<QWidget>(page("frmcur"), QStringLiteral("Cmdnewwork")), Qt::LeftButton,
+                      {}, QPoint(4, 4));
+    ASSERT_TRUE(settle([&] { return ans.done() && top() == u"frmcursheet"; }, 20000))
+        << ans.problems.join(u'\n').toStdString();
+    EXPECT_EQ(text_of(page("frmcursheet"), QStringLiteral("lblnet"), 1),
+              QStringLiteral("$1,317.38"));
+}
+
+TEST_F(DatabaseFaults, PrintRefusesAFileSwappedForAnotherDatabase)
+{
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmerror1"),
+                   ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1")))
+            .expect(QStringLiteral("frmnewnt"),
+                    ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
+        QTest::mouseClick(need<QWidget>(page("frmcur"), QStringLiteral("Cmdnewwork")),
+                          Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_TRUE(settle([&] { return ans.done() && top() == u"frmcursheet"; }, 20000))
+            << ans.problems.join(u'\n').toStdString();
+    }
+    TestDatabase other;
+    ASSERT_TRUE(QFile::remove(db.path()));
+    ASSERT_TRUE(QFile::copy(other.path(), db.path()));
+
+    QString message;
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("reportMessage"), [&](QDialog *d) {
+        if (auto *box = qobject_cast<QMessageBox *>(d)) message = box->text();
+        d->accept();
+    });
+    QTest::mouseClick(need<QWidget>(page("frmcursheet"), QStringLiteral("cmdprint")),
+                      Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(settle([&] { return ans.done(); }, 20000))
+        << ans.problems.join(u'\n').toStdString();
+    EXPECT_EQ(presenter.shown, 0);
+    EXPECT_TRUE(message.contains(QStringLiteral("was replaced by another file")))
+        << message.toStdString();
+    EXPECT_EQ(top(), QStringLiteral("frmcursheet"));
+    EXPECT_TRUE(program->frame.isVisible());
+}

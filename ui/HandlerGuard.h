@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <utility>
+
+// The one boundary between the forms' handlers and Qt: whatever a handler throws is caught here
+// and shown in a message that names it, and the program goes on with the form as the handler
+// left it. An exception never crosses a Qt slot (Qt's event loop cannot pass one on). The focus
+// router runs every handler through it; a click connected directly to a slot goes through
+// guarded().
+
+// Runs the handler of a control of `form`; a throw is reported and swallowed. Returns false when
+// the handler threw.
+bool run_guarded(QWidget *form, const std::function<void()> &handler);
+
+// The slot for a direct connection: runs `handler` through run_guarded.
+template <class Handler> auto guarded(QWidget *form, Handler handler)
+{
+    return [form = QPointer<QWidget>(form), handler = std::move(handler)]() mutable {
+        run_guarded(form, [&] { handler(); });
+    };
+}
+
+// The message a handler's failure shows: its own description and that nothing was lost.
+QString handler_failure_text(const QString &what);
+
+// Where the message goes: the application shows its message form; without one, a system message
+// box. The form is the one whose handler threw (may be null).
+using HandlerFailureReporter = std::function<void(QWidget *form, const QString &text)>;
+void set_handler_failure_reporter(HandlerFailureReporter reporter);
