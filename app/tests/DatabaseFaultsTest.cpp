@@ -111,7 +111,7 @@ class DatabaseFaults : public ::testing::Test
         QStringList texts;
         for (const char *box : {"txtgross", "txtCommute", "txtother", "txtvelrate", "txtvel1amt",
                                 "txtvel1rate", "txthealth"})
-            if (QWidget *w = maybe<QWidget>(page("frmcur"), QLatin1String(box)))
+            if (maybe<QWidget>(page("frmcur"), QLatin1String(box)))
                 texts.append(QLatin1String(box) + QLatin1Char('=') +
                              text_of(page("frmcur"), QLatin1String(box)));
         return texts;

@@ -325,7 +325,7 @@ TEST(NetPayTooLarge, NoFigureOverflowsIntoThePageOrTheRow)
         for (FakeRefData::Bracket &b : r.brackets)
             b.row.high = huge;
         RecordingMessages m;
-        const PaycheckResult result = calc_paycheck(t, m, r, c.catchUp);
+        const PaycheckResult result = calc_paycheck(t, m, r, r, c.catchUp);
 
         EXPECT_TRUE(result.tooLarge);
         EXPECT_EQ(m.errors, QStringList{QStringLiteral(
