@@ -55,7 +55,12 @@ void checkIntegrity(SQLite::Database &db, const QString &file)
 
 } // namespace
 
-Connection::Connection(QString path) : m_path(std::move(path)) {}
+Connection::Connection(QString path)
+    : m_path(std::move(path)),
+      m_filePath(QFileInfo(m_path).absoluteFilePath().toLocal8Bit().toStdString()),
+      m_folderPath(QFileInfo(m_path).absolutePath().toLocal8Bit().toStdString())
+{
+}
 
 Connection::~Connection() = default;
 
@@ -104,7 +109,21 @@ void Connection::use_write_ahead_log()
 
 void Connection::close()
 {
+    m_statements.clear();
     m_db.reset();
+}
+
+SQLite::Statement &Connection::prepared(const std::string &sql)
+{
+    SQLite::Database &db = handle();
+    auto &statement = m_statements[sql];
+    if (!statement)
+        statement = std::make_unique<SQLite::Statement>(db, sql);
+    else {
+        statement->reset();
+        statement->clearBindings();
+    }
+    return *statement;
 }
 
 SQLite::Database &Connection::handle()
@@ -117,13 +136,14 @@ void Connection::check_unchanged() const
 {
     struct stat info {
     };
-    if (::stat(QFileInfo(m_path).absoluteFilePath().toLocal8Bit().constData(), &info) != 0)
+    if (::stat(m_filePath.c_str(), &info) != 0)
         failText(QStringLiteral("is gone: it was deleted or moved while Ormell was running."));
     if (static_cast<unsigned long long>(info.st_dev) != m_device ||
         static_cast<unsigned long long>(info.st_ino) != m_inode)
         failText(QStringLiteral("was replaced by another file while Ormell was running."));
-    if (!writable(m_path)) failText(QStringLiteral("was made read-only while Ormell was running."));
-    if (!writable(folderOf(m_path)))
+    if (::access(m_filePath.c_str(), W_OK) != 0)
+        failText(QStringLiteral("was made read-only while Ormell was running."));
+    if (::access(m_folderPath.c_str(), W_OK) != 0)
         throw DatabaseError(utf8(QStringLiteral("The folder %1 of the database file %2 was made "
                                                 "read-only while Ormell was running.")
                                      .arg(folderOf(m_path), m_path)));

@@ -3,10 +3,13 @@
 #include <QString>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
+#include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 
 // A database file that cannot be used: the message names the file and what is wrong, in the
@@ -87,6 +90,11 @@ class Connection
     [[noreturn]] static void failText(const QString &file, const QString &what);
     [[noreturn]] void failText(const QString &what) const;
 
+    // A statement of the open connection made once and kept until the connection closes, ready
+    // to be bound again (for the statements a computation runs every time). Only for use inside
+    // read() or write().
+    SQLite::Statement &prepared(const std::string &sql);
+
     // How long a lock held by another program is waited for.
     static constexpr int kBusyWaitMs = 3000;
 
@@ -99,7 +107,12 @@ class Connection
 
     QString m_path;
     std::unique_ptr<SQLite::Database> m_db;
+    // Closed before the connection they belong to.
+    std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
     // The file that was opened (device and inode), to tell it from one put in its place.
     unsigned long long m_device = 0;
     unsigned long long m_inode = 0;
+    // The file and its folder as the system names them, for the checks before every write.
+    std::string m_filePath;
+    std::string m_folderPath;
 };

@@ -144,8 +144,9 @@ void ReportRow::update_report(const ReportFields &fields)
     const std::string sql = utf8(QStringLiteral("UPDATE brannix SET %1"
                                                 " WHERE rowid = (SELECT min(rowid) FROM brannix)")
                                      .arg(assignments.join(QStringLiteral(", "))));
-    m_connection.write([&](SQLite::Database &db) {
-        SQLite::Statement query(db, sql);
+    m_connection.write([&](SQLite::Database &) {
+        // The comparison writes the same fields every time: its statement is made once.
+        SQLite::Statement &query = m_connection.prepared(sql);
         int index = 0;
         for (const auto &[name, value] : fields) {
             ++index;

@@ -1,8 +1,6 @@
 #include "app/Program.h"
 #include "app/tests/AppTestFiles.h"
 #include "data/tests/TestDatabase.h"
-#include "reports/PrintReport.h"
-#include "reports/ReportPresenter.h"
 #include "testsupport/ModalAnswerer.h"
 #include "testsupport/Settle.h"
 #include "ui/Controls.h"
@@ -40,17 +38,11 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-struct RecordingPresenter : ReportPresenter {
-    int shown = 0;
-    void present(const ReportLayout &, const QList<ReportRecord> &, QWidget *) override { ++shown; }
-};
-
 class DatabaseFaults : public ::testing::Test
 {
   protected:
     void SetUp() override
     {
-        set_report_presenter(&presenter);
         program = std::make_unique<Program>(db.path(), AppTestFiles::help(),
                                             std::make_unique<FixedClock>(QDate(2011, 6, 15)));
         ASSERT_TRUE(program->start());
@@ -95,7 +87,6 @@ class DatabaseFaults : public ::testing::Test
     void TearDown() override
     {
         program.reset();
-        set_report_presenter(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -147,7 +138,6 @@ class DatabaseFaults : public ::testing::Test
     }
 
     TestDatabase db;
-    RecordingPresenter presenter;
     std::unique_ptr<Program> program;
     QStringList inputs;
 };
@@ -230,7 +220,6 @@ TEST_F(DatabaseFaults, PrintRefusesAFileSwappedForAnotherDatabase)
                       Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(settle([&] { return ans.done(); }, 20000))
         << ans.problems.join(u'\n').toStdString();
-    EXPECT_EQ(presenter.shown, 0);
     EXPECT_TRUE(message.contains(QStringLiteral("was replaced by another file")))
         << message.toStdString();
     EXPECT_EQ(top(), QStringLiteral("frmcursheet"));

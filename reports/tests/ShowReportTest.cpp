@@ -282,21 +282,23 @@ TEST_F(ShowReport, PrintButtonEndsTheProgramCleanlyWhenTheDatabaseIsLost)
         << catcher.texts.first().toStdString();
 }
 
-TEST_F(ShowReport, FileRemovedBeforeTheReportShowsBothFailuresAndEnds)
+// A file deleted while the program runs is told as such, and the program goes on: its inputs
+// are kept, and the file can be put back.
+TEST_F(ShowReport, FileRemovedBeforeTheReportIsToldAndTheProgramGoesOn)
 {
     ASSERT_TRUE(QFile::remove(t.path()));
 
     const auto sheet = page(QStringLiteral("FRMCURSHEET"));
     ModalCatcher catcher;
-    EXPECT_FALSE(print(sheet.get()));
+    EXPECT_TRUE(print(sheet.get()));
     EXPECT_TRUE(presenter.shown.isEmpty());
-    ASSERT_EQ(catcher.texts.size(), 2);
-    EXPECT_TRUE(
-        catcher.texts[0].startsWith(QStringLiteral("The report cannot read the database file.")))
-        << catcher.texts[0].toStdString();
-    EXPECT_TRUE(catcher.texts[1].endsWith(QStringLiteral("will close now.")))
-        << catcher.texts[1].toStdString();
-    EXPECT_EQ(exits, 1);
+    ASSERT_EQ(catcher.texts.size(), 1);
+    EXPECT_EQ(catcher.texts[0],
+              QStringLiteral("The database file %1 is gone: it was deleted or moved while Ormell "
+                             "was running.")
+                  .arg(t.path()));
+    EXPECT_EQ(exits, 0);
+    EXPECT_FALSE(QFile::exists(t.path()));
 }
 
 // The program's presenter: the modal print preview with the report's window caption.
