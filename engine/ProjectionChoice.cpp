@@ -23,15 +23,15 @@ QStringList year_entries(const QList<FutureRow> &rows)
 {
     QStringList out;
     for (const FutureRow &r : rows)
-        out << r.years.trimmed();
+        out << QString::number(r.years);
     return out;
 }
 
-QStringList year_entries(const QList<ZorFutureRow> &rows)
+QStringList year_entries(const QList<CatchupFutureRow> &rows)
 {
     QStringList out;
-    for (const ZorFutureRow &r : rows)
-        out << r.years.trimmed();
+    for (const CatchupFutureRow &r : rows)
+        out << QString::number(r.years);
     return out;
 }
 
@@ -77,7 +77,7 @@ QStringList ftable_rate_entries(RefData &ref, const QList<FutureRow> &rows, doub
     return out;
 }
 
-QStringList zor_rate_entries(RefData &ref, const QList<ZorFutureRow> &rows)
+QStringList zor_rate_entries(RefData &ref, const QList<CatchupFutureRow> &rows)
 {
     QStringList out;
     if (rows.isEmpty()) return out;
@@ -87,7 +87,7 @@ QStringList zor_rate_entries(RefData &ref, const QList<ZorFutureRow> &rows)
 }
 
 QStringList total_rate_entries(RefData &ref, const QList<FutureRow> &future,
-                               const QList<ZorFutureRow> &zorfuture, double curbal,
+                               const QList<CatchupFutureRow> &zorfuture, double curbal,
                                double nowtotamt)
 {
     QStringList out;
@@ -204,7 +204,7 @@ QList<ChartRow> ftable_chart(const QList<FutureRow> &rows, int rate, const QStri
     return out;
 }
 
-QList<ChartRow> zor_chart(const QList<ZorFutureRow> &rows, int rate, const QString &yearText)
+QList<ChartRow> zor_chart(const QList<CatchupFutureRow> &rows, int rate, const QString &yearText)
 {
     QList<ChartRow> out;
     if (!validRate(rate)) return out;
@@ -213,8 +213,9 @@ QList<ChartRow> zor_chart(const QList<ZorFutureRow> &rows, int rate, const QStri
     return out;
 }
 
-QList<ChartRow> total_chart(const QList<FutureRow> &future, const QList<ZorFutureRow> &zorfuture,
-                            int rate, const QString &yearText)
+QList<ChartRow> total_chart(const QList<FutureRow> &future,
+                            const QList<CatchupFutureRow> &zorfuture, int rate,
+                            const QString &yearText)
 {
     QList<ChartRow> out;
     if (!validRate(rate)) return out;

@@ -29,7 +29,7 @@ std::optional<QString> chk_choice(const QString &text, const QStringList &entrie
 // The year entries of a table, in row order, in the form of the box's default text (the bare
 // digits), so that the untouched default is one of the entries.
 QStringList year_entries(const QList<FutureRow> &rows);
-QStringList year_entries(const QList<ZorFutureRow> &rows);
+QStringList year_entries(const QList<CatchupFutureRow> &rows);
 
 // Rate entries of the future value table page: the chosen rates (a column of the first row
 // holding a value other than 0) as " 6%", in column order. When both the balance and the
@@ -38,11 +38,11 @@ QStringList ftable_rate_entries(RefData &ref, const QList<FutureRow> &rows, doub
                                 double nowtotamt, const QString &ratelist);
 // Rate entries of the catch-up page: the rates whose catch-up value on the last row is not 0,
 // as "6%".
-QStringList zor_rate_entries(RefData &ref, const QList<ZorFutureRow> &rows);
+QStringList zor_rate_entries(RefData &ref, const QList<CatchupFutureRow> &rows);
 // Rate entries of the total page: from the first row of `future` (either column not 0), and,
 // when both the balance and the deferral are 0, from the first row of `zorfuture`.
 QStringList total_rate_entries(RefData &ref, const QList<FutureRow> &future,
-                               const QList<ZorFutureRow> &zorfuture, double curbal,
+                               const QList<CatchupFutureRow> &zorfuture, double curbal,
                                double nowtotamt);
 
 // The whole number of a years text (rounded, halves to even); nothing when the text is no
@@ -84,9 +84,10 @@ struct ChartRow {
 // The future value table's chart: per year the deferrals and the balance at rate k (1 to 4).
 QList<ChartRow> ftable_chart(const QList<FutureRow> &rows, int rate, const QString &yearText);
 // The catch-up chart: per year the catch-up value at rate k.
-QList<ChartRow> zor_chart(const QList<ZorFutureRow> &rows, int rate, const QString &yearText);
+QList<ChartRow> zor_chart(const QList<CatchupFutureRow> &rows, int rate, const QString &yearText);
 // The total chart: per year of `future` the deferrals, the balance and the catch-up value.
-QList<ChartRow> total_chart(const QList<FutureRow> &future, const QList<ZorFutureRow> &zorfuture,
-                            int rate, const QString &yearText);
+QList<ChartRow> total_chart(const QList<FutureRow> &future,
+                            const QList<CatchupFutureRow> &zorfuture, int rate,
+                            const QString &yearText);
 
 } // namespace projection

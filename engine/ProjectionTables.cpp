@@ -8,11 +8,6 @@
 namespace projection
 {
 
-QString year_text(int year)
-{
-    return (year < 0 ? QString() : QStringLiteral(" ")) + QString::number(year);
-}
-
 double rate_value(const QString &rateText)
 {
     return num::val(rateText);
@@ -91,7 +86,7 @@ Projection new_table(const ProjectionInput &in)
     }
     for (int y = 1; y <= years; ++y) {
         FutureRow row;
-        row.years = year_text(y);
+        row.years = y;
         for (int k = 0; k < rateCount; ++k) {
             if (!in.chosen[k]) continue;
             const double rate = periods != 0 ? v[k] * 0.01 / periods : 0;
@@ -115,8 +110,8 @@ Projection new_table(const ProjectionInput &in)
     std::array<double, rateCount> w{};
     double yearamt = 0;
     for (int y = 1; y <= years; ++y) {
-        ZorFutureRow row;
-        row.years = year_text(y);
+        CatchupFutureRow row;
+        row.years = y;
         const QDate start = same_day_in_year(payStart, payStart.year() + y - 1);
         const QDate end = same_day_in_year(payStart, payStart.year() + y).addDays(-1);
         bool counted = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ProjectionStore.h"
 #include "engine/ZorSchedule.h"
 
 #include <QDate>
@@ -9,26 +10,13 @@
 #include <optional>
 
 // The projection tables, year by year until retirement, at each chosen rate of return:
-// `future` (the regular deferrals and the existing balance) and `zorfuture` (the catch-up
-// contributions of the schedule). Computed here from plain values; the store writes them.
+// `future` (the regular deferrals and the existing balance, rounded to cents) and `zorfuture`
+// (the catch-up contributions of the schedule). Computed here from plain values; the store
+// writes them. A rate that is not chosen leaves its columns empty.
 namespace projection
 {
 
 constexpr int rateCount = 4;
-
-// One row of `future`. A rate that was not chosen leaves its two columns empty.
-struct FutureRow {
-    QString years; // the year number with its leading sign blank: " 1"
-    std::array<std::optional<double>, rateCount> rt;   // deferrals, rounded to cents
-    std::array<std::optional<double>, rateCount> rt_c; // current balance, rounded to cents
-};
-
-// One row of `zorfuture`.
-struct ZorFutureRow {
-    QString years;
-    std::array<std::optional<double>, rateCount> rt; // catch-up value at the end of the year
-    double yearamt = 0; // catch-up deductions valued in years 1 to this one
-};
 
 struct ProjectionInput {
     std::array<QString, rateCount> rates; // rate texts of the first four rates, in table order
@@ -52,16 +40,13 @@ struct Projection {
     // The catch-up rows: none without a catch-up total or without a deduction in the schedule.
     // Every rebuild replaces the catch-up table with them, so that rows of an earlier schedule
     // are never shown as this projection's.
-    QList<ZorFutureRow> zorfuture;
+    QList<CatchupFutureRow> zorfuture;
     std::optional<QString> ratelist;  // new `ratelist` (only for a horizon of 0 years)
     std::optional<QDate> basepaydate; // new `basepaydate` (the cycle's known pay date)
 };
 
 // Builds both tables (`new_table`). The horizon is retireage − curage years.
 Projection new_table(const ProjectionInput &in);
-
-// The text of a year number as the tables hold it: " 12".
-QString year_text(int year);
 
 // A rate text read as a number: its leading numeric part, 0 when it has none.
 double rate_value(const QString &rateText);

@@ -63,7 +63,7 @@ std::optional<FtableValues> ftable_values(const FtableInput &in, const QList<Fut
         const int k = in.choice.rateId - 1;
         const FutureRow *row = nullptr;
         for (const FutureRow &r : rows) {
-            if (num::val(r.years) == y) {
+            if (r.years == y) {
                 row = &r;
                 break;
             }
@@ -116,13 +116,13 @@ std::optional<FtableValues> ftable_values(const FtableInput &in, const QList<Fut
 }
 
 std::optional<ZorValues> zor_values(const Choice &choice, int curage,
-                                    const QList<ZorFutureRow> &rows)
+                                    const QList<CatchupFutureRow> &rows)
 {
     const std::optional<int> year = year_number(choice.yearText);
     if (!year || *year < 1 || *year > rows.size()) return std::nullopt;
     if (choice.rateText.isEmpty() || !validRate(choice.rateId)) return std::nullopt;
     const int y = *year;
-    const ZorFutureRow &row = rows[y - 1];
+    const CatchupFutureRow &row = rows[y - 1];
     const double value = row.rt[choice.rateId - 1].value_or(0);
 
     ZorValues v;
@@ -150,7 +150,7 @@ std::optional<ZorValues> zor_values(const Choice &choice, int curage,
 }
 
 std::optional<TotalValues> total_values(const TotalInput &in, const QList<FutureRow> &future,
-                                        const QList<ZorFutureRow> &zorfuture)
+                                        const QList<CatchupFutureRow> &zorfuture)
 {
     const std::optional<int> year = year_number(in.choice.yearText);
     if (!year || *year < 1 || *year > future.size() || *year > zorfuture.size())
@@ -162,7 +162,7 @@ std::optional<TotalValues> total_values(const TotalInput &in, const QList<Future
     if (!row.rt[k] || !row.rt_c[k]) return std::nullopt;
     const double d = *row.rt[k];
     const double b = *row.rt_c[k];
-    const ZorFutureRow &zrow = zorfuture[y - 1];
+    const CatchupFutureRow &zrow = zorfuture[y - 1];
     const double z = zrow.rt[k].value_or(0);
 
     TotalValues v;

@@ -63,7 +63,7 @@ struct ZorValues {
     ReportFields report;
 };
 std::optional<ZorValues> zor_values(const Choice &choice, int curage,
-                                    const QList<ZorFutureRow> &rows);
+                                    const QList<CatchupFutureRow> &rows);
 
 // --- The total account value page ---
 struct TotalInput {
@@ -83,6 +83,6 @@ struct TotalValues {
     ReportFields report;
 };
 std::optional<TotalValues> total_values(const TotalInput &in, const QList<FutureRow> &future,
-                                        const QList<ZorFutureRow> &zorfuture);
+                                        const QList<CatchupFutureRow> &zorfuture);
 
 } // namespace projection

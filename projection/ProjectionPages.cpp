@@ -1,10 +1,13 @@
 #include "projection/ProjectionPages.h"
 
+#include "projection/FutureTablePage.h"
+#include "projection/PortfolioNotePage.h"
+#include "projection/RatePage.h"
 #include "ui/PageStack.h"
 
 void register_projection_pages(PageStack &pages, AppContext &ctx)
 {
-    // Each page of the flow registers here as it is built.
-    (void)pages;
-    (void)ctx;
+    pages.registerPage(QStringLiteral("frmrate"), [&ctx] { return new RatePage(ctx); });
+    pages.registerPage(QStringLiteral("frmdnote"), [&ctx] { return new PortfolioNotePage(ctx); });
+    pages.registerPage(QStringLiteral("frmftable"), [&ctx] { return new FutureTablePage(ctx); });
 }

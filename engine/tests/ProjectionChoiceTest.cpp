@@ -24,7 +24,7 @@ QList<FutureRow> tenYears()
     QList<FutureRow> rows;
     for (int y = 1; y <= 10; ++y) {
         FutureRow r;
-        r.years = year_text(y);
+        r.years = y;
         r.rt[0] = 1000.0 * y;
         r.rt_c[0] = 100.0 * y + 0.5;
         r.rt[1] = 2000.0 * y;
@@ -87,9 +87,9 @@ TEST(RateEntries, EachPageListsTheRatesItHasValuesFor)
     balanceOnly[0].rt[1] = 0;
     EXPECT_EQ(ftable_rate_entries(ref, balanceOnly, 1, 0, "").size(), 2);
 
-    QList<ZorFutureRow> zor(3);
+    QList<CatchupFutureRow> zor(3);
     for (int y = 0; y < 3; ++y) {
-        zor[y].years = year_text(y + 1);
+        zor[y].years = y + 1;
         zor[y].rt[0] = 0;
         zor[y].rt[2] = 0;
         zor[y].rt[3] = 10.0 * y; // 0 in year 1 only
@@ -293,7 +293,7 @@ TEST(Charts, OneCategoryPerYearAndOnlyTheChosenYearLabelled)
     EXPECT_TRUE(ftable_chart(rows, 0, "5").isEmpty()) << "no column found yet: no bars";
     EXPECT_TRUE(ftable_chart({}, 1, "0").isEmpty());
 
-    QList<ZorFutureRow> zor(3);
+    QList<CatchupFutureRow> zor(3);
     zor[1].rt[1] = 7;
     const QList<ChartRow> z = zor_chart(zor, 2, "3");
     ASSERT_EQ(z.size(), 3);
@@ -308,13 +308,13 @@ TEST(Charts, OneCategoryPerYearAndOnlyTheChosenYearLabelled)
 
 // ---- the catch-up and total pages -----------------------------------------------------------
 
-QList<ZorFutureRow> zorThree()
+QList<CatchupFutureRow> zorThree()
 {
-    QList<ZorFutureRow> rows(3);
+    QList<CatchupFutureRow> rows(3);
     const double value[] = {0, 1234.5, 2500.129};
     const double paid[] = {0, 1000, 2000};
     for (int y = 0; y < 3; ++y) {
-        rows[y].years = year_text(y + 1);
+        rows[y].years = y + 1;
         rows[y].rt[1] = value[y];
         rows[y].yearamt = paid[y];
     }

@@ -49,8 +49,8 @@ TEST(FutureTable, WorkedExampleColumnByColumn)
 {
     const Projection p = new_table(regular(100, 10000, 2));
     ASSERT_EQ(p.future.size(), 2);
-    EXPECT_EQ(p.future[0].years, " 1");
-    EXPECT_EQ(p.future[1].years, " 2");
+    EXPECT_EQ(p.future[0].years, 1);
+    EXPECT_EQ(p.future[1].years, 2);
     EXPECT_DOUBLE_EQ(*p.future[0].rt[1], 2676.40);
     EXPECT_DOUBLE_EQ(*p.future[1].rt[1], 5518.11);
     EXPECT_DOUBLE_EQ(*p.future[0].rt_c[1], 10618.31);
@@ -211,11 +211,11 @@ TEST(ZorFutureTable, ASmallScheduleValuedByHand)
     // At 0 % the value is what was paid in.
     EXPECT_DOUBLE_EQ(*p.zorfuture[0].rt[1], 350);
     EXPECT_DOUBLE_EQ(*p.zorfuture[2].rt[1], 350);
-    for (const ZorFutureRow &r : p.zorfuture) {
+    for (const CatchupFutureRow &r : p.zorfuture) {
         EXPECT_DOUBLE_EQ(r.yearamt, 350) << "counted once, whatever the number of rates";
         EXPECT_FALSE(r.rt[2] || r.rt[3]);
     }
-    EXPECT_EQ(p.zorfuture[2].years, " 3");
+    EXPECT_EQ(p.zorfuture[2].years, 3);
 }
 
 TEST(ZorFutureTable, AScheduleThatEndedGrowsAYearAtATime)
@@ -338,7 +338,7 @@ TEST(ZorFutureTable, EveryDeductionIsValuedOnceOnRandomSchedules)
         for (const ZorSheetRow &z : rows)
             if (z.paydate <= horizonEnd) inHorizon += z.payamount;
         for (int y = 0; y < years; ++y) {
-            const ZorFutureRow &r = all.zorfuture[y];
+            const CatchupFutureRow &r = all.zorfuture[y];
             EXPECT_NEAR(*r.rt[0], r.yearamt, 1e-6) << i << " year " << y + 1;
             EXPECT_NEAR(*r.rt[3], r.yearamt, 1e-6);
             EXPECT_GE(r.yearamt, previous);

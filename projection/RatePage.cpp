@@ -1,0 +1,306 @@
+#include "projection/RatePage.h"
+
+#include "data/Database.h"
+#include "engine/Messages.h"
+#include "engine/SharedState.h"
+#include "projection/PortfolioDialog.h"
+#include "projection/Portfolios.h"
+#include "projection/ProjectionRebuild.h"
+#include "ui/AppContext.h"
+#include "ui/CheckGroup.h"
+#include "ui/ClickLabel.h"
+#include "ui/ControlTable.h"
+#include "ui/Controls.h"
+#include "ui/FocusRouter.h"
+#include "ui/Geometry.h"
+#include "ui/Help.h"
+#include "ui/HoverFilter.h"
+#include "ui/PageFlows.h"
+#include "ui/PageStack.h"
+#include "ui/PictureBox.h"
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace
+{
+
+const QColor kPage(224, 224, 224);
+const QColor kHint(255, 255, 192);
+const QColor kRed(128, 0, 0);
+
+// Places of the portfolio pictures (twips).
+const int kPicLeft[] = {690, 5010, 690, 5010};
+const int kPicTop[] = {585, 585, 2460, 2475};
+constexpr int kPicWidth = 4290, kPicHeight = 1875;
+
+QList<ControlSpec> controls()
+{
+    QList<ControlSpec> t;
+    t.append({.name = QStringLiteral("lblratetitle"),
+              .kind = ControlKind::Label,
+              .left = 690,
+              .top = 180,
+              .width = 7000,
+              .height = 375,
+              .caption = QStringLiteral("Sample Investment Allocation Portfolios"),
+              .font = {QStringLiteral("Times New Roman"), 12, true},
+              .fore = kRed,
+              .wordWrap = false});
+    for (int k = 0; k < portfolios::count; ++k) {
+        t.append({.name = QStringLiteral("picrate"),
+                  .index = k,
+                  .kind = ControlKind::Picture,
+                  .left = kPicLeft[k],
+                  .top = kPicTop[k],
+                  .width = kPicWidth,
+                  .height = kPicHeight,
+                  .picture = portfolios::picture(k)});
+        t.append({.name = QStringLiteral("lblport"),
+                  .index = k,
+                  .kind = ControlKind::Label,
+                  .left = 0,
+                  .top = 0,
+                  .width = 3135,
+                  .height = 255,
+                  .caption = QStringLiteral(" Click the picture for detailed information"),
+                  .parent = control_name(QStringLiteral("picrate"), k),
+                  .back = kHint,
+                  .visible = false,
+                  .wordWrap = false});
+    }
+    t.append({.name = QStringLiteral("lblnote"),
+              .kind = ControlKind::Label,
+              .left = 6120,
+              .top = 120,
+              .width = 2400,
+              .height = 255,
+              .caption = QStringLiteral(" Click here for more information"),
+              .back = kHint,
+              .visible = false,
+              .wordWrap = false});
+    t.append({.name = QStringLiteral("picnote"),
+              .kind = ControlKind::Picture,
+              .left = 8640,
+              .top = 120,
+              .width = 255,
+              .height = 255,
+              .picture = portfolios::art("note")});
+    t.append({.name = QStringLiteral("Frame1"),
+              .kind = ControlKind::Frame,
+              .left = 690,
+              .top = 4560,
+              .width = 7200,
+              .height = 2220,
+              .caption = QStringLiteral(
+                  "Assumed Annual Rate of Return for the Future* (Select one or more)"),
+              .font = {QStringLiteral("Arial"), 8.25, true}});
+    for (int i = 0; i < 5; ++i)
+        t.append({.name = QStringLiteral("chkrate"),
+                  .index = i,
+                  .kind = ControlKind::CheckBox,
+                  .left = 360,
+                  .top = 300 + i * 360,
+                  .width = 6480,
+                  .height = 300,
+                  .parent = QStringLiteral("Frame1"),
+                  .font = {QStringLiteral("Arial"), 8.25, true},
+                  .tabIndex = i});
+    t.append({.name = QStringLiteral("Label1"),
+              .kind = ControlKind::Label,
+              .left = 690,
+              .top = 6960,
+              .width = 135,
+              .height = 255,
+              .caption = QStringLiteral("*")});
+    t.append({.name = QStringLiteral("lblratenote"),
+              .kind = ControlKind::Label,
+              .left = 840,
+              .top = 6960,
+              .width = 7050,
+              .height = 735,
+              .caption = QStringLiteral(
+                  "The Assumed Rates of Returns for the Future are based on historical returns, "
+                  "volatility and correlations, but not exclusively. They are forward-looking, "
+                  "therefore, they will not match historical returns.   ")});
+
+    // The navigation panel at the bottom right.
+    const QString panel = control_name(QStringLiteral("picnewmnu"), 0);
+    t.append({.name = QStringLiteral("picnewmnu"),
+              .index = 0,
+              .kind = ControlKind::Picture,
+              .left = 9600,
+              .top = 4560,
+              .width = 1200,
+              .height = 2175,
+              .back = kPage});
+    auto button = [&](const char *name, int top, const QString &caption, int tab) {
+        t.append({.name = QString::fromLatin1(name),
+                  .kind = ControlKind::Button,
+                  .left = 60,
+                  .top = top,
+                  .width = 1080,
+                  .height = 435,
+                  .caption = caption,
+                  .parent = panel,
+                  .font = {QStringLiteral("Arial"), 8.25, true},
+                  .tabIndex = tab});
+    };
+    auto arrow = [&](const char *name, int top, const char *art) {
+        t.append({.name = QString::fromLatin1(name),
+                  .kind = ControlKind::Picture,
+                  .left = 360,
+                  .top = top + 60,
+                  .width = 480,
+                  .height = 315,
+                  .parent = panel,
+                  .picture = portfolios::art(art)});
+    };
+    button("Cmdnewprev", 120, QString(), 5);
+    arrow("picprev", 120, "prev");
+    button("Cmdnewnext", 600, QString(), 6);
+    arrow("picnext", 600, "next");
+    button("cmdhelp", 1080, QStringLiteral("Help"), 7);
+    button("cmdnewclose", 1560, QStringLiteral("Close"), 8);
+    return t;
+}
+
+} // namespace
+
+RatePage::RatePage(AppContext &ctx, QWidget *parent) : Page(ctx, QStringLiteral("frmrate"), parent)
+{
+    portfolios::init_art();
+    setWindowTitle(QStringLiteral("Ormell"));
+    set_backcolor(this, kPage);
+    build_controls(this, controls());
+    for (const char *pic : {"picprev", "picnext"})
+        need<PictureBox>(this, QString::fromLatin1(pic))->setAlignment(Qt::AlignCenter);
+
+    m_router = new FocusRouter(this);
+    for (int i = 0; i < 5; ++i) {
+        m_chkrate[i] = need<QCheckBox>(this, QStringLiteral("chkrate"), i);
+        m_router->add(m_chkrate[i], {.click = [this, i] { Get_Rate(i); }});
+    }
+    const auto previous = [this] { this->ctx().pages.unload(objectName()); };
+    const auto next = [this] { this->next(); };
+    const auto help = [this] { this->ctx().help.show_help(this, 0); };
+    const auto close = [this] { close_future(this->ctx()); };
+    m_router->add(need<QPushButton>(this, QStringLiteral("Cmdnewprev")), {.click = previous});
+    m_router->add(need<QPushButton>(this, QStringLiteral("Cmdnewnext")), {.click = next});
+    m_router->add(need<QPushButton>(this, QStringLiteral("cmdhelp")), {.click = help});
+    m_router->add(need<QPushButton>(this, QStringLiteral("cmdnewclose")), {.click = close});
+    connect(need<PictureBox>(this, QStringLiteral("picprev")), &PictureBox::clicked, this,
+            previous);
+    connect(need<PictureBox>(this, QStringLiteral("picnext")), &PictureBox::clicked, this, next);
+
+    // The hints: each picture shows its own at the pointer, the note icon its own; the page
+    // background hides them all.
+    for (int k = 0; k < portfolios::count; ++k) {
+        connect(need<PictureBox>(this, QStringLiteral("picrate"), k), &PictureBox::hovered, this,
+                [this, k](QPoint pos) { showHint(k, pos); });
+        auto *hint = need<ClickLabel>(this, QStringLiteral("lblport"), k);
+        connect(hint, &ClickLabel::clicked, this, [this, k] { openPortfolio(k); });
+        connect(hint, &ClickLabel::doubleClicked, this, [this, k] { openPortfolio(k); });
+    }
+    auto *note = need<PictureBox>(this, QStringLiteral("picnote"));
+    connect(note, &PictureBox::hovered, this, [this](QPoint) { get_pop(1); });
+    connect(note, &PictureBox::clicked, this, [this] {
+        get_pop(0);
+        this->ctx().pages.show(QStringLiteral("frmdnote"));
+    });
+    auto *hover = new HoverFilter(this);
+    hover->watch(this);
+    connect(hover, &HoverFilter::moved, this, [this](QWidget *w, QPoint) {
+        if (w == this) get_pop(0);
+    });
+}
+
+void RatePage::load()
+{
+    set_formsize(ctx().state);
+    setGeometry(0, 0, width(), height());
+    m_chkrate[0]->setText(QStringLiteral("ALL (Select all rates)"));
+    const QList<RateRow> rates = ctx().db.ref().rates();
+    for (int k = 1; k <= rates.size() && k < 5; ++k)
+        m_chkrate[k]->setText(rates[k - 1].rate + QStringLiteral("%____________________") +
+                              rates[k - 1].ratemark);
+    m_router->start(m_chkrate[0]);
+}
+
+void RatePage::Get_Rate(int)
+{
+    bool allSingles = true;
+    for (int k = 1; k < 5; ++k)
+        allSingles = allSingles && m_chkrate[k]->isChecked();
+    if (m_chkrate[0]->isChecked() || allSingles) {
+        set_check(m_chkrate[0], true);
+        for (int k = 1; k < 5; ++k)
+            set_check(m_chkrate[k], false);
+    }
+}
+
+void RatePage::get_pop(int nind)
+{
+    if (nind == 0) {
+        set_visible(this, QStringLiteral("lblnote"), false);
+        for (int k = 0; k < portfolios::count; ++k)
+            set_visible(this, QStringLiteral("lblport"), false, k);
+    } else if (nind == 1) {
+        set_visible(this, QStringLiteral("lblnote"), true);
+    }
+}
+
+void RatePage::showHint(int index, QPoint pos)
+{
+    for (int k = 0; k < portfolios::count; ++k) {
+        QWidget *hint = need<QWidget>(this, QStringLiteral("lblport"), k);
+        if (k == index) {
+            hint->move(pos);
+            hint->raise();
+        }
+        hint->setVisible(k == index);
+    }
+}
+
+void RatePage::openPortfolio(int index)
+{
+    SharedState &s = ctx().state;
+    s.portindex = std::int16_t(index);
+    // The dialog covers the top picture of the other column and leaves the clicked one in view.
+    const int other = (index == 1 || index == 3) ? 0 : 1;
+    s.porttop = top_of(this, QStringLiteral("picrate"), other);
+    s.portleft = left_of(this, QStringLiteral("picrate"), other);
+    set_visible(this, QStringLiteral("lblport"), false, index);
+    PortfolioDialog dialog(s, this);
+    FocusRouter::execModal(dialog);
+}
+
+bool RatePage::go_future()
+{
+    m_ratechosen = 0;
+    for (QCheckBox *box : m_chkrate) {
+        if (box->isChecked()) {
+            m_ratechosen = 1;
+            break;
+        }
+    }
+    if (m_ratechosen == 0) {
+        ctx().messages.show_error(
+            QStringLiteral("Please select an assumed annual rate of return."));
+        return false;
+    }
+    std::array<bool, 4> chosen{};
+    for (int k = 0; k < 4; ++k)
+        chosen[k] = m_chkrate[0]->isChecked() || m_chkrate[k + 1]->isChecked();
+    if (const std::optional<QString> error = rebuild_projection(ctx(), chosen)) {
+        ctx().messages.show_error(*error);
+        return false;
+    }
+    return true;
+}
+
+void RatePage::next()
+{
+    if (go_future()) ctx().pages.show(QStringLiteral("frmftable"));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ui/Page.h"
+
+#include <array>
+
+class FocusRouter;
+class QCheckBox;
+
+// The rates of return page frmrate: the four sample portfolios with their hints, the note
+// page, the rate boxes (ALL and the four rates of table rate), and Next, which rebuilds the
+// projection tables for the chosen rates and shows the future value table.
+class RatePage : public Page
+{
+    Q_OBJECT
+  public:
+    explicit RatePage(AppContext &ctx, QWidget *parent = nullptr);
+
+    void load() override;
+
+    // Keeps ALL and the single rates apart after a box changed.
+    void Get_Rate(int nind);
+    // 0 hides every hint, 1 shows the note icon's hint.
+    void get_pop(int nind);
+    // The check and the rebuild behind Next; true when the tables were rebuilt.
+    bool go_future();
+    // Opens the portfolio dialog for the hint of picture `index`.
+    void openPortfolio(int index);
+
+    // 1 when a box was checked at the last Next.
+    int ratechosen() const { return m_ratechosen; }
+
+  private:
+    void next();
+    void showHint(int index, QPoint pos);
+
+    FocusRouter *m_router = nullptr;
+    std::array<QCheckBox *, 5> m_chkrate{};
+    int m_ratechosen = 0;
+};

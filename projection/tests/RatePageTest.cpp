@@ -1,0 +1,293 @@
+#include "projection/RatePage.h"
+#include "data/Database.h"
+#include "engine/ZorSchedule.h"
+#include "projection/PortfolioDialog.h"
+#include "projection/ProjectionPages.h"
+#include "testsupport/ModalAnswerer.h"
+#include "testsupport/TestApp.h"
+#include "ui/Controls.h"
+#include "ui/Twips.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// A fresh copy of the built database file in a folder of the test's own.
+QString databaseCopy(QTemporaryDir &dir)
+{
+    const QString target = dir.filePath(QStringLiteral("brannix.db"));
+    QFile::remove(target);
+    if (!QFile::copy(QStringLiteral(ORMELL_BIN_DIR "/brannix.db"), target)) return QString();
+    QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return target;
+}
+
+class RatePageTest : public ::testing::Test
+{
+  protected:
+    QTemporaryDir dir;
+    QString path = databaseCopy(dir);
+    TestApp app{path};
+    RatePage *page = nullptr;
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(path.isEmpty());
+        app.db.open_db(app.state);
+        register_projection_pages(app.pages, app.ctx);
+        app.pages.registerPage(QStringLiteral("frmnewmn"),
+                               [this] { return new Page(app.ctx, QStringLiteral("frmnewmn")); });
+        app.pages.registerPage(QStringLiteral("frmnow"),
+                               [this] { return new Page(app.ctx, QStringLiteral("frmnow")); });
+        // What the balance page hands over: 100 a pay period biweekly, 10,000 saved, age 40,
+        // retirement at 42.
+        SharedState &s = app.state;
+        s.nperiods = 26;
+        s.nowtotamt = 100;
+        s.curbal = 10000;
+        s.curage = 40;
+        s.retireage = 42;
+        ASSERT_TRUE(app.show());
+        app.pages.show(QStringLiteral("frmnow"));
+        page = qobject_cast<RatePage *>(app.pages.show(QStringLiteral("frmrate")));
+        ASSERT_NE(page, nullptr);
+        QTest::qWait(20);
+    }
+
+    QCheckBox *box(int i) { return need<QCheckBox>(page, QStringLiteral("chkrate"), i); }
+    // Clicks a check box inside its box, as a user does.
+    void click(int i)
+    {
+        QTest::mouseClick(box(i), Qt::LeftButton, {}, QPoint(6, box(i)->height() / 2));
+        QTest::qWait(10);
+    }
+    std::array<bool, 5> ticks()
+    {
+        std::array<bool, 5> t{};
+        for (int i = 0; i < 5; ++i)
+            t[i] = box(i)->isChecked();
+        return t;
+    }
+    void clickButton(const char *name)
+    {
+        QTest::mouseClick(need<QWidget>(page, QString::fromLatin1(name)), Qt::LeftButton);
+        QTest::qWait(10);
+    }
+    QString top() { return app.pages.top() ? app.pages.top()->objectName() : QString(); }
+};
+
+TEST_F(RatePageTest, LoadsWithTheRatesOfTheTableAndNothingChosen)
+{
+    EXPECT_EQ(page->geometry(), QRect(0, 0, px(11200), px(8400)));
+    EXPECT_EQ(box(0)->text(), "ALL (Select all rates)");
+    const QList<RateRow> rates = app.db.ref().rates();
+    ASSERT_EQ(rates.size(), 4);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(box(k)->text(),
+                  rates[k - 1].rate + "%____________________" + rates[k - 1].ratemark);
+    EXPECT_EQ(ticks(), (std::array<bool, 5>{}));
+    for (int k = 0; k < 4; ++k)
+        EXPECT_FALSE(need<QWidget>(page, QStringLiteral("lblport"), k)->isVisible());
+    EXPECT_FALSE(need<QWidget>(page, QStringLiteral("lblnote"))->isVisible());
+}
+
+TEST_F(RatePageTest, AllAndTheSingleRatesStayApart)
+{
+    click(1);
+    click(3);
+    EXPECT_EQ(ticks(), (std::array<bool, 5>{false, true, false, true, false}));
+    click(0); // ALL clears the single boxes
+    EXPECT_EQ(ticks(), (std::array<bool, 5>{true, false, false, false, false}));
+    click(2); // a single box while ALL is checked unchecks itself again
+    EXPECT_EQ(ticks(), (std::array<bool, 5>{true, false, false, false, false}));
+    click(0); // unchecking ALL leaves nothing chosen
+    EXPECT_EQ(ticks(), (std::array<bool, 5>{}));
+    for (int k = 1; k <= 4; ++k)
+        click(k); // the fourth single box turns the four into ALL
+    EXPECT_EQ(ticks(), (std::array<bool, 5>{true, false, false, false, false}));
+}
+
+TEST_F(RatePageTest, NextWithoutARateIsRefusedAndTouchesNoTable)
+{
+    app.db.projection().rebuild_future({FutureRow{7, {1.0}, {2.0}}});
+    clickButton("Cmdnewnext");
+    EXPECT_EQ(app.messages.errors, QStringList{"Please select an assumed annual rate of return."});
+    EXPECT_EQ(page->ratechosen(), 0);
+    EXPECT_EQ(top(), "frmrate");
+    ASSERT_EQ(app.db.projection().future_rows().size(), 1);
+    EXPECT_EQ(app.db.projection().future_rows()[0].years, 7);
+}
+
+TEST_F(RatePageTest, NextRebuildsTheTablesForTheChosenRatesAndShowsTheTablePage)
+{
+    // Rows of an earlier catch-up projection go even without a catch-up total now.
+    app.db.projection().rebuild_zorfuture({CatchupFutureRow{1, {5.0}, 5}});
+    click(2); // 6 %
+    clickButton("Cmdnewnext");
+    EXPECT_TRUE(app.messages.errors.isEmpty()) << qPrintable(app.messages.errors.join('\n'));
+    EXPECT_EQ(page->ratechosen(), 1);
+    EXPECT_EQ(top(), "frmftable");
+    const QList<FutureRow> rows = app.db.projection().future_rows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].years, 1);
+    EXPECT_DOUBLE_EQ(rows[0].rt[1].value_or(-1), 2676.40);
+    EXPECT_DOUBLE_EQ(rows[1].rt[1].value_or(-1), 5518.11);
+    EXPECT_DOUBLE_EQ(rows[0].rt_c[1].value_or(-1), 10618.31);
+    EXPECT_DOUBLE_EQ(rows[1].rt_c[1].value_or(-1), 11274.86);
+    for (int k : {0, 2, 3}) {
+        EXPECT_FALSE(rows[0].rt[k]) << k;
+        EXPECT_FALSE(rows[1].rt_c[k]) << k;
+    }
+    EXPECT_TRUE(app.db.projection().zorfuture_rows().isEmpty());
+
+    // Previous on the table page leads back to the rates with their boxes as they were.
+    QTest::mouseClick(need<QWidget>(app.pages.top(), QStringLiteral("Cmdnewprev")), Qt::LeftButton);
+    QTest::qWait(10);
+    EXPECT_EQ(top(), "frmrate");
+    EXPECT_TRUE(box(2)->isChecked());
+}
+
+TEST_F(RatePageTest, ACatchupScheduleGetsItsOwnTable)
+{
+    SharedState &s = app.state;
+    s.zorcontrib = 600;
+    s.zorstartdate = QDate(2011, 7, 1);
+    QList<ZorSheetRow> schedule;
+    for (int i = 0; i < 3; ++i) {
+        ZorSheetRow r;
+        r.payorder = i + 1;
+        r.paydate = QDate(2011, 7, 1).addDays(14 * i);
+        r.payamount = 200;
+        r.Year = 2011;
+        r.goal = 16500;
+        schedule.append(r);
+    }
+    app.db.catchup().rebuild_schedule(schedule);
+    click(0);
+    clickButton("Cmdnewnext");
+    EXPECT_TRUE(app.messages.errors.isEmpty()) << qPrintable(app.messages.errors.join('\n'));
+    const QList<CatchupFutureRow> zor = app.db.projection().zorfuture_rows();
+    ASSERT_EQ(zor.size(), 2);
+    EXPECT_EQ(zor[0].yearamt, 600);
+    EXPECT_EQ(zor[1].yearamt, 600);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_GT(zor[0].rt[k].value_or(0), 600) << k;
+        EXPECT_GT(zor[1].rt[k].value_or(0), zor[0].rt[k].value_or(0)) << k;
+    }
+    EXPECT_EQ(s.basepaydate, app.db.ref().paydate(26).value_or(QDate()));
+}
+
+TEST_F(RatePageTest, AFailedRebuildIsShownLeavesTheTablesAndThePage)
+{
+    app.db.projection().rebuild_future({FutureRow{7, {1.0}, {2.0}}});
+    {
+        SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
+        other.exec("DROP TABLE zorfuture");
+    }
+    click(1);
+    clickButton("Cmdnewnext");
+    ASSERT_EQ(app.messages.errors.size(), 1);
+    EXPECT_FALSE(app.messages.errors[0].isEmpty());
+    EXPECT_EQ(top(), "frmrate");
+    const QList<FutureRow> rows = app.db.projection().future_rows();
+    ASSERT_EQ(rows.size(), 1) << "the first table gets its rows back";
+    EXPECT_EQ(rows[0].years, 7);
+}
+
+TEST_F(RatePageTest, PortfolioHintsOpenTheirDialogOverTheOtherColumn)
+{
+    app.state.mdileft = 300;
+    app.state.mditop = 450;
+    QWidget *pic3 = need<QWidget>(page, QStringLiteral("picrate"), 3);
+    QTest::mouseMove(pic3, QPoint(40, 30));
+    QTest::qWait(10);
+    QWidget *hint3 = need<QWidget>(page, QStringLiteral("lblport"), 3);
+    ASSERT_TRUE(hint3->isVisible());
+    EXPECT_EQ(hint3->pos(), QPoint(40, 30));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_FALSE(need<QWidget>(page, QStringLiteral("lblport"), k)->isVisible());
+
+    QPoint placed;
+    QList<bool> shown;
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmPortfolios"), [&](QDialog *d) {
+            placed = d->pos();
+            for (int k = 0; k < 4; ++k)
+                shown.append(need<QWidget>(d, QStringLiteral("framPort"), k)->isVisible());
+            EXPECT_EQ(need<QWidget>(d, QStringLiteral("framPort"), 3)->pos(),
+                      need<QWidget>(d, QStringLiteral("framPort"), 0)->pos());
+            ModalAnswerer::click(d, QStringLiteral("cmdpok"));
+        });
+        QTest::mouseClick(hint3, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ans.done(); }, 3000));
+        EXPECT_TRUE(ans.done());
+        EXPECT_EQ(shown, (QList<bool>{false, false, false, true}));
+        EXPECT_EQ(app.state.portindex, 3);
+        EXPECT_EQ(app.state.portleft, 690);
+        EXPECT_EQ(app.state.porttop, 585);
+        EXPECT_EQ(placed, QPoint(px(690 + 300), px(585 + 450)));
+    }
+    EXPECT_FALSE(hint3->isVisible());
+
+    // The left-hand pictures open it over picture 1.
+    ModalAnswerer second;
+    second.expect(QStringLiteral("frmPortfolios"), [&](QDialog *d) {
+        placed = d->pos();
+        EXPECT_TRUE(need<QWidget>(d, QStringLiteral("framPort"), 0)->isVisible());
+        EXPECT_FALSE(need<QWidget>(d, QStringLiteral("framPort"), 1)->isVisible());
+        ModalAnswerer::click(d, QStringLiteral("cmdpok"));
+    });
+    page->openPortfolio(0);
+    EXPECT_TRUE(second.done());
+    EXPECT_EQ(app.state.portindex, 0);
+    EXPECT_EQ(app.state.portleft, 5010);
+    EXPECT_EQ(placed, QPoint(px(5010 + 300), px(585 + 450)));
+}
+
+TEST_F(RatePageTest, TheNotePageAndTheButtons)
+{
+    QWidget *note = need<QWidget>(page, QStringLiteral("picnote"));
+    QTest::mouseMove(note, QPoint(3, 3));
+    QTest::qWait(10);
+    EXPECT_TRUE(need<QWidget>(page, QStringLiteral("lblnote"))->isVisible());
+    QTest::mouseClick(note, Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::qWait(10);
+    EXPECT_FALSE(need<QWidget>(page, QStringLiteral("lblnote"))->isVisible());
+    ASSERT_EQ(top(), "frmdnote");
+    QWidget *notePage = app.pages.top();
+    EXPECT_EQ(text_of(notePage, QStringLiteral("PortA"), 0),
+              "Sample Investment Allocation Portfolios*");
+    EXPECT_TRUE(text_of(notePage, QStringLiteral("lblnote"), 0)
+                    .contains("of the" + QString(13, ' ') + "Plan's core"));
+    QTest::mouseClick(need<QWidget>(notePage, QStringLiteral("cmdnoteok")), Qt::LeftButton);
+    QTest::qWait(10);
+    EXPECT_EQ(top(), "frmrate");
+
+    clickButton("cmdhelp");
+    ASSERT_EQ(app.help.requests.size(), 1);
+    EXPECT_EQ(app.help.requests[0].page, "frmrate");
+
+    clickButton("Cmdnewprev");
+    EXPECT_EQ(top(), "frmnow");
+    EXPECT_FALSE(app.pages.isLoaded("frmrate"));
+
+    app.pages.show(QStringLiteral("frmrate"));
+    QTest::qWait(10);
+    QTest::mouseClick(need<QWidget>(app.pages.top(), QStringLiteral("cmdnewclose")),
+                      Qt::LeftButton);
+    QTest::qWait(10);
+    EXPECT_EQ(top(), "frmnewmn");
+    EXPECT_FALSE(app.pages.isLoaded("frmrate"));
+    EXPECT_FALSE(app.pages.isLoaded("frmnow"));
+}
+
+} // namespace
