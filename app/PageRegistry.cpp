@@ -1,14 +1,12 @@
 #include "app/PageRegistry.h"
 
 #include "app/MenuPage.h"
-#include "app/PlaceholderPage.h"
 #include "app/SplashPage.h"
 #include "catchup/CatchupPages.h"
 #include "comparison/ComparisonPages.h"
 #include "entry/FrmCur.h"
 #include "projection/ProjectionPages.h"
 #include "ui/AppContext.h"
-#include "ui/PageFlows.h"
 #include "ui/PageStack.h"
 
 void register_pages(PageStack &pages, AppContext &ctx)
@@ -21,13 +19,7 @@ void register_pages(PageStack &pages, AppContext &ctx)
     // The comparison worksheets and charts.
     register_comparison_pages(pages, ctx);
 
-    // The planners' pages; the projection's first page stays a placeholder until it is built.
+    // The planners' pages.
     register_catchup_pages(pages, ctx);
     register_projection_pages(pages, ctx);
-
-    // The first page of the projection flow.
-    pages.registerPage(QStringLiteral("frmfuture"), [&ctx] {
-        return new PlaceholderPage(ctx, QStringLiteral("frmfuture"),
-                                   QStringLiteral("Future Value of Account"), close_future);
-    });
 }

@@ -412,10 +412,14 @@ void EntryProcs::calc_planamt()
 
 void EntryProcs::chk_limit(const QString &kind)
 {
-    apply(::chk_limit(
+    PageUpdate update = ::chk_limit(
         m_ctx.state, m_ctx.messages, m_ctx.clock.today(),
         [this] { run_birthdate_dialog(m_ctx, m_page); }, text(QStringLiteral("txtbirth")), kind,
-        isCur()));
+        isCur());
+    // A date of birth asked for by the check shows at once, with its frame.
+    if (update.find(QStringLiteral("txtbirth")) && m_ctx.state.hasBirthdate())
+        update.showBirthFrame = true;
+    apply(update);
 }
 
 // --- deductions ---

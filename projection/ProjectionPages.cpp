@@ -1,5 +1,7 @@
 #include "projection/ProjectionPages.h"
 
+#include "projection/FrmFuture.h"
+#include "projection/FrmNow.h"
 #include "projection/FutureTablePage.h"
 #include "projection/PortfolioNotePage.h"
 #include "projection/RatePage.h"
@@ -7,6 +9,8 @@
 
 void register_projection_pages(PageStack &pages, AppContext &ctx)
 {
+    pages.registerPage(QStringLiteral("frmfuture"), [&ctx] { return new FrmFuture(ctx); });
+    pages.registerPage(QStringLiteral("frmnow"), [&ctx] { return new FrmNow(ctx); });
     pages.registerPage(QStringLiteral("frmrate"), [&ctx] { return new RatePage(ctx); });
     pages.registerPage(QStringLiteral("frmdnote"), [&ctx] { return new PortfolioNotePage(ctx); });
     pages.registerPage(QStringLiteral("frmftable"), [&ctx] { return new FutureTablePage(ctx); });

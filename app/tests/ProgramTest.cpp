@@ -128,18 +128,18 @@ TEST_F(ProgramTest, StartMenuFlowsHelpAndExit)
         ASSERT_TRUE(::settle([&] { return loaded() == QStringList({"frmnewmn"}); }));
     }
 
-    // The planner not in this version says so; Close comes back to the menu.
+    // The projection: its entry page asks for the salary; left without one, its Close comes
+    // back to the menu.
     {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"), [](QDialog *d) { d->close(); });
         QTest::mouseClick(need<QLabel>(menu(), QStringLiteral("lblnet"), 3), Qt::LeftButton, {},
                           QPoint(4, 4));
-        settle();
+        ASSERT_TRUE(::settle([&] { return ans.done(); }));
         ASSERT_EQ(loaded(), QStringList({"frmfuture"}));
-        Page *page = program->pages.top();
-        EXPECT_TRUE(
-            text_of(page, QStringLiteral("lblnote")).contains(QStringLiteral("not available yet")));
-        QTest::mouseClick(need<QPushButton>(page, QStringLiteral("Cmdnewclose")), Qt::LeftButton);
-        settle();
-        ASSERT_EQ(loaded(), QStringList({"frmnewmn"}));
+        QTest::mouseClick(need<QPushButton>(program->pages.top(), QStringLiteral("Cmdnewclose")),
+                          Qt::LeftButton);
+        ASSERT_TRUE(::settle([&] { return loaded() == QStringList({"frmnewmn"}); }));
     }
 
     // The introduction opens the help at the main menu's topic.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/Page.h"
+
+#include <array>
+
+class FocusRouter;
+
+// The projection's balance page: the deferral per pay period of each plan (held to the annual
+// caps), the current balance, the date of birth, the annual goal and the expected retirement
+// age. Next stores the projection's inputs and shows the rates page above this one.
+class FrmNow : public Page
+{
+    Q_OBJECT
+  public:
+    explicit FrmNow(AppContext &ctx, QWidget *parent = nullptr);
+
+    void load() override;
+
+    // The date of birth shown (asked for when none), then the goal, the age and the retirement
+    // list refreshed.
+    void get_everychange();
+    void get_goal();
+    // Keeps the goal box ticked; the caps are applied at each run.
+    void chk_goal(int nind);
+    void get_styr();
+    void get_retire();
+    void chk_retire();
+    void show_next();
+
+    // The caps on the four amount boxes, then the Previous lock.
+    void chk_amt();
+    void set_overannu();
+    void menuchange();
+
+    double goalamt = 0;
+    double maxgoal = 0;
+    int nowage = 0;
+    int toprage = 100;
+    int retiremsg = 0;
+
+    FocusRouter &router() { return *m_router; }
+
+  private:
+    void wire();
+    void get_deferral();
+    std::array<QString, 4> boxTexts() const;
+
+    FocusRouter *m_router;
+    std::array<QString, 4> m_orig; // the amount boxes' texts at load
+    QString m_birthRefusal;        // why the date of birth cannot be used; empty when it can
+};
