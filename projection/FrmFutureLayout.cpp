@@ -5,7 +5,7 @@ namespace
 
 const QColor kPage(192, 255, 192);
 const QColor kTitle(0, 64, 64);
-const QString kEdit = QStringLiteral(":/projentry/entryart/edit.png");
+const QString kEdit = QStringLiteral(":/projentry/art/entry-edit.png");
 
 FontSpec arial(double pt = 8.25, bool bold = false)
 {
@@ -185,7 +185,7 @@ QList<ControlSpec> frmfuture_controls()
     t << button(QStringLiteral("Cmdnewwork"), 1100, 200, 1100, 500, QString(), panel, 17);
     ControlSpec next = control_row(ControlKind::Picture, QStringLiteral("picnext"), -1, 1100, 200,
                                    1100, 500, {}, panel);
-    next.picture = QStringLiteral(":/projentry/entryart/next.png");
+    next.picture = QStringLiteral(":/projentry/art/entry-next.png");
     t << next;
     t << button(QStringLiteral("cmdhelp"), 2400, 200, 1100, 500, QStringLiteral("Help"), panel, 18);
     t << button(QStringLiteral("Cmdnewclose"), 3700, 200, 1100, 500, QStringLiteral("Close"), panel,

@@ -90,7 +90,7 @@ QList<ControlSpec> frmnow_controls()
                QStringLiteral("Date of Birth:"));
     t << box(QStringLiteral("txtbirth"), 7320, 1320, 1000, {}, 7, true);
     t << picture(QStringLiteral("picbirth"), 8400, 1320, 255, 255,
-                 QStringLiteral(":/projentry/entryart/edit.png"));
+                 QStringLiteral(":/projentry/art/entry-edit.png"));
     t << label(QStringLiteral("lblretire"), 0, 5040, 1800, 2400, 600,
                QStringLiteral("Expected Retirement Age (from City service):"));
     ControlSpec retire = control_row(ControlKind::ComboBox, QStringLiteral("cmbretire"), -1, 7560,
@@ -127,10 +127,10 @@ QList<ControlSpec> frmnow_controls()
     t << menu;
     t << button(QStringLiteral("Cmdnewprev"), 120, QString(), 3);
     t << picture(QStringLiteral("picprev"), 60, 120, 1080, 420,
-                 QStringLiteral(":/projentry/entryart/prev.png"), panel);
+                 QStringLiteral(":/projentry/art/entry-prev.png"), panel);
     t << button(QStringLiteral("Cmdnewnext"), 600, QString(), 4);
     t << picture(QStringLiteral("picnext"), 60, 600, 1080, 420,
-                 QStringLiteral(":/projentry/entryart/next.png"), panel);
+                 QStringLiteral(":/projentry/art/entry-next.png"), panel);
     t << button(QStringLiteral("cmdhelp"), 1080, QStringLiteral("Help"), 5);
     t << button(QStringLiteral("Cmdnewclose"), 1560, QStringLiteral("Close"), 6);
     ControlSpec cover = control_row(ControlKind::Picture, QStringLiteral("piccover"), -1, 0, 0, 135,
