@@ -1,0 +1,536 @@
+#include "catchup/FrmZorSheet.h"
+
+#include "catchup/ScheduleRows.h"
+#include "catchup/ZorLayouts.h"
+#include "data/Database.h"
+#include "engine/CatchupStore.h"
+#include "engine/Clock.h"
+#include "engine/FullValue.h"
+#include "engine/Messages.h"
+#include "engine/Numbers.h"
+#include "engine/SharedState.h"
+#include "engine/ZorAmounts.h"
+#include "engine/ZorPayDates.h"
+#include "engine/ZorSchedule.h"
+#include "ui/AppContext.h"
+#include "ui/ClickLabel.h"
+#include "ui/Controls.h"
+#include "ui/FocusRouter.h"
+#include "ui/Geometry.h"
+#include "ui/Help.h"
+#include "ui/HoverFilter.h"
+#include "ui/PageFlows.h"
+#include "ui/PageStack.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <cmath>
+#include <exception>
+
+namespace
+{
+
+bool isEnter(QKeyEvent *e)
+{
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+QString dateText(const QDate &d)
+{
+    return num::format_date(d, QStringLiteral("m/d/yyyy"));
+}
+
+QString amount(double v)
+{
+    return num::format(v, QStringLiteral("##0.00"));
+}
+
+} // namespace
+
+FrmZorSheet::FrmZorSheet(AppContext &ctx, QWidget *parent)
+    : Page(ctx, QStringLiteral("frmzorsheet"), parent)
+{
+    setWindowTitle(QStringLiteral("Ormell"));
+    set_backcolor(this, catchup_green());
+    build_controls(this, frmzorsheet_controls());
+    m_retire = need<QComboBox>(this, QStringLiteral("cmbretire"));
+    m_start = need<QComboBox>(this, QStringLiteral("cmbzorstart"));
+    m_periods = need<QComboBox>(this, QStringLiteral("cmbpayperiod"));
+    m_router = new FocusRouter(this);
+    wire();
+}
+
+void FrmZorSheet::wire()
+{
+    auto w = [this](const QString &name) { return need<QWidget>(this, name); };
+    auto enterTo = [this](const QString &next) {
+        return [this, next](QKeyEvent *e) {
+            if (!isEnter(e)) return false;
+            focus_to(next);
+            return true;
+        };
+    };
+    auto fresh = [this](bool hideNotes) {
+        return [this, hideNotes] {
+            m_errshown = 0;
+            if (hideNotes) get_pop(0);
+        };
+    };
+
+    m_router->add(w(QStringLiteral("txtalready")),
+                  {.gotFocus = fresh(false),
+                   .lostFocus = [this] { already_lost(); },
+                   .keyPress = enterTo(QStringLiteral("Cmdnewnext"))});
+    m_router->add(w(QStringLiteral("txtzortotal")),
+                  {.gotFocus = fresh(true),
+                   .lostFocus = [this] { total_lost(); },
+                   .keyPress = enterTo(QStringLiteral("cmbretire"))});
+    m_router->add(m_retire, {.gotFocus = fresh(false),
+                             .click = [this] { retire_rule(); },
+                             .keyPress = enterTo(QStringLiteral("cmbzorstart"))});
+    connect(m_retire, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_retire); });
+    m_router->add(m_start, {.gotFocus = fresh(true),
+                            .lostFocus = [this] { date_lost(); },
+                            .click = [this] { choose_date(); },
+                            .keyPress = enterTo(QStringLiteral("cmbpayperiod"))});
+    connect(m_start, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_start); });
+    m_router->add(m_periods, {.gotFocus = fresh(true),
+                              .lostFocus = [this] { periods_lost(); },
+                              .click =
+                                  [this] {
+                                      get_threeamount();
+                                      if (over_net() == 1) {
+                                          m_errshown = 1;
+                                          focus_to(QStringLiteral("cmbpayperiod"));
+                                      }
+                                  },
+                              .keyPress = enterTo(QStringLiteral("txtzoramt"))});
+    connect(m_periods, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_periods); });
+    m_router->add(w(QStringLiteral("txtzoramt")),
+                  {.gotFocus =
+                       [this] {
+                           m_errshown = 0;
+                           m_oldzoramt = num::full_val(text_of(this, QStringLiteral("txtzoramt")));
+                       },
+                   .lostFocus = [this] { amount_lost(); }});
+
+    m_router->add(w(QStringLiteral("Cmdnewnext")),
+                  {.gotFocus = [this] { m_errshown = 0; }, .click = [this] { go_schedule(); }});
+    m_router->add(w(QStringLiteral("picnext")), {.click = [this] {
+                      m_errshown = 0;
+                      go_schedule();
+                  }});
+    m_router->add(w(QStringLiteral("cmdhelp")),
+                  {.click = [this] { ctx().help.show_help(this, 0); }});
+    m_router->add(w(QStringLiteral("cmdclose")), {.click = [this] { close_zor(ctx()); }});
+
+    // The hover notes: over a caption its note, over the page or the button column none.
+    const auto hover = [this](const QString &label, int note) {
+        connect(need<ClickLabel>(this, label), &ClickLabel::hovered, this,
+                [this, note](QPoint) { get_pop(note); });
+    };
+    hover(QStringLiteral("lblzorunder"), 1);
+    hover(QStringLiteral("lblunder"), 1);
+    hover(QStringLiteral("lblcontr"), 2);
+    hover(QStringLiteral("lblzorstart"), 3);
+    hover(QStringLiteral("lblpayper"), 4);
+    auto *filter = new HoverFilter(this);
+    filter->watch(this);
+    filter->watch(need<QWidget>(this, QStringLiteral("picnewmnu"), 0));
+    filter->watch(need<QWidget>(this, QStringLiteral("Frame1"), 0));
+    connect(filter, &HoverFilter::moved, this, [this](QWidget *, QPoint) { get_pop(0); });
+    // A mouse button released in the total box shows its note.
+    w(QStringLiteral("txtzortotal"))->installEventFilter(this);
+}
+
+bool FrmZorSheet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        watched == find_control(this, QStringLiteral("txtzortotal")))
+        get_pop(2);
+    return Page::eventFilter(watched, event);
+}
+
+void FrmZorSheet::load()
+{
+    SharedState &s = ctx().state;
+    set_formsize(s);
+    const int year = ctx().clock.today().year();
+    set_text(this, QStringLiteral("lblunder"), amount(s.zortotal));
+    set_text(this, QStringLiteral("txtalready"), QStringLiteral("0.00"));
+    set_text(this, QStringLiteral("lblzoryr"), QStringLiteral("Initial ZOR commencement year:"), 0);
+    set_text(this, QStringLiteral("lblzoryr"), num::format(s.zorstartyr, QStringLiteral("##0")), 1);
+    m_yrsleft = 2 - (year - s.zorstartyr);
+    const bool firstElection = s.zorstartyr == year;
+    set_enabled(this, QStringLiteral("txtalready"), !firstElection);
+    set_visible(this, QStringLiteral("lblzoryr"), !firstElection, 0);
+    set_visible(this, QStringLiteral("lblzoryr"), !firstElection, 1);
+    set_text(this, QStringLiteral("txtzortotal"), text_of(this, QStringLiteral("lblunder")));
+    s.zorcontrib = num::full_val(text_of(this, QStringLiteral("lblunder")));
+    m_minperiod = 1;
+    m_errshown = 0;
+    // The default retirement year runs the retirement-year rule, which offers the dates, the
+    // number of deductions and the amount per pay period.
+    fill_retire();
+    m_errshown = 0;
+    m_router->start(need<QWidget>(this, firstElection ? QStringLiteral("txtzortotal")
+                                                      : QStringLiteral("txtalready")));
+}
+
+void FrmZorSheet::fill_retire()
+{
+    const SharedState &s = ctx().state;
+    const ZorRetireList list = ::fill_retire(s.birthdate.year(), ctx().clock.today().year());
+    m_retire->clear();
+    m_retire->addItems(list.years);
+    set_text(this, QStringLiteral("age"), QString::number(list.ageShown));
+    const int index = m_retire->findText(QString::number(list.defaultYear));
+    m_retire->setCurrentIndex(index);
+    // Choosing the default runs the retirement-year rule, as the user's choice does.
+    if (index >= 0) retire_rule();
+    m_retireyr = int(num::val(m_retire->currentText()));
+}
+
+void FrmZorSheet::retire_rule()
+{
+    SharedState &s = ctx().state;
+    const int year = ctx().clock.today().year();
+    m_retireyr = int(num::val(m_retire->currentText()));
+    const std::optional<int> age = zor_retireage(m_retireyr, s.birthdate.year(), year);
+    if (!age) {
+        if (m_errshown != 0) return;
+        ctx().messages.show_error(kZorRetireMessage);
+        set_next(0);
+        m_errshown = 1;
+        focus_to(QStringLiteral("cmbretire"));
+        valdate(1);
+        return;
+    }
+    valdate(0);
+    get_firstpd();
+    m_maxperiod = get_max();
+    get_payperiod(0);
+    get_threeamount();
+    set_next(1);
+    s.retireage = SharedState::count(*age);
+    set_text(this, QStringLiteral("age"), QString::number(s.retireage));
+}
+
+int FrmZorSheet::last_year() const
+{
+    return zor_last_year(ctx().state.zorstartyr, m_retireyr);
+}
+
+QList<QDate> FrmZorSheet::offered() const
+{
+    return m_first.isValid() ? zor_paydates(m_first, ctx().state.nperiods, last_year())
+                             : QList<QDate>();
+}
+
+void FrmZorSheet::get_firstpd()
+{
+    SharedState &s = ctx().state;
+    m_start->clear();
+    std::optional<QDate> base;
+    try {
+        base = ctx().db.paydate(s.nperiods);
+    } catch (const std::exception &e) {
+        ctx().messages.show_error(QString::fromUtf8(e.what()));
+    }
+    if (base && base->isValid()) s.basepaydate = *base;
+    const std::optional<QDate> first = zor_first_paydate(base, s.nperiods, ctx().clock.today());
+    m_first = first ? *first : QDate();
+    m_dateMessage.clear();
+    if (!first) {
+        // Nothing is stepped from a missing date: no date is offered and Next refuses.
+        m_dateMessage = zor_missing_paydate_message(s.nperiods);
+        ctx().messages.show_error(m_dateMessage);
+        m_goodDate = QDate();
+        return;
+    }
+    s.zorstartdate = *first;
+    const QList<QDate> dates = offered();
+    for (const QDate &d : dates)
+        m_start->addItem(dateText(d));
+    if (dates.isEmpty()) {
+        m_dateMessage = zor_no_dates_message(last_year());
+        m_start->setEditText(QString());
+        m_goodDate = QDate();
+        return;
+    }
+    m_start->setCurrentIndex(0);
+    m_goodDate = *first;
+}
+
+int FrmZorSheet::get_max()
+{
+    SharedState &s = ctx().state;
+    const int n = m_goodDate.isValid() ? zor_maxperiod(m_goodDate, s.nperiods, last_year()) : 0;
+    s.zorcount = SharedState::count(n);
+    return n;
+}
+
+void FrmZorSheet::get_payperiod(int nperiod)
+{
+    m_periods->clear();
+    m_periods->addItems(::get_payperiod(m_maxperiod));
+    if (m_periods->count() == 0) {
+        m_periods->setEditText(QString());
+        return;
+    }
+    m_periods->setCurrentIndex(nperiod == 0 ? m_periods->count() - 1 : 0);
+}
+
+void FrmZorSheet::get_threeamount()
+{
+    SharedState &s = ctx().state;
+    const double n = num::val(m_periods->currentText());
+    s.zorcount = SharedState::count(n >= 1 && n <= 32767 ? int(std::nearbyint(n)) : 0);
+    const ZorPerPeriod per = ::get_threeamount(s.zorcontrib, s.zorcount);
+    s.zorperamt = per.zorperamt;
+    set_text(this, QStringLiteral("txtzoramt"), per.text);
+}
+
+int FrmZorSheet::over_net()
+{
+    SharedState &s = ctx().state;
+    const ZorOverNet cap = ::over_net(s.nwhichnew, s.zorperamt, s.newnet, s.zorcontrib, s.zorcount);
+    if (cap.applied != 1) return 0;
+    ctx().messages.show_error(cap.message);
+    s.zorperamt = cap.zorperamt;
+    set_text(this, QStringLiteral("txtzoramt"), cap.amountText);
+    s.zorcontrib = cap.zorcontrib;
+    set_text(this, QStringLiteral("txtzortotal"), cap.totalText);
+    focus_to(QStringLiteral("txtzoramt"));
+    return 1;
+}
+
+void FrmZorSheet::get_pop(int n)
+{
+    if (n < 0 || n > 4) return;
+    const char *const notes[] = {"lblunderpop", "lblcontrpop", "lblstartpop", "lblpaypop"};
+    for (int i = 0; i < 4; ++i)
+        set_visible(this, QString::fromLatin1(notes[i]), n == i + 1);
+}
+
+void FrmZorSheet::valdate(int num)
+{
+    if (num != 0 && num != 1) return;
+    for (const char *name : {"cmbzorstart", "cmbpayperiod", "txtzoramt"})
+        set_visible(this, QString::fromLatin1(name), num == 0);
+    for (const char *name : {"picnext", "Cmdnewnext"})
+        set_enabled(this, QString::fromLatin1(name), num == 0);
+}
+
+void FrmZorSheet::set_next(int nset)
+{
+    if (nset != 0 && nset != 1) return;
+    set_enabled(this, QStringLiteral("Cmdnewnext"), nset == 1);
+    set_enabled(this, QStringLiteral("picnext"), nset == 1);
+    set_visible(this, QStringLiteral("picnext"), nset == 1);
+}
+
+void FrmZorSheet::choose_date()
+{
+    take_date(num::parse_mdy(m_start->currentText()).value_or(QDate()));
+}
+
+void FrmZorSheet::take_date(const QDate &date)
+{
+    SharedState &s = ctx().state;
+    const QString refusal =
+        zor_check_startdate(date, offered(), ctx().clock.today().year(), last_year());
+    if (!refusal.isEmpty()) {
+        // A refused date is never used: the last accepted one comes back.
+        ctx().messages.show_error(refusal);
+        m_errshown = 1;
+        s.zorstartdate = m_goodDate;
+        const int i = m_start->findText(dateText(m_goodDate));
+        if (i >= 0) m_start->setCurrentIndex(i);
+        m_start->setEditText(m_goodDate.isValid() ? dateText(m_goodDate) : QString());
+        focus_to(QStringLiteral("cmbzorstart"));
+        return;
+    }
+    s.zorstartdate = date;
+    m_goodDate = date;
+    m_maxperiod = get_max();
+    get_payperiod(0);
+    get_threeamount();
+    focus_to(QStringLiteral("cmbpayperiod"));
+}
+
+void FrmZorSheet::date_lost()
+{
+    const std::optional<QDate> d = num::parse_mdy(m_start->currentText());
+    if (!d) {
+        m_start->setEditText(m_goodDate.isValid() ? dateText(m_goodDate) : QString());
+        return;
+    }
+    // A typed date takes effect at once, as a chosen one does.
+    if (*d != m_goodDate) take_date(*d);
+}
+
+void FrmZorSheet::periods_lost()
+{
+    const ZorPeriods p = zor_check_periods(m_periods->currentText(), m_maxperiod);
+    m_periods->setEditText(p.text);
+    if (!p.accepted) {
+        if (m_errshown == 0) {
+            ctx().messages.show_error(p.message);
+            m_errshown = 1;
+            focus_to(QStringLiteral("cmbpayperiod"));
+        }
+        return;
+    }
+    // A typed number takes effect at once.
+    get_threeamount();
+    if (over_net() == 1) m_errshown = 1;
+}
+
+void FrmZorSheet::already_lost()
+{
+    SharedState &s = ctx().state;
+    const QString box = QStringLiteral("txtalready");
+    const ZorAlready a = zor_already(text_of(this, box), s.zorstatus, s.zortotal, m_errshown);
+    if (!a.askMessage.isEmpty()) ctx().messages.show_error(a.askMessage);
+    if (a.setErrshown) m_errshown = 1;
+    if (!a.invalidMessage.isEmpty()) ctx().messages.show_error(a.invalidMessage);
+    set_text(this, box, a.text);
+    if (a.focusBack) focus_to(box);
+    if (a.amount != 0 && m_retireyr != ctx().clock.today().year()) {
+        m_yrsleft = 2 - (ctx().clock.today().year() - s.zorstartyr);
+        get_firstpd();
+        m_maxperiod = get_max();
+        get_payperiod(0);
+        get_threeamount();
+    }
+    s.zorcontrib = a.zorcontrib;
+    set_text(this, QStringLiteral("txtzortotal"), a.totalText);
+    total_lost();
+}
+
+void FrmZorSheet::total_lost()
+{
+    SharedState &s = ctx().state;
+    const QString box = QStringLiteral("txtzortotal");
+    const double cap = num::round_to(num::val(text_of(this, QStringLiteral("lblunder"))) -
+                                         num::val(text_of(this, QStringLiteral("txtalready"))),
+                                     2);
+    const ZorTotal t = zor_total(text_of(this, box), cap);
+    set_text(this, box, t.text);
+    if (!t.message.isEmpty()) ctx().messages.show_error(t.message);
+    if (t.focusBack) focus_to(box);
+    s.zorcontrib = t.zorcontrib;
+    get_threeamount();
+    if (over_net() == 1) {
+        m_errshown = 1;
+        focus_to(box);
+    }
+}
+
+void FrmZorSheet::amount_lost()
+{
+    SharedState &s = ctx().state;
+    const QString box = QStringLiteral("txtzoramt");
+    const ZorAmountTyped a =
+        zor_amount_typed(text_of(this, box), m_oldzoramt, s.zorperamt, s.zorcontrib, s.zorcount);
+    set_text(this, box, a.text);
+    if (!a.message.isEmpty()) {
+        ctx().messages.show_error(a.message);
+        m_errshown = 1;
+        if (a.focusBack) focus_to(box);
+        return;
+    }
+    if (a.changed) {
+        s.zorperamt = a.zorperamt;
+        if (a.totalChanged && m_errshown == 0) {
+            s.zorcontrib = a.zorcontrib;
+            set_text(this, QStringLiteral("txtzortotal"), amount(s.zorcontrib));
+        } else if (a.countChanged) {
+            s.zorcount = SharedState::count(a.zorcount);
+            m_periods->setEditText(num::format(a.zorcount, QStringLiteral("#0")));
+        }
+    }
+    if (over_net() == 1) {
+        m_errshown = 1;
+        focus_to(box);
+    }
+}
+
+void FrmZorSheet::refuse_schedule()
+{
+    // No earlier schedule may pass for the current one: shown, printed or projected.
+    ctx().state.zordone = 0;
+    try {
+        CatchupStore &store = ctx().db.catchup();
+        store.rebuild_schedule({});
+        store.write_schedule_report(report_row(add_RptSheet({}, ctx().clock.today())));
+    } catch (const std::exception &e) {
+        ctx().messages.show_error(QString::fromUtf8(e.what()));
+    }
+}
+
+void FrmZorSheet::go_schedule()
+{
+    SharedState &s = ctx().state;
+    const int year = ctx().clock.today().year();
+    // A number typed into the list counts as it reads now.
+    const ZorPeriods periods = zor_check_periods(m_periods->currentText(), m_maxperiod);
+    QString dateMessage = m_dateMessage;
+    if (dateMessage.isEmpty())
+        dateMessage = zor_check_startdate(m_goodDate, offered(), year, last_year());
+    QString refusal = zor_schedule_refusal(m_retireyr > year, dateMessage, s.zorcontrib,
+                                           periods.accepted ? periods.count : 0, s.zorperamt);
+    if (refusal.isEmpty() && !periods.accepted) refusal = periods.message;
+    if (!refusal.isEmpty()) {
+        refuse_schedule();
+        ctx().messages.show_error(refusal);
+        m_errshown = 1;
+        if (refusal == kZorRetireMessage)
+            focus_to(QStringLiteral("cmbretire"));
+        else if (refusal == kZorPeriodsMessage)
+            focus_to(QStringLiteral("cmbpayperiod"));
+        else if (!dateMessage.isEmpty() && refusal == dateMessage)
+            focus_to(QStringLiteral("cmbzorstart"));
+        else if (!(s.zorcontrib > 0))
+            focus_to(QStringLiteral("txtzortotal"));
+        else
+            focus_to(QStringLiteral("txtzoramt"));
+        return;
+    }
+    if (over_net() == 1) {
+        m_errshown = 1;
+        focus_to(QStringLiteral("txtzortotal"));
+        return;
+    }
+    const ZorSchedule schedule = zor_build_schedule(
+        {m_goodDate, s.zorperamt, s.zorcontrib, s.zorstartyr, m_retireyr, s.nperiods});
+    if (schedule.rows.isEmpty()) {
+        refuse_schedule();
+        ctx().messages.show_error(zor_no_dates_message(last_year()));
+        return;
+    }
+    if (schedule.unplaced > 0) {
+        // What the yearly limits cannot take is not dropped silently.
+        ctx().messages.show_error(zor_placed_message(schedule.placed));
+        s.zorcontrib = schedule.placed;
+        set_text(this, QStringLiteral("txtzortotal"), amount(s.zorcontrib));
+    }
+    try {
+        ctx().db.catchup().rebuild_schedule(table_rows(schedule.rows));
+    } catch (const std::exception &e) {
+        ctx().messages.show_error(QString::fromUtf8(e.what()));
+        s.zordone = 0;
+        return;
+    }
+    s.zorstartdate = m_goodDate;
+    s.zordone = 1;
+    ctx().pages.show(QStringLiteral("frmzorsheet1"));
+}
+
+void FrmZorSheet::focus_to(const QString &name)
+{
+    if (QWidget *w = find_control(this, name)) m_router->requestFocus(w);
+}

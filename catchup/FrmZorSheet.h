@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/Page.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class FocusRouter;
+class QComboBox;
+
+// The schedule entry page: the amount already contributed in the three-year period, the total
+// to contribute, the retirement year, the first deduction date, the number of deductions and
+// the amount per pay period. Next lays the deductions out into table zorsheet and shows the
+// schedule worksheet.
+class FrmZorSheet : public Page
+{
+    Q_OBJECT
+  public:
+    explicit FrmZorSheet(AppContext &ctx, QWidget *parent = nullptr);
+
+    void load() override;
+
+    FocusRouter &router() { return *m_router; }
+
+    int retireyr() const { return m_retireyr; }
+    int maxperiod() const { return m_maxperiod; }
+    int errshown() const { return m_errshown; }
+    // The last year in which deductions may fall.
+    int last_year() const;
+
+    // The page's procedures.
+    void fill_retire();
+    void retire_rule();
+    void get_firstpd();
+    int get_max();
+    void get_payperiod(int nperiod);
+    void get_threeamount();
+    int over_net();
+    void get_pop(int n);
+    void valdate(int num);
+    void set_next(int nset);
+    void choose_date();
+    void go_schedule();
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    void wire();
+    void already_lost();
+    void total_lost();
+    void amount_lost();
+    void periods_lost();
+    void date_lost();
+    void take_date(const QDate &date);
+    void refuse_schedule();
+    // The first deduction dates offered now: from the first date of the cycle to the end of
+    // the last catch-up year.
+    QList<QDate> offered() const;
+    void focus_to(const QString &name);
+
+    FocusRouter *m_router;
+    QComboBox *m_retire;
+    QComboBox *m_start;
+    QComboBox *m_periods;
+    int m_retireyr = 0;
+    int m_yrsleft = 0;
+    int m_minperiod = 0;
+    int m_maxperiod = 0;
+    int m_errshown = 0;
+    double m_oldzoramt = 0;
+    QDate m_first;         // the first pay date offered
+    QDate m_goodDate;      // the last accepted first deduction date
+    QString m_dateMessage; // why no date can be offered (no pay date on file, none left)
+};

@@ -1,0 +1,153 @@
+#include "catchup/FrmZorSheet1.h"
+
+#include "catchup/ScheduleRows.h"
+#include "catchup/ZorLayouts.h"
+#include "data/Database.h"
+#include "engine/CatchupStore.h"
+#include "engine/Clock.h"
+#include "engine/Messages.h"
+#include "engine/Numbers.h"
+#include "engine/SharedState.h"
+#include "engine/ZorSchedule.h"
+#include "reports/PrintReport.h"
+#include "ui/AppContext.h"
+#include "ui/Controls.h"
+#include "ui/Geometry.h"
+#include "ui/Help.h"
+#include "ui/PageFlows.h"
+#include "ui/PageStack.h"
+#include "ui/PictureBox.h"
+#include "ui/Twips.h"
+
+#include <QPushButton>
+#include <exception>
+
+FrmZorSheet1::FrmZorSheet1(AppContext &ctx, QWidget *parent)
+    : Page(ctx, QStringLiteral("frmzorsheet1"), parent)
+{
+    setWindowTitle(QStringLiteral("Ormell"));
+    set_backcolor(this, catchup_green());
+    build_controls(this, frmzorsheet1_controls());
+
+    const auto onClick = [this](const QString &name, auto slot) {
+        if (auto *b = maybe<QPushButton>(this, name))
+            connect(b, &QPushButton::clicked, this, slot);
+        else if (auto *p = maybe<PictureBox>(this, name))
+            connect(p, &PictureBox::clicked, this, slot);
+    };
+    const auto previous = [this] { this->ctx().pages.unload(objectName()); };
+    onClick(QStringLiteral("Cmdperv"), previous);
+    onClick(QStringLiteral("picprev"), previous);
+    onClick(QStringLiteral("cmdnewsheet"), [this] { go_wksheet(); });
+    onClick(QStringLiteral("picnext"), [this] { go_wksheet(); });
+    onClick(QStringLiteral("Cmdprint"), [this] { print(); });
+    onClick(QStringLiteral("cmdhelp"), [this] { this->ctx().help.show_help(this, 0); });
+    onClick(QStringLiteral("cmdclose"), [this] { close_zor(this->ctx()); });
+}
+
+void FrmZorSheet1::load()
+{
+    SharedState &s = ctx().state;
+    set_formsize(s);
+    set_text(this, QStringLiteral("lblstart"), s.zorstartdate.toString(QStringLiteral("M/d/yy")));
+    m_yrslost = 0;
+    get_threeyear();
+    if (m_yrslost < 3) {
+        add_rptsheet();
+        get_zorlabel();
+    }
+    set_panel();
+    for (int i = 0; i < 4; ++i)
+        set_visible(this, QStringLiteral("note"), true, i);
+    set_text(this, QStringLiteral("note"),
+             QStringLiteral("The maximum contribution to ZOR for the 457 Plan is as follows:"), 1);
+    const ZorLimitNote note = zor_limit_note(m_lblzoryear);
+    for (size_t i = 0; i < 3; ++i) {
+        if (!note.shown[i]) continue;
+        set_visible(this, QStringLiteral("Lbl8000y"), true, int(i));
+        set_visible(this, QStringLiteral("Lbl8000a"), true, int(i));
+        set_text(this, QStringLiteral("Lbl8000a"), note.limit[i], int(i));
+        set_text(this, QStringLiteral("Lbl8000y"), note.year[i], int(i));
+    }
+    add_zornote();
+}
+
+void FrmZorSheet1::get_threeyear()
+{
+    const SharedState &s = ctx().state;
+    const ZorYears years =
+        ::get_threeyear(s.birthdate.year(), s.retireage, s.zorstartdate, s.zorstartyr);
+    m_yrslost = years.yrslost;
+    if (!years.message.isEmpty()) ctx().messages.show_error(years.message);
+    m_lblzoryear = years.lblzoryear;
+    for (size_t i = 0; i < 3; ++i)
+        set_text(this, QStringLiteral("lblzoryear"), years.lblzoryear[i], int(i));
+}
+
+void FrmZorSheet1::add_rptsheet()
+{
+    try {
+        CatchupStore &store = ctx().db.catchup();
+        store.write_schedule_report(
+            report_row(add_RptSheet(schedule_rows(store.schedule()), ctx().clock.today())));
+    } catch (const std::exception &e) {
+        ctx().messages.show_error(QString::fromUtf8(e.what()));
+    }
+}
+
+void FrmZorSheet1::get_zorlabel()
+{
+    QList<ScheduleRow> rows;
+    try {
+        rows = ctx().db.catchup().schedule();
+    } catch (const std::exception &e) {
+        ctx().messages.show_error(QString::fromUtf8(e.what()));
+    }
+    const ZorSummaryLabels labels =
+        zor_summary_labels(::get_zorlabel(schedule_rows(rows), ctx().state.zorstartdate));
+    for (size_t i = 0; i < 4; ++i) {
+        set_text(this, QStringLiteral("lblnumber"), labels.lblnumber[i], int(i));
+        set_text(this, QStringLiteral("lbltotal"), labels.lbltotal[i], int(i));
+    }
+    for (size_t i = 0; i < 6; ++i) {
+        set_text(this, QStringLiteral("lbltimes"), labels.lbltimes[i], int(i));
+        set_text(this, QStringLiteral("lblamount"), labels.lblamount[i], int(i));
+    }
+}
+
+void FrmZorSheet1::add_zornote()
+{
+    try {
+        ctx().db.update_report(::add_zornote(m_lblzoryear));
+    } catch (const std::exception &e) {
+        ctx().messages.show_error(QString::fromUtf8(e.what()));
+    }
+}
+
+void FrmZorSheet1::set_panel()
+{
+    const int how = ctx().state.nwhichnew;
+    const bool next = how == 1 || how == 2;
+    set_visible(this, QStringLiteral("cmdnewsheet"), next);
+    set_visible(this, QStringLiteral("picnext"), next);
+    if (QWidget *panel = find_control(this, QStringLiteral("picnewmnu")))
+        panel->resize(panel->width(), px(next ? 2600 : 2100));
+    set_top(this, QStringLiteral("Cmdprint"), next ? 1000 : 540);
+    set_top(this, QStringLiteral("cmdhelp"), next ? 1420 : 1000);
+    set_top(this, QStringLiteral("cmdclose"), next ? 1860 : 1420);
+}
+
+void FrmZorSheet1::print()
+{
+    print_report(this, ctx().db, ctx().state);
+}
+
+void FrmZorSheet1::go_wksheet()
+{
+    AppContext &c = ctx();
+    // The comparison worksheet below offers its Next to the catch-up comparison from now on.
+    c.state.zornext = 1;
+    const int how = c.state.nwhichnew;
+    page_flows::unload_all_of(c, {"frmzorsheet1", "frmzorsheet", "frmzorcontr", "frmzor"});
+    if (how == 2) c.pages.show(QStringLiteral("frmdcursheet"));
+}

@@ -1,0 +1,292 @@
+#include "catchup/tests/CatchupFixture.h"
+#include "comparison/tests/QStringPrinter.h"
+
+#include "data/Database.h"
+#include "engine/CatchupStore.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace
+{
+
+const QString kPage = QStringLiteral("frmzorcontr");
+
+class ZorContrPage : public CatchupFixture
+{
+  protected:
+    QList<UnderRow> rows() { return app->db.catchup().under_rows(); }
+
+    // One year entered box by box and saved with OK.
+    void enterYear(const QString &year, const QString &salary, const QString &contributed)
+    {
+        focus(QStringLiteral("cmbcatchyr"));
+        choose(QStringLiteral("cmbcatchyr"), year);
+        type(QStringLiteral("txtsalary"), salary);
+        type(QStringLiteral("txtcontr"), contributed);
+        click(QStringLiteral("Cmdsave"));
+    }
+};
+
+TEST_F(ZorContrPage, OpensOnAFirstElectionWithEmptyTableAndTheThreeYearMaximum)
+{
+    database->exec(
+        QStringLiteral("INSERT INTO zorunder VALUES ('2001', '1.00', '8500', '0', '8,500')"));
+    open(kPage);
+    shoot(QStringLiteral("frmzorcontr.png"));
+    const SharedState &s = app->state;
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("chkzor"), 0)->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("chkzor"), 1)->isChecked());
+    EXPECT_EQ(s.zorstatus, 0);
+    EXPECT_EQ(s.zorstartyr, 2006);
+    EXPECT_EQ(text(QStringLiteral("lblunder")), QString());
+    // 2006, 2007 and 2008: 15,000 + 15,500 + 15,500.
+    EXPECT_EQ(text(QStringLiteral("lblzormax")),
+              QStringLiteral("(Limited to a maximum of $46,000.00)"));
+    EXPECT_TRUE(rows().isEmpty()) << "the earlier years of another visit are gone";
+    const QStringList years = items(QStringLiteral("cmbcatchyr"));
+    EXPECT_EQ(years.first(), QStringLiteral("1986"));
+    EXPECT_EQ(years.last(), QStringLiteral("2005"));
+    EXPECT_EQ(text(QStringLiteral("cmbcatchyr")), QStringLiteral("1986"));
+    EXPECT_EQ(items(QStringLiteral("cmbzoryr")).first(), QStringLiteral("2006"));
+    EXPECT_EQ(items(QStringLiteral("cmbzoryr")).last(), QStringLiteral("1986"));
+    EXPECT_FALSE(control(QStringLiteral("cmbzoryr"))->isVisible());
+    EXPECT_TRUE(control(QStringLiteral("framtotal"))->isEnabled());
+    EXPECT_EQ(text(QStringLiteral("lblzor"), 3),
+              QStringLiteral("Calculate your total underutilized contributions for ZOR:"));
+    EXPECT_EQ(text(QStringLiteral("lblzor"), 5),
+              QStringLiteral("5)  Underutilized Contributions (#3-4)"));
+    EXPECT_EQ(text(QStringLiteral("Cmdsave")), QStringLiteral("OK"));
+    EXPECT_TRUE(app->messages.all.isEmpty()) << app->messages.all.join('|').toStdString();
+}
+
+TEST_F(ZorContrPage, CivilianClassStartsTheYearsAt1987)
+{
+    app->state.empclass = QStringLiteral("C");
+    open(kPage);
+    EXPECT_EQ(items(QStringLiteral("cmbcatchyr")).first(), QStringLiteral("1987"));
+}
+
+TEST_F(ZorContrPage, AYearIsEnteredSavedAndTotalled)
+{
+    open(kPage);
+    focus(QStringLiteral("cmbcatchyr"));
+    choose(QStringLiteral("cmbcatchyr"), QStringLiteral("2001"));
+    type(QStringLiteral("txtsalary"), QStringLiteral("20000"));
+    focus(QStringLiteral("txtcontr"));
+    EXPECT_EQ(text(QStringLiteral("txtsalary")), QStringLiteral("20000.00"));
+    EXPECT_EQ(text(QStringLiteral("txtmax")), QStringLiteral("8500"));
+    type(QStringLiteral("txtcontr"), QStringLiteral("2000"));
+    focus(QStringLiteral("txtunder"));
+    EXPECT_EQ(text(QStringLiteral("txtunder")), QStringLiteral("6500"));
+    EXPECT_TRUE(control(QStringLiteral("picarrow"))->isVisible());
+    click(QStringLiteral("Cmdsave"));
+
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_EQ(rows()[0], (UnderRow{"2001", "20000.00", "8500", "2000", "6,500"}));
+    EXPECT_EQ(text(QStringLiteral("cmbcatchyr")), QStringLiteral("2002"));
+    EXPECT_EQ(text(QStringLiteral("txtsalary")), QString());
+    EXPECT_EQ(text(QStringLiteral("lblunder")), QStringLiteral("$6,500"));
+    EXPECT_DOUBLE_EQ(app->state.zortotal, 6500);
+    EXPECT_EQ(focused(), QStringLiteral("cmbcatchyr"));
+    EXPECT_TRUE(app->messages.all.isEmpty()) << app->messages.all.join('|').toStdString();
+}
+
+TEST_F(ZorContrPage, GroupedFiguresAreReadWhole)
+{
+    open(kPage);
+    focus(QStringLiteral("cmbcatchyr"));
+    choose(QStringLiteral("cmbcatchyr"), QStringLiteral("2005"));
+    type(QStringLiteral("txtsalary"), QStringLiteral("50,000"));
+    type(QStringLiteral("txtcontr"), QStringLiteral("1,500"));
+    focus(QStringLiteral("txtunder"));
+    EXPECT_EQ(text(QStringLiteral("txtsalary")), QStringLiteral("50000.00"));
+    EXPECT_EQ(text(QStringLiteral("txtmax")), QStringLiteral("14000"));
+    EXPECT_EQ(text(QStringLiteral("txtcontr")), QStringLiteral("1500"));
+    EXPECT_EQ(text(QStringLiteral("txtunder")), QStringLiteral("12500"));
+}
+
+TEST_F(ZorContrPage, MaximumIsHalfTheSalaryAndTheContributionIsHeldToIt)
+{
+    open(kPage);
+    focus(QStringLiteral("cmbcatchyr"));
+    choose(QStringLiteral("cmbcatchyr"), QStringLiteral("2001"));
+    type(QStringLiteral("txtsalary"), QStringLiteral("16999"));
+    focus(QStringLiteral("txtcontr"));
+    EXPECT_EQ(text(QStringLiteral("txtmax")), QStringLiteral("8499.5"));
+    focus(QStringLiteral("txtmax"));
+    focus(QStringLiteral("txtcontr"));
+    EXPECT_EQ(text(QStringLiteral("txtmax")), QStringLiteral("8500")) << "whole dollars once left";
+    type(QStringLiteral("txtcontr"), QStringLiteral("8501"));
+    focus(QStringLiteral("txtunder"));
+    EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("Invalid contributed amount.")});
+    EXPECT_EQ(focused(), QStringLiteral("txtcontr"));
+    type(QStringLiteral("txtcontr"), QStringLiteral("8500"));
+    focus(QStringLiteral("txtunder"));
+    EXPECT_EQ(text(QStringLiteral("txtunder")), QStringLiteral("0"));
+    EXPECT_EQ(app->messages.errors.size(), 1);
+}
+
+TEST_F(ZorContrPage, SavedYearReloadsAndIsOverwrittenOnlyOnYes)
+{
+    open(kPage);
+    enterYear(QStringLiteral("2001"), QStringLiteral("20000"), QStringLiteral("2000"));
+    enterYear(QStringLiteral("2002"), QStringLiteral("30000"), QStringLiteral("1000"));
+    ASSERT_EQ(rows().size(), 2);
+    EXPECT_EQ(text(QStringLiteral("lblunder")), QStringLiteral("$16,500"));
+
+    // Choosing 2001 again shows its saved row; OK asks before overwriting, No keeps it.
+    focus(QStringLiteral("cmbcatchyr"));
+    choose(QStringLiteral("cmbcatchyr"), QStringLiteral("2001"));
+    EXPECT_EQ(text(QStringLiteral("txtsalary")), QStringLiteral("20000.00"));
+    EXPECT_EQ(text(QStringLiteral("txtcontr")), QStringLiteral("2000"));
+    EXPECT_EQ(text(QStringLiteral("txtunder")), QStringLiteral("6,500"));
+    app->messages.answer(0);
+    click(QStringLiteral("Cmdsave"));
+    EXPECT_EQ(app->messages.questions,
+              QStringList{QStringLiteral("The 2001 data is in file. Overwrite it?")});
+    EXPECT_EQ(rows()[0], (UnderRow{"2001", "20000.00", "8500", "2000", "6,500"}));
+    EXPECT_EQ(text(QStringLiteral("cmbcatchyr")), QStringLiteral("2002"));
+    EXPECT_EQ(text(QStringLiteral("txtsalary")), QStringLiteral("30000.00"))
+        << "the next year's saved row shows";
+
+    // The reloaded 2002 is saved again with its own figures after a new contribution: Yes.
+    type(QStringLiteral("txtcontr"), QStringLiteral("500"));
+    app->messages.answer(1);
+    click(QStringLiteral("Cmdsave"));
+    ASSERT_EQ(rows().size(), 2);
+    EXPECT_EQ(rows()[1], (UnderRow{"2002", "30000.00", "11000", "500", "10,500"}));
+    EXPECT_EQ(text(QStringLiteral("lblunder")), QStringLiteral("$17,000"));
+    EXPECT_DOUBLE_EQ(app->state.zortotal, 17000);
+}
+
+TEST_F(ZorContrPage, TotalAboveTheThreeYearMaximumIsCappedWithItsMessage)
+{
+    app->clock.set(QDate(2006, 6, 15));
+    open(kPage);
+    for (const char *y : {"2002", "2003", "2004", "2005"})
+        enterYear(QString::fromLatin1(y), QStringLiteral("100000"), QStringLiteral("0"));
+    // 11,000 + 12,000 + 13,000 + 14,000 = 50,000 against 46,000.
+    EXPECT_EQ(app->messages.errors,
+              QStringList{QStringLiteral(
+                  "Your underutilized contribution is limited to a maximum of $46000!")});
+    EXPECT_EQ(text(QStringLiteral("lblunder")), QStringLiteral("$46,000"));
+    EXPECT_DOUBLE_EQ(app->state.zortotal, 46000);
+    EXPECT_EQ(text(QStringLiteral("txtcontr")), QStringLiteral("0")) << "the boxes keep the year";
+    EXPECT_EQ(focused(), QStringLiteral("Cmdnewnext"));
+}
+
+TEST_F(ZorContrPage, EmptyBoxIsRefusedAtSave)
+{
+    open(kPage);
+    focus(QStringLiteral("cmbcatchyr"));
+    type(QStringLiteral("txtsalary"), QStringLiteral("20000"));
+    click(QStringLiteral("Cmdsave"));
+    EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("Please fill out each field.")});
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(focused(), QStringLiteral("Cmdnewnext"));
+    EXPECT_FALSE(control(QStringLiteral("picarrow"))->isVisible());
+}
+
+TEST_F(ZorContrPage, FailedWriteShowsTheDatabaseErrorAndKeepsTheEntry)
+{
+    open(kPage);
+    database->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON zorunder "
+                                  "BEGIN SELECT RAISE(ABORT, 'the disk is full'); END"));
+    enterYear(QStringLiteral("2001"), QStringLiteral("20000"), QStringLiteral("2000"));
+    ASSERT_EQ(app->messages.errors.size(), 1);
+    EXPECT_TRUE(app->messages.errors[0].contains(QStringLiteral("the disk is full")))
+        << app->messages.errors[0].toStdString();
+    EXPECT_EQ(text(QStringLiteral("cmbcatchyr")), QStringLiteral("2001"));
+    EXPECT_EQ(text(QStringLiteral("txtsalary")), QStringLiteral("20000.00"));
+    EXPECT_EQ(text(QStringLiteral("txtunder")), QStringLiteral("6,500"));
+    EXPECT_EQ(text(QStringLiteral("lblunder")), QStringLiteral("$0")) << "nothing was saved";
+    app->messages.clear();
+    click(QStringLiteral("Cmdnewnext"));
+    EXPECT_EQ(app->messages.errors,
+              QStringList{
+                  QStringLiteral("Please input previous underutilized contribution information.")});
+    EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet")));
+}
+
+TEST_F(ZorContrPage, EarlierElectionAsksTheInitialYearAndJudgesTheWindow)
+{
+    open(kPage);
+    click(QStringLiteral("chkzor"), 1);
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("chkzor"), 1)->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(QStringLiteral("chkzor"), 0)->isChecked());
+    EXPECT_EQ(app->state.zorstatus, 1);
+    EXPECT_TRUE(control(QStringLiteral("cmbzoryr"))->isVisible());
+
+    struct Case {
+        const char *year;
+        int status;
+        const char *message;
+        bool entry;
+    };
+    const Case cases[] = {
+        {"2004", 1, "Your underutilized contribution is limited to a maximum of $42000!", true},
+        {"2003", 2,
+         "You are not eligible for ZOR because three consecutive years has already elapsed "
+         "since you started using ZOR.",
+         false},
+        {"2006", 1, "Your underutilized contribution is limited to a maximum of $46000!", true},
+    };
+    for (const Case &c : cases) {
+        app->messages.clear();
+        focus(QStringLiteral("cmbzoryr"));
+        choose(QStringLiteral("cmbzoryr"), QString::fromLatin1(c.year));
+        EXPECT_EQ(app->state.zorstartyr, QString::fromLatin1(c.year).toInt()) << c.year;
+        EXPECT_EQ(app->state.zorstatus, c.status) << c.year;
+        EXPECT_EQ(app->messages.errors, QStringList{QString::fromLatin1(c.message)}) << c.year;
+        EXPECT_EQ(control(QStringLiteral("framtotal"))->isEnabled(), c.entry) << c.year;
+    }
+
+    // A status of 2 refuses Next.
+    focus(QStringLiteral("cmbzoryr"));
+    choose(QStringLiteral("cmbzoryr"), QStringLiteral("2002"));
+    app->messages.clear();
+    click(QStringLiteral("Cmdnewnext"));
+    EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral(
+                                        "You are not eligible for ZOR because you already used ZOR "
+                                        "for three consecutive years.")});
+
+    // Clicking the ticked No switches back to Yes and a first election.
+    click(QStringLiteral("chkzor"), 1);
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("chkzor"), 0)->isChecked());
+    EXPECT_EQ(app->state.zorstatus, 0);
+    EXPECT_EQ(app->state.zorstartyr, 2006);
+    EXPECT_TRUE(control(QStringLiteral("framtotal"))->isEnabled());
+    // Clicking the ticked Yes keeps it ticked.
+    click(QStringLiteral("chkzor"), 0);
+    EXPECT_TRUE(control<QCheckBox>(QStringLiteral("chkzor"), 0)->isChecked());
+}
+
+TEST_F(ZorContrPage, NextNeedsASavedYearThenShowsTheScheduleEntry)
+{
+    open(kPage);
+    click(QStringLiteral("Cmdnewnext"));
+    EXPECT_EQ(app->messages.errors,
+              QStringList{
+                  QStringLiteral("Please input previous underutilized contribution information.")});
+    EXPECT_EQ(focused(), QStringLiteral("cmbcatchyr"));
+    app->messages.clear();
+    enterYear(QStringLiteral("2005"), QStringLiteral("40000"), QStringLiteral("4000"));
+    click(QStringLiteral("picnext"));
+    EXPECT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmzorsheet")));
+    EXPECT_TRUE(app->pages.isLoaded(kPage));
+}
+
+TEST_F(ZorContrPage, HelpAndClose)
+{
+    open(kPage);
+    click(QStringLiteral("cmdhelp"));
+    ASSERT_EQ(app->help.requests.size(), 1);
+    EXPECT_EQ(app->help.requests[0].page, kPage);
+    click(QStringLiteral("cmdclose"));
+    EXPECT_FALSE(app->pages.isLoaded(kPage));
+    EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzor")));
+    EXPECT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmnewmn")));
+}
+
+} // namespace
