@@ -286,8 +286,9 @@ void FrmZorSheet::get_payperiod(int nperiod)
 void FrmZorSheet::get_threeamount()
 {
     SharedState &s = ctx().state;
-    const double n = num::val(m_periods->currentText());
-    s.zorcount = SharedState::count(n >= 1 && n <= 32767 ? int(std::nearbyint(n)) : 0);
+    // A number of deductions that was refused is never used: the last one taken stands.
+    const ZorPeriods n = zor_check_periods(m_periods->currentText(), m_maxperiod);
+    if (n.accepted) s.zorcount = SharedState::count(n.count);
     const ZorPerPeriod per = ::get_threeamount(s.zorcontrib, s.zorcount);
     s.zorperamt = per.zorperamt;
     set_text(this, QStringLiteral("txtzoramt"), per.text);
@@ -377,11 +378,11 @@ void FrmZorSheet::periods_lost()
     const ZorPeriods p = zor_check_periods(m_periods->currentText(), m_maxperiod);
     m_periods->setEditText(p.text);
     if (!p.accepted) {
-        if (m_errshown == 0) {
-            ctx().messages.show_error(p.message);
-            m_errshown = 1;
-            focus_to(QStringLiteral("cmbpayperiod"));
-        }
+        // Refused each time the box is left with it, so that no number outside the list
+        // passes unnoticed.
+        ctx().messages.show_error(p.message);
+        m_errshown = 1;
+        focus_to(QStringLiteral("cmbpayperiod"));
         return;
     }
     // A typed number takes effect at once.

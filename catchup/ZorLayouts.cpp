@@ -210,7 +210,7 @@ QList<ControlSpec> frmzorsheet_controls()
     t << title(QStringLiteral("lblzor"), 3, 360, 240, 8400,
                QStringLiteral("Calculate your total ZOR underutilized contributions:"));
     t << line(QStringLiteral("Line1"), -1, 360, 660, 9000, 0);
-    t << shape(QStringLiteral("Shape1"), -1, 360, 840, 9000, 4200);
+    t << shape(QStringLiteral("Shape1"), -1, 360, 840, 9000, 4560);
 
     constexpr int kCaptionLeft = 600, kCaptionWidth = 5640, kDollarLeft = 6300;
     constexpr int kBoxLeft = 6480, kBoxWidth = 1500;
@@ -329,7 +329,10 @@ QList<ControlSpec> frmzorsheet1_controls()
         cell(QStringLiteral("lbltimes"), j + 3, kTimes, top + 300, 1800, kLeftMid);
         cell(QStringLiteral("lblamount"), j + 3, kAmount, top + 300, 1320, kRight);
     }
-    t << label(QStringLiteral("Label2"), 6, kYear, 5310, 780, 255, QStringLiteral("Total:"));
+    ControlSpec totalCaption =
+        label(QStringLiteral("Label2"), 6, kYear, 5310, 780, 255, QStringLiteral("Total:"));
+    totalCaption.alignment = kLeftMid;
+    t << totalCaption;
     cell(QStringLiteral("lblnumber"), 3, kNumber, 5310, 1380, kCentre);
     cell(QStringLiteral("lbltotal"), 3, kTotal, 5310, 1740, kRight);
     t.last().font = font(9);

@@ -1,0 +1,415 @@
+#include "catchup/FrmZorSheet.h"
+#include "catchup/ZorLayouts.h"
+#include "catchup/tests/CatchupFixture.h"
+#include "comparison/tests/QStringPrinter.h"
+#include "data/Database.h"
+#include "engine/CatchupStore.h"
+
+#include <QMouseEvent>
+
+namespace
+{
+
+const QString kPage = QStringLiteral("frmzorsheet");
+
+// Biweekly from the pay date of 14 January 2011, today 15 June 2011: the first date offered is
+// 15 July 2011 (1 July lies within 20 days); a first election's dates run to the end of 2013:
+// 13 in 2011, 26 in 2012 and 26 in 2013.
+class ZorSheetPage : public CatchupFixture
+{
+  protected:
+    ZorSheetPage() : CatchupFixture(QDate(2011, 6, 15)) {}
+
+    void SetUp() override
+    {
+        CatchupFixture::SetUp();
+        SharedState &s = app->state;
+        s.zortotal = 10000;
+        s.zorstartyr = 2011;
+        s.zorstatus = 0;
+    }
+
+    FrmZorSheet *page() { return qobject_cast<FrmZorSheet *>(app->pages.page(kPage)); }
+
+    QList<ScheduleRow> rows() { return app->db.catchup().schedule(); }
+
+    // Leaves whatever box has the focus for the Help button's neighbour, the total box.
+    void leaveTo(const QString &name) { focus(name); }
+};
+
+TEST_F(ZorSheetPage, FirstElectionOpensWithTheWholeAllowanceOverEveryDateLeft)
+{
+    open(kPage);
+    shoot(QStringLiteral("frmzorsheet.png"));
+    const SharedState &s = app->state;
+    EXPECT_EQ(text(QStringLiteral("lblunder")), QStringLiteral("10000.00"));
+    EXPECT_EQ(text(QStringLiteral("txtalready")), QStringLiteral("0.00"));
+    EXPECT_FALSE(control(QStringLiteral("txtalready"))->isEnabled());
+    EXPECT_FALSE(control(QStringLiteral("lblzoryr"), 0)->isVisible());
+    EXPECT_FALSE(control(QStringLiteral("lblzoryr"), 1)->isVisible());
+    EXPECT_EQ(text(QStringLiteral("txtzortotal")), QStringLiteral("10000.00"));
+    EXPECT_EQ(text(QStringLiteral("cmbretire")), QStringLiteral("2035"));
+    EXPECT_EQ(items(QStringLiteral("cmbretire")).first(), QStringLiteral("2011"));
+    EXPECT_EQ(items(QStringLiteral("cmbretire")).last(), QStringLiteral("2070"));
+    EXPECT_EQ(text(QStringLiteral("age")), QStringLiteral("65"));
+    EXPECT_EQ(s.retireage, 65);
+    EXPECT_EQ(text(QStringLiteral("cmbzorstart")), QStringLiteral("7/15/2011"));
+    EXPECT_EQ(items(QStringLiteral("cmbzorstart")).size(), 65);
+    EXPECT_EQ(items(QStringLiteral("cmbzorstart")).last(), QStringLiteral("12/27/2013"));
+    EXPECT_EQ(s.zorstartdate, QDate(2011, 7, 15));
+    EXPECT_EQ(s.basepaydate, QDate(2011, 1, 14));
+    EXPECT_EQ(page()->maxperiod(), 65);
+    EXPECT_EQ(text(QStringLiteral("cmbpayperiod")), QStringLiteral("65"));
+    EXPECT_EQ(items(QStringLiteral("cmbpayperiod")).size(), 65);
+    EXPECT_EQ(s.zorcount, 65);
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("153.85"));
+    EXPECT_NEAR(s.zorperamt, 10000.0 / 65, 1e-9);
+    EXPECT_DOUBLE_EQ(s.zorcontrib, 10000);
+    EXPECT_TRUE(control(QStringLiteral("Cmdnewnext"))->isEnabled());
+    EXPECT_TRUE(app->messages.all.isEmpty()) << app->messages.all.join('|').toStdString();
+    EXPECT_EQ(
+        text(QStringLiteral("lblzor"), 13),
+        QStringLiteral("Amount previously contributed to ZOR during your three year period:"));
+    EXPECT_EQ(text(QStringLiteral("lblzorstart")),
+              QStringLiteral("ZOR deduction commencement date:   "));
+    EXPECT_EQ(text(QStringLiteral("lblpaypop")), zorsheet_note(4));
+    EXPECT_TRUE(text(QStringLiteral("lblpaypop"))
+                    .contains(QStringLiteral("\"ZOR deduction commencement  date\"")));
+}
+
+TEST_F(ZorSheetPage, EarlierElectionAsksWhatWasContributedAndNarrowsTheWindow)
+{
+    app->state.zorstartyr = 2010;
+    app->state.zorstatus = 1;
+    open(kPage);
+    EXPECT_TRUE(control(QStringLiteral("txtalready"))->isEnabled());
+    EXPECT_TRUE(control(QStringLiteral("lblzoryr"), 1)->isVisible());
+    EXPECT_EQ(text(QStringLiteral("lblzoryr"), 1), QStringLiteral("2010"));
+    EXPECT_EQ(page()->maxperiod(), 39) << "the window ends with 2012";
+    EXPECT_EQ(items(QStringLiteral("cmbzorstart")).last(), QStringLiteral("12/28/2012"));
+
+    leaveTo(QStringLiteral("txtzortotal"));
+    EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral(
+                                        "Please input the amount previously contributed to ZOR.")});
+    EXPECT_EQ(focused(), QStringLiteral("txtalready"));
+
+    app->messages.clear();
+    type(QStringLiteral("txtalready"), QStringLiteral("2500"));
+    leaveTo(QStringLiteral("txtzortotal"));
+    EXPECT_EQ(text(QStringLiteral("txtalready")), QStringLiteral("2500.00"));
+    EXPECT_EQ(text(QStringLiteral("txtzortotal")), QStringLiteral("7500.00"));
+    EXPECT_DOUBLE_EQ(app->state.zorcontrib, 7500);
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("192.31"));
+
+    type(QStringLiteral("txtalready"), QStringLiteral("10000"));
+    leaveTo(QStringLiteral("txtzortotal"));
+    EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("The data is invalid.")});
+    EXPECT_EQ(text(QStringLiteral("txtalready")), QStringLiteral("0.00"));
+    EXPECT_EQ(text(QStringLiteral("txtzortotal")), QStringLiteral("10000.00"));
+}
+
+TEST_F(ZorSheetPage, RetirementThisYearIsRefusedOnceAndAnEarlyOneShortensTheDates)
+{
+    open(kPage);
+    focus(QStringLiteral("cmbretire"));
+    choose(QStringLiteral("cmbretire"), QStringLiteral("2011"));
+    EXPECT_EQ(app->messages.errors,
+              QStringList{QStringLiteral("As per IRS regulations, you may not contribute to ZOR in "
+                                         "the same year that you retire.")});
+    EXPECT_FALSE(control(QStringLiteral("cmbzorstart"))->isVisible());
+    EXPECT_FALSE(control(QStringLiteral("txtzoramt"))->isVisible());
+    EXPECT_FALSE(control(QStringLiteral("Cmdnewnext"))->isEnabled());
+    EXPECT_EQ(app->state.retireage, 65) << "the age stays";
+    choose(QStringLiteral("cmbretire"), QStringLiteral("2011"));
+    EXPECT_EQ(app->messages.errors.size(), 1) << "no second message while it stands";
+
+    choose(QStringLiteral("cmbretire"), QStringLiteral("2012"));
+    EXPECT_TRUE(control(QStringLiteral("cmbzorstart"))->isVisible());
+    EXPECT_TRUE(control(QStringLiteral("Cmdnewnext"))->isEnabled());
+    EXPECT_EQ(app->state.retireage, 42);
+    EXPECT_EQ(text(QStringLiteral("age")), QStringLiteral("42"));
+    EXPECT_EQ(page()->maxperiod(), 13) << "nothing in the retirement year";
+    EXPECT_EQ(items(QStringLiteral("cmbzorstart")).last(), QStringLiteral("12/30/2011"));
+}
+
+TEST_F(ZorSheetPage, RefusedFirstDateGivesBackTheLastOneAccepted)
+{
+    open(kPage);
+    focus(QStringLiteral("cmbzorstart"));
+    choose(QStringLiteral("cmbzorstart"), QStringLiteral("1/13/2012"));
+    EXPECT_EQ(app->state.zorstartdate, QDate(2012, 1, 13));
+    EXPECT_EQ(page()->maxperiod(), 52);
+    EXPECT_EQ(text(QStringLiteral("cmbpayperiod")), QStringLiteral("52"));
+    EXPECT_EQ(focused(), QStringLiteral("cmbpayperiod"));
+    EXPECT_TRUE(app->messages.all.isEmpty());
+
+    focus(QStringLiteral("cmbzorstart"));
+    choose(QStringLiteral("cmbzorstart"), QStringLiteral("1/11/2013"));
+    EXPECT_EQ(
+        app->messages.errors,
+        QStringList{QStringLiteral(
+            "Select a ZOR deduction commencement date no later than 1 year into the future.")});
+    EXPECT_EQ(app->state.zorstartdate, QDate(2012, 1, 13));
+    EXPECT_EQ(text(QStringLiteral("cmbzorstart")), QStringLiteral("1/13/2012"));
+    EXPECT_EQ(page()->maxperiod(), 52);
+
+    // Typed: a date off the pay cycle is refused too; a text that is no date is put back.
+    app->messages.clear();
+    type(QStringLiteral("cmbzorstart"), QStringLiteral("2/11/2012"));
+    focus(QStringLiteral("txtzoramt"));
+    EXPECT_EQ(app->messages.errors.size(), 1);
+    EXPECT_EQ(text(QStringLiteral("cmbzorstart")), QStringLiteral("1/13/2012"));
+    type(QStringLiteral("cmbzorstart"), QStringLiteral("13/45/2011"));
+    focus(QStringLiteral("txtzoramt"));
+    EXPECT_EQ(text(QStringLiteral("cmbzorstart")), QStringLiteral("1/13/2012"));
+    // A typed date of the list takes effect at once.
+    type(QStringLiteral("cmbzorstart"), QStringLiteral("7/29/2011"));
+    focus(QStringLiteral("txtzoramt"));
+    EXPECT_EQ(app->state.zorstartdate, QDate(2011, 7, 29));
+    EXPECT_EQ(page()->maxperiod(), 64);
+}
+
+TEST_F(ZorSheetPage, NumberOfDeductionsIsAWholeNumberUpToTheMost)
+{
+    open(kPage);
+    struct Case {
+        const char *typed;
+        bool refused;
+        const char *shown;
+        const char *amount;
+    };
+    const Case cases[] = {
+        {"0", true, "0", "153.85"},     {"66", true, "66", "153.85"},
+        {"2.5", true, "2.5", "153.85"}, {"abc", false, "65", "153.85"},
+        {"10", false, "10", "1000.00"}, {"65", false, "65", "153.85"},
+    };
+    for (const Case &c : cases) {
+        app->messages.clear();
+        type(QStringLiteral("cmbpayperiod"), QString::fromLatin1(c.typed));
+        leaveTo(QStringLiteral("txtzortotal"));
+        EXPECT_EQ(app->messages.errors.size(), c.refused ? 1 : 0) << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(app->messages.errors.value(0), QStringLiteral("Invalid pay periods."))
+                << c.typed;
+            EXPECT_EQ(focused(), QStringLiteral("cmbpayperiod")) << c.typed;
+        }
+        EXPECT_EQ(text(QStringLiteral("cmbpayperiod")), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(text(QStringLiteral("txtzoramt")), QString::fromLatin1(c.amount)) << c.typed;
+    }
+}
+
+TEST_F(ZorSheetPage, TypedAmountPerPayPeriodSetsTheCountOrShrinksTheTotal)
+{
+    open(kPage);
+    type(QStringLiteral("txtzoramt"), QStringLiteral("500"));
+    leaveTo(QStringLiteral("txtzortotal"));
+    EXPECT_EQ(text(QStringLiteral("cmbpayperiod")), QStringLiteral("20"));
+    EXPECT_EQ(app->state.zorcount, 20);
+    EXPECT_EQ(text(QStringLiteral("txtzortotal")), QStringLiteral("10000.00"));
+
+    // 10,000 at 333.33 needs 31 deductions, more than the 20 chosen: the total shrinks.
+    type(QStringLiteral("txtzoramt"), QStringLiteral("333.33"));
+    focus(QStringLiteral("cmbretire"));
+    EXPECT_EQ(app->state.zorcount, 20);
+    EXPECT_EQ(text(QStringLiteral("txtzortotal")), QStringLiteral("6666.60"));
+    EXPECT_DOUBLE_EQ(app->state.zorcontrib, 6666.60);
+
+    type(QStringLiteral("txtzoramt"), QStringLiteral("1000"));
+    focus(QStringLiteral("cmbretire"));
+    EXPECT_EQ(text(QStringLiteral("cmbpayperiod")), QStringLiteral("7")) << "6,666.60 over 1,000";
+    EXPECT_EQ(text(QStringLiteral("txtzortotal")), QStringLiteral("6666.60"));
+
+    type(QStringLiteral("txtzoramt"), QStringLiteral("100"));
+    focus(QStringLiteral("cmbretire"));
+    EXPECT_EQ(text(QStringLiteral("txtzortotal")), QStringLiteral("700.00"))
+        << "7 deductions of 100";
+
+    app->messages.clear();
+    type(QStringLiteral("txtzoramt"), QStringLiteral("0.004"));
+    focus(QStringLiteral("cmbretire"));
+    EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("The data is invalid.")});
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("100.00"));
+    EXPECT_DOUBLE_EQ(app->state.zorperamt, 100);
+}
+
+TEST_F(ZorSheetPage, TotalIsHeldToTheAllowance)
+{
+    open(kPage);
+    struct Case {
+        const char *typed;
+        const char *shown;
+        bool refused;
+    };
+    const Case cases[] = {{"90000", "10000.00", false},
+                          {"-9000", "9000", false},
+                          {"abc", "10000.00", false},
+                          {"0", "0", true}};
+    for (const Case &c : cases) {
+        app->messages.clear();
+        type(QStringLiteral("txtzortotal"), QString::fromLatin1(c.typed));
+        focus(QStringLiteral("cmbretire"));
+        EXPECT_EQ(text(QStringLiteral("txtzortotal")), QString::fromLatin1(c.shown)) << c.typed;
+        EXPECT_EQ(app->messages.errors.size(), c.refused ? 1 : 0) << c.typed;
+    }
+    EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
+    EXPECT_DOUBLE_EQ(app->state.zorcontrib, 0);
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("0.00"));
+}
+
+TEST_F(ZorSheetPage, PaycheckPathCapsTheAmountAtTheDesiredNetPay)
+{
+    app->state.nwhichnew = 2;
+    app->state.newnet = 100;
+    open(kPage);
+    // Leaving the total: 10,000 over 65 is 153.85 a pay period, above the desired net pay.
+    focus(QStringLiteral("txtzoramt"));
+    const QString cap = QStringLiteral("The ZOR dollar amount can't exceed your paycheck.");
+    EXPECT_EQ(app->messages.errors, QStringList{cap});
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("100.00"));
+    EXPECT_EQ(text(QStringLiteral("txtzortotal")), QStringLiteral("6500.00"));
+    EXPECT_DOUBLE_EQ(app->state.zorcontrib, 6500);
+    EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
+
+    // A typed amount above it is capped too, and the focus goes back to it.
+    app->messages.clear();
+    type(QStringLiteral("txtzoramt"), QStringLiteral("150"));
+    focus(QStringLiteral("cmbretire"));
+    EXPECT_EQ(app->messages.errors, QStringList{cap});
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("100.00"));
+    EXPECT_EQ(focused(), QStringLiteral("txtzoramt"));
+    EXPECT_DOUBLE_EQ(app->state.zorperamt, 100);
+}
+
+TEST_F(ZorSheetPage, MenuPathHasNoPaycheckCap)
+{
+    app->state.newnet = 100;
+    open(kPage);
+    focus(QStringLiteral("txtzoramt"));
+    focus(QStringLiteral("txtzortotal"));
+    EXPECT_TRUE(app->messages.all.isEmpty());
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("153.85"));
+}
+
+TEST_F(ZorSheetPage, NextLaysTheDeductionsOutAndShowsTheWorksheet)
+{
+    open(kPage);
+    type(QStringLiteral("txtzortotal"), QStringLiteral("1000"));
+    type(QStringLiteral("txtzoramt"), QStringLiteral("300"));
+    click(QStringLiteral("Cmdnewnext"));
+    EXPECT_EQ(app->state.zorcount, 4);
+    EXPECT_EQ(app->state.zordone, 1);
+    EXPECT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmzorsheet1")));
+    EXPECT_TRUE(app->pages.isLoaded(kPage));
+    const QList<ScheduleRow> r = rows();
+    ASSERT_EQ(r.size(), 4);
+    const QDate dates[] = {{2011, 7, 15}, {2011, 7, 29}, {2011, 8, 12}, {2011, 8, 26}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(r[i].payorder, i + 1);
+        EXPECT_EQ(r[i].paydate, dates[i]);
+        EXPECT_DOUBLE_EQ(r[i].payamount.toDouble(), i < 3 ? 300 : 100);
+        EXPECT_EQ(r[i].flag, i < 3 ? 0 : 1);
+        EXPECT_EQ(r[i].year, 2011);
+        EXPECT_DOUBLE_EQ(r[i].goal, 16500);
+    }
+}
+
+TEST_F(ZorSheetPage, RoundingCentsGoToTheLastDeduction)
+{
+    open(kPage);
+    type(QStringLiteral("txtzortotal"), QStringLiteral("7500"));
+    type(QStringLiteral("cmbpayperiod"), QStringLiteral("26"));
+    focus(QStringLiteral("txtzoramt"));
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("288.46"));
+    click(QStringLiteral("picnext"));
+    const QList<ScheduleRow> r = rows();
+    ASSERT_EQ(r.size(), 26);
+    qint64 cents = 0;
+    for (const ScheduleRow &row : r)
+        cents += qRound64(row.payamount.toDouble() * 100);
+    EXPECT_EQ(cents, 750000) << "the rows add up to the total exactly";
+    EXPECT_DOUBLE_EQ(r.last().payamount.toDouble(), 288.50);
+    EXPECT_EQ(r.last().flag, 1);
+    EXPECT_EQ(r[12].year, 2011);
+    EXPECT_EQ(r[13].year, 2012);
+    EXPECT_EQ(r[13].payorder, 1);
+}
+
+TEST_F(ZorSheetPage, NextRefusalsLeaveNoEarlierScheduleBehind)
+{
+    open(kPage);
+    app->db.catchup().rebuild_schedule(
+        {ScheduleRow{1, QDate(2010, 1, 1), QStringLiteral("50.00"), 0, 2010, 0, 16500}});
+    type(QStringLiteral("txtzortotal"), QStringLiteral("0"));
+    focus(QStringLiteral("cmbretire"));
+    app->messages.clear();
+    // The total box, left again for Next, refuses the 0 once more; then Next refuses too.
+    click(QStringLiteral("Cmdnewnext"));
+    EXPECT_EQ(app->messages.errors, QStringList({QStringLiteral("The data is invalid."),
+                                                 QStringLiteral("The data is invalid.")}));
+    EXPECT_EQ(app->state.zordone, 0);
+    EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
+    EXPECT_TRUE(rows().isEmpty());
+    const ScheduleReportRow report = app->db.catchup().schedule_report();
+    EXPECT_EQ(report.years[0].yr, QString());
+    EXPECT_EQ(report.years[0].numpayd, QString());
+    EXPECT_EQ(report.yrpaytotal, QStringLiteral("$0.00"));
+}
+
+TEST_F(ZorSheetPage, MissingPayDateOfTheCycleIsReportedAndNothingIsOffered)
+{
+    database->exec(QStringLiteral("DELETE FROM paydate WHERE paycycle = 26"));
+    open(kPage);
+    ASSERT_FALSE(app->messages.errors.isEmpty());
+    EXPECT_TRUE(app->messages.errors[0].contains(QStringLiteral("Biweekly")))
+        << app->messages.errors[0].toStdString();
+    EXPECT_TRUE(items(QStringLiteral("cmbzorstart")).isEmpty());
+    EXPECT_EQ(page()->maxperiod(), 0);
+    app->messages.clear();
+    click(QStringLiteral("Cmdnewnext"));
+    EXPECT_EQ(app->messages.errors.size(), 1);
+    EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
+    EXPECT_EQ(app->state.zordone, 0);
+}
+
+TEST_F(ZorSheetPage, HoverNotesFollowThePointer)
+{
+    open(kPage);
+    const auto hover = [&](const QString &name) {
+        QWidget *w = control(name);
+        QMouseEvent move(QEvent::MouseMove, QPointF(w->rect().center()),
+                         w->mapToGlobal(QPointF(w->rect().center())), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(w, &move);
+    };
+    const QStringList notes{"lblunderpop", "lblcontrpop", "lblstartpop", "lblpaypop"};
+    const auto shownNotes = [&] {
+        QStringList out;
+        for (const QString &n : notes)
+            if (control(n)->isVisible()) out << n;
+        return out;
+    };
+    EXPECT_TRUE(shownNotes().isEmpty());
+    hover(QStringLiteral("lblcontr"));
+    EXPECT_EQ(shownNotes(), QStringList{"lblcontrpop"});
+    hover(QStringLiteral("lblunder"));
+    EXPECT_EQ(shownNotes(), QStringList{"lblunderpop"});
+    hover(QStringLiteral("lblpayper"));
+    EXPECT_EQ(shownNotes(), QStringList{"lblpaypop"});
+    focus(QStringLiteral("cmbzorstart"));
+    EXPECT_TRUE(shownNotes().isEmpty()) << "a list taking the focus hides them";
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(text(notes[n - 1]), zorsheet_note(n));
+}
+
+TEST_F(ZorSheetPage, HelpAndClose)
+{
+    open(kPage);
+    click(QStringLiteral("cmdhelp"));
+    ASSERT_EQ(app->help.requests.size(), 1);
+    EXPECT_EQ(app->help.requests[0].page, kPage);
+    click(QStringLiteral("cmdclose"));
+    EXPECT_FALSE(app->pages.isLoaded(kPage));
+    EXPECT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmnewmn")));
+}
+
+} // namespace
