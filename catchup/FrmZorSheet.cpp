@@ -1,6 +1,5 @@
 #include "catchup/FrmZorSheet.h"
 
-#include "catchup/ScheduleRows.h"
 #include "catchup/ZorLayouts.h"
 #include "data/Database.h"
 #include "engine/CatchupStore.h"
@@ -467,7 +466,7 @@ void FrmZorSheet::refuse_schedule()
     try {
         CatchupStore &store = ctx().db.catchup();
         store.rebuild_schedule({});
-        store.write_schedule_report(report_row(add_RptSheet({}, ctx().clock.today())));
+        store.write_schedule_report(add_RptSheet({}, ctx().clock.today()));
     } catch (const std::exception &e) {
         ctx().messages.show_error(QString::fromUtf8(e.what()));
     }
@@ -520,7 +519,7 @@ void FrmZorSheet::go_schedule()
         set_text(this, QStringLiteral("txtzortotal"), amount(s.zorcontrib));
     }
     try {
-        ctx().db.catchup().rebuild_schedule(table_rows(schedule.rows));
+        ctx().db.catchup().rebuild_schedule(schedule.rows);
     } catch (const std::exception &e) {
         ctx().messages.show_error(QString::fromUtf8(e.what()));
         s.zordone = 0;

@@ -1,6 +1,5 @@
 #include "catchup/FrmZorSheet1.h"
 
-#include "catchup/ScheduleRows.h"
 #include "catchup/ZorLayouts.h"
 #include "data/Database.h"
 #include "engine/CatchupStore.h"
@@ -88,8 +87,7 @@ void FrmZorSheet1::add_rptsheet()
 {
     try {
         CatchupStore &store = ctx().db.catchup();
-        store.write_schedule_report(
-            report_row(add_RptSheet(schedule_rows(store.schedule()), ctx().clock.today())));
+        store.write_schedule_report(add_RptSheet(store.schedule(), ctx().clock.today()));
     } catch (const std::exception &e) {
         ctx().messages.show_error(QString::fromUtf8(e.what()));
     }
@@ -97,14 +95,14 @@ void FrmZorSheet1::add_rptsheet()
 
 void FrmZorSheet1::get_zorlabel()
 {
-    QList<ScheduleRow> rows;
+    QList<ZorSheetRow> rows;
     try {
         rows = ctx().db.catchup().schedule();
     } catch (const std::exception &e) {
         ctx().messages.show_error(QString::fromUtf8(e.what()));
     }
     const ZorSummaryLabels labels =
-        zor_summary_labels(::get_zorlabel(schedule_rows(rows), ctx().state.zorstartdate));
+        zor_summary_labels(::get_zorlabel(rows, ctx().state.zorstartdate));
     for (size_t i = 0; i < 4; ++i) {
         set_text(this, QStringLiteral("lblnumber"), labels.lblnumber[i], int(i));
         set_text(this, QStringLiteral("lbltotal"), labels.lbltotal[i], int(i));

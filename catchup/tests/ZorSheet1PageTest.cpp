@@ -29,20 +29,14 @@ class ZorSheet1Page : public CatchupFixture
         s.zorstartdate = QDate(2005, 1, 14);
         s.zorperamt = 600;
         s.zorcontrib = 26000;
-        QList<ScheduleRow> rows;
+        QList<ZorSheetRow> rows;
         QDate d = s.zorstartdate;
         for (int k = 1; k <= 24; ++k, d = d.addDays(14))
-            rows << ScheduleRow{k,
-                                d,
-                                k < 24 ? QStringLiteral("600.00") : QStringLiteral("200.00"),
-                                k < 24 ? 0 : 1,
-                                2005,
-                                0,
-                                14000};
+            rows << ZorSheetRow{k, d, k < 24 ? 600.0 : 200.0, k < 24 ? 0 : 1, 2005, 0, 14000};
         while (d.year() == 2005)
             d = d.addDays(14);
         for (int k = 1; k <= 20; ++k, d = d.addDays(14))
-            rows << ScheduleRow{k, d, QStringLiteral("600.00"), 0, 2006, 24, 15000};
+            rows << ZorSheetRow{k, d, 600.0, 0, 2006, 24, 15000};
         app->db.catchup().rebuild_schedule(rows);
     }
 
@@ -93,21 +87,21 @@ TEST_F(ZorSheet1Page, SummarisesTheScheduleByYearAndFillsTheReportRows)
     }
 
     // The schedule report's row and the schedule fields of the report row.
-    const ScheduleReportRow r = app->db.catchup().schedule_report();
+    const ZorScheduleReport r = app->db.catchup().schedule_report();
     EXPECT_EQ(r.paydate, QStringLiteral("1/14/2005"));
-    EXPECT_EQ(r.years[0].yr, QStringLiteral("2005"));
-    EXPECT_EQ(r.years[0].payno, QStringLiteral("24"));
-    EXPECT_EQ(r.years[0].numpayd, QStringLiteral("No.1-No.23"));
-    EXPECT_EQ(r.years[0].numpaydl, QStringLiteral("No.24"));
-    EXPECT_EQ(r.years[0].eachpay, QStringLiteral("$600.00"));
-    EXPECT_EQ(r.years[0].eachpayl, QStringLiteral("$200.00"));
-    EXPECT_EQ(r.years[0].yrpay, QStringLiteral("14000"));
-    EXPECT_EQ(r.years[1].numpayd, QStringLiteral("No.25-No.44"));
-    EXPECT_EQ(r.years[1].numpaydl, QString());
-    EXPECT_EQ(r.years[1].eachpayl, QString());
-    EXPECT_EQ(r.years[1].yrpay, QStringLiteral("12000"));
-    EXPECT_EQ(r.years[2].yr, QString());
-    EXPECT_EQ(r.years[2].payno, QStringLiteral("0"));
+    EXPECT_EQ(r.yr[0], QStringLiteral("2005"));
+    EXPECT_EQ(r.payno[0], QStringLiteral("24"));
+    EXPECT_EQ(r.numpayd[0], QStringLiteral("No.1-No.23"));
+    EXPECT_EQ(r.numpaydl[0], QStringLiteral("No.24"));
+    EXPECT_EQ(r.eachpay[0], QStringLiteral("$600.00"));
+    EXPECT_EQ(r.eachpayl[0], QStringLiteral("$200.00"));
+    EXPECT_EQ(r.yrpay[0], QStringLiteral("14000"));
+    EXPECT_EQ(r.numpayd[1], QStringLiteral("No.25-No.44"));
+    EXPECT_EQ(r.numpaydl[1], QString());
+    EXPECT_EQ(r.eachpayl[1], QString());
+    EXPECT_EQ(r.yrpay[1], QStringLiteral("12000"));
+    EXPECT_EQ(r.yr[2], QString());
+    EXPECT_EQ(r.payno[2], QStringLiteral("0"));
     EXPECT_EQ(r.paynototal, QStringLiteral("44"));
     EXPECT_EQ(r.yrpaytotal, QStringLiteral("$26,000.00"));
     const QStringList goals{"14000", "15000", "15500"};

@@ -31,7 +31,7 @@ class ZorSheetPage : public CatchupFixture
 
     FrmZorSheet *page() { return qobject_cast<FrmZorSheet *>(app->pages.page(kPage)); }
 
-    QList<ScheduleRow> rows() { return app->db.catchup().schedule(); }
+    QList<ZorSheetRow> rows() { return app->db.catchup().schedule(); }
 
     // Leaves whatever box has the focus for the Help button's neighbour, the total box.
     void leaveTo(const QString &name) { focus(name); }
@@ -300,15 +300,15 @@ TEST_F(ZorSheetPage, NextLaysTheDeductionsOutAndShowsTheWorksheet)
     EXPECT_EQ(app->state.zordone, 1);
     EXPECT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmzorsheet1")));
     EXPECT_TRUE(app->pages.isLoaded(kPage));
-    const QList<ScheduleRow> r = rows();
+    const QList<ZorSheetRow> r = rows();
     ASSERT_EQ(r.size(), 4);
     const QDate dates[] = {{2011, 7, 15}, {2011, 7, 29}, {2011, 8, 12}, {2011, 8, 26}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(r[i].payorder, i + 1);
         EXPECT_EQ(r[i].paydate, dates[i]);
-        EXPECT_DOUBLE_EQ(r[i].payamount.toDouble(), i < 3 ? 300 : 100);
-        EXPECT_EQ(r[i].flag, i < 3 ? 0 : 1);
-        EXPECT_EQ(r[i].year, 2011);
+        EXPECT_DOUBLE_EQ(r[i].payamount, i < 3 ? 300 : 100);
+        EXPECT_EQ(r[i].Flag, i < 3 ? 0 : 1);
+        EXPECT_EQ(r[i].Year, 2011);
         EXPECT_DOUBLE_EQ(r[i].goal, 16500);
     }
 }
@@ -321,16 +321,16 @@ TEST_F(ZorSheetPage, RoundingCentsGoToTheLastDeduction)
     focus(QStringLiteral("txtzoramt"));
     EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("288.46"));
     click(QStringLiteral("picnext"));
-    const QList<ScheduleRow> r = rows();
+    const QList<ZorSheetRow> r = rows();
     ASSERT_EQ(r.size(), 26);
     qint64 cents = 0;
-    for (const ScheduleRow &row : r)
-        cents += qRound64(row.payamount.toDouble() * 100);
+    for (const ZorSheetRow &row : r)
+        cents += qRound64(row.payamount * 100);
     EXPECT_EQ(cents, 750000) << "the rows add up to the total exactly";
-    EXPECT_DOUBLE_EQ(r.last().payamount.toDouble(), 288.50);
-    EXPECT_EQ(r.last().flag, 1);
-    EXPECT_EQ(r[12].year, 2011);
-    EXPECT_EQ(r[13].year, 2012);
+    EXPECT_DOUBLE_EQ(r.last().payamount, 288.50);
+    EXPECT_EQ(r.last().Flag, 1);
+    EXPECT_EQ(r[12].Year, 2011);
+    EXPECT_EQ(r[13].Year, 2012);
     EXPECT_EQ(r[13].payorder, 1);
 }
 
@@ -338,7 +338,7 @@ TEST_F(ZorSheetPage, NextRefusalsLeaveNoEarlierScheduleBehind)
 {
     open(kPage);
     app->db.catchup().rebuild_schedule(
-        {ScheduleRow{1, QDate(2010, 1, 1), QStringLiteral("50.00"), 0, 2010, 0, 16500}});
+        {ZorSheetRow{1, QDate(2010, 1, 1), 50.0, 0, 2010, 0, 16500}});
     type(QStringLiteral("txtzortotal"), QStringLiteral("0"));
     focus(QStringLiteral("cmbretire"));
     app->messages.clear();
@@ -349,9 +349,9 @@ TEST_F(ZorSheetPage, NextRefusalsLeaveNoEarlierScheduleBehind)
     EXPECT_EQ(app->state.zordone, 0);
     EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
     EXPECT_TRUE(rows().isEmpty());
-    const ScheduleReportRow report = app->db.catchup().schedule_report();
-    EXPECT_EQ(report.years[0].yr, QString());
-    EXPECT_EQ(report.years[0].numpayd, QString());
+    const ZorScheduleReport report = app->db.catchup().schedule_report();
+    EXPECT_EQ(report.yr[0], QString());
+    EXPECT_EQ(report.numpayd[0], QString());
     EXPECT_EQ(report.yrpaytotal, QStringLiteral("$0.00"));
 }
 
