@@ -160,6 +160,30 @@ TEST_F(ZorContrPage, SavedYearReloadsAndIsOverwrittenOnlyOnYes)
     EXPECT_DOUBLE_EQ(app->state.zortotal, 17000);
 }
 
+TEST_F(ZorContrPage, AnyKeyOnOkSavesOnce)
+{
+    open(kPage);
+    focus(QStringLiteral("cmbcatchyr"));
+    choose(QStringLiteral("cmbcatchyr"), QStringLiteral("2001"));
+    type(QStringLiteral("txtsalary"), QStringLiteral("20000"));
+    type(QStringLiteral("txtcontr"), QStringLiteral("2000"));
+    focus(QStringLiteral("Cmdsave"));
+    QTest::keyClick(control(QStringLiteral("Cmdsave")), Qt::Key_X);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(rows().size(), 1) << "a letter on OK saves";
+    EXPECT_EQ(text(QStringLiteral("cmbcatchyr")), QStringLiteral("2002"));
+
+    // The year saved again with Return: the overwrite question comes once.
+    focus(QStringLiteral("cmbcatchyr"));
+    choose(QStringLiteral("cmbcatchyr"), QStringLiteral("2001"));
+    focus(QStringLiteral("Cmdsave"));
+    QTest::keyClick(control(QStringLiteral("Cmdsave")), Qt::Key_Return);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app->messages.questions,
+              QStringList{QStringLiteral("The 2001 data is in file. Overwrite it?")});
+    EXPECT_EQ(rows().size(), 1);
+}
+
 TEST_F(ZorContrPage, TotalAboveTheThreeYearMaximumIsCappedWithItsMessage)
 {
     app->clock.set(QDate(2006, 6, 15));
