@@ -355,12 +355,12 @@ TEST_F(ZorSheetPage, NextRefusalsLeaveNoEarlierScheduleBehind)
     EXPECT_EQ(report.yrpaytotal, QStringLiteral("$0.00"));
 }
 
-TEST_F(ZorSheetPage, MissingPayDateOfTheCycleIsReportedAndNothingIsOffered)
+TEST_F(ZorSheetPage, PayCycleWithoutAPayDateIsReportedAndNothingIsOffered)
 {
-    database->exec(QStringLiteral("DELETE FROM paydate WHERE paycycle = 26"));
+    app->state.nperiods = 12; // a cycle the file keeps no pay date for
     open(kPage);
     ASSERT_FALSE(app->messages.errors.isEmpty());
-    EXPECT_TRUE(app->messages.errors[0].contains(QStringLiteral("Biweekly")))
+    EXPECT_TRUE(app->messages.errors[0].contains(QStringLiteral("pay date")))
         << app->messages.errors[0].toStdString();
     EXPECT_TRUE(items(QStringLiteral("cmbzorstart")).isEmpty());
     EXPECT_EQ(page()->maxperiod(), 0);
