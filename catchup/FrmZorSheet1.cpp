@@ -8,7 +8,6 @@
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
 #include "engine/ZorSchedule.h"
-#include "reports/PrintReport.h"
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
@@ -16,6 +15,7 @@
 #include "ui/PageFlows.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
+#include "ui/Reports.h"
 #include "ui/Twips.h"
 
 #include <QPushButton>
@@ -137,7 +137,7 @@ void FrmZorSheet1::set_panel()
 
 void FrmZorSheet1::print()
 {
-    print_report(this, ctx().db, ctx().state);
+    ctx().reports.print_report(this);
 }
 
 void FrmZorSheet1::go_wksheet()

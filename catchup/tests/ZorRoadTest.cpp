@@ -3,7 +3,7 @@
 #include "comparison/tests/QStringPrinter.h"
 #include "data/Database.h"
 #include "engine/CatchupStore.h"
-#include "reports/PrintReport.h"
+#include "reports/ReportPrinter.h"
 #include "reports/tests/CapturePresenter.h"
 #include "testsupport/ModalAnswerer.h"
 
@@ -33,14 +33,12 @@ class ZorRoad : public CatchupFixture
         s.birthdate = SharedState::zeroDate();
         s.annsalary = 0;
         s.nperiods = 0;
-        set_report_presenter(&presenter);
+        printer = std::make_unique<ReportPrinter>(app->db, app->state, presenter,
+                                                  [] { ADD_FAILURE() << "exit"; });
+        app->reports.printer = printer.get();
     }
 
-    void TearDown() override
-    {
-        set_report_presenter(nullptr);
-        CatchupFixture::TearDown();
-    }
+    void TearDown() override { CatchupFixture::TearDown(); }
 
     void clickCheck(const QString &name, int index)
     {
@@ -86,6 +84,7 @@ class ZorRoad : public CatchupFixture
     QString top() const { return app->pages.top() ? app->pages.top()->objectName() : QString(); }
 
     CapturePresenter presenter;
+    std::unique_ptr<ReportPrinter> printer;
 };
 
 TEST_F(ZorRoad, FromTheMenuToThePrintedScheduleAndBack)

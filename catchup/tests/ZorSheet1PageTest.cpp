@@ -3,7 +3,7 @@
 #include "comparison/tests/QStringPrinter.h"
 #include "data/Database.h"
 #include "engine/CatchupStore.h"
-#include "reports/PrintReport.h"
+#include "reports/ReportPrinter.h"
 #include "reports/tests/CapturePresenter.h"
 #include "ui/Twips.h"
 
@@ -40,11 +40,7 @@ class ZorSheet1Page : public CatchupFixture
         app->db.catchup().rebuild_schedule(rows);
     }
 
-    void TearDown() override
-    {
-        set_report_presenter(nullptr);
-        CatchupFixture::TearDown();
-    }
+    void TearDown() override { CatchupFixture::TearDown(); }
 
     QVariant reportField(const QString &name) { return app->db.read_record("brannix").value(name); }
 };
@@ -181,7 +177,8 @@ TEST_F(ZorSheet1Page, PreviousReturnsToTheEntryAndCloseToTheMenu)
 TEST_F(ZorSheet1Page, PrintShowsTheScheduleReportAndReopensTheDatabase)
 {
     CapturePresenter presenter;
-    set_report_presenter(&presenter);
+    ReportPrinter printer(app->db, app->state, presenter, [] { ADD_FAILURE() << "exit"; });
+    app->reports.printer = &printer;
     open(kPage);
     const QString pdf = qEnvironmentVariable("ORMELL_SHOT_DIR");
     if (!pdf.isEmpty()) presenter.pdfFolder = pdf;
