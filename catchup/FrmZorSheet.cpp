@@ -234,7 +234,7 @@ void FrmZorSheet::get_firstpd()
     m_start->clear();
     std::optional<QDate> base;
     try {
-        base = ctx().db.paydate(s.nperiods);
+        base = ctx().db.ref().paydate(s.nperiods);
     } catch (const std::exception &e) {
         ctx().messages.show_error(QString::fromUtf8(e.what()));
     }

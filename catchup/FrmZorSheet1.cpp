@@ -116,7 +116,7 @@ void FrmZorSheet1::get_zorlabel()
 void FrmZorSheet1::add_zornote()
 {
     try {
-        ctx().db.update_report(::add_zornote(m_lblzoryear));
+        ctx().db.report().update_report(::add_zornote(m_lblzoryear));
     } catch (const std::exception &e) {
         ctx().messages.show_error(QString::fromUtf8(e.what()));
     }
