@@ -24,6 +24,15 @@ class PageStack : public QObject
     explicit PageStack(QMdiArea *area, QObject *parent = nullptr);
 
     void registerPage(const QString &name, Factory factory);
+    // The names pages are registered under (lower case), in no particular order.
+    QStringList registeredNames() const { return m_factories.keys(); }
+    // A new page of the name from its factory, as built and before its load: neither shown nor
+    // kept (the caller owns it). nullptr for a name not registered.
+    Page *make(const QString &name) const
+    {
+        const auto it = m_factories.constFind(name.trimmed().toLower());
+        return it == m_factories.constEnd() ? nullptr : (*it)();
+    }
 
     // Shows the page (loading it first when needed) on top of the others. Names ignore case.
     Page *show(const QString &name);

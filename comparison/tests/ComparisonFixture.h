@@ -1,8 +1,8 @@
 #pragma once
 
 #include "comparison/ComparisonPages.h"
-#include "comparison/tests/QStringPrinter.h"
 #include "data/tests/TestDatabase.h"
+#include "testsupport/CaseNames.h"
 #include "testsupport/TestApp.h"
 #include "ui/Controls.h"
 #include "ui/Page.h"

@@ -1,7 +1,7 @@
 #include "comparison/PayChart.h"
 
-#include "comparison/tests/QStringPrinter.h"
 #include "engine/SharedState.h"
+#include "testsupport/CaseNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
 #include "comparison/WorksheetBuilder.h"
 
-#include "comparison/tests/QStringPrinter.h"
 #include "engine/SharedState.h"
+#include "testsupport/CaseNames.h"
 
 #include "testsupport/WorkedExample.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace
 {
@@ -272,6 +273,11 @@ struct DifferenceCase {
     const char *projected, *projectedRate, *current, *currentRate;
 };
 
+void PrintTo(const DifferenceCase &d, std::ostream *os)
+{
+    *os << d.name << ": 457 at " << d.velrate << " % then " << d.velrate1 << " % of " << d.base;
+}
+
 class WorksheetDifference : public ::testing::TestWithParam<DifferenceCase>
 {
 };
@@ -315,6 +321,11 @@ struct FicaCase {
     const char *currentStar, *desiredStar;
     bool note;
 };
+
+void PrintTo(const FicaCase &f, std::ostream *os)
+{
+    *os << f.name;
+}
 
 class WorksheetFicaMarks : public ::testing::TestWithParam<FicaCase>
 {

@@ -464,6 +464,11 @@ struct FrequencyCase {
     const char *gross;
 };
 
+void PrintTo(const FrequencyCase &f, std::ostream *os)
+{
+    *os << f.nperiods << " pay periods (" << f.name << ")";
+}
+
 class WorksheetFrequencies : public ComparisonFixture,
                              public ::testing::WithParamInterface<FrequencyCase>
 {

@@ -1,5 +1,6 @@
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
+#include "testsupport/CaseNames.h"
 #include "testsupport/RecordingMessages.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace
@@ -16,6 +18,11 @@ struct ValCase {
     const char *text;
     double expected;
 };
+
+void PrintTo(const ValCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << "\" reads " << c.expected;
+}
 
 class TextToNumber : public ::testing::TestWithParam<ValCase>
 {
@@ -42,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ValCase{"1,2", 1}, ValCase{"1,23", 1}, ValCase{"1,2345", 1},
                       ValCase{",500", 0}, ValCase{"12.5,000", 12.5},
                       // Numbers that are not finite count as no number.
-                      ValCase{"1e400", 0}, ValCase{"-1e400", 0}));
+                      ValCase{"1e400", 0}, ValCase{"-1e400", 0}),
+    [](const auto &info) { return case_name(info.index, info.param.text); });
 
 // Sets the process locale for one test and puts the previous one back.
 class ProcessLocale
@@ -109,6 +117,11 @@ struct PictureCase {
     const char *expected;
 };
 
+void PrintTo(const PictureCase &c, std::ostream *os)
+{
+    *os << c.value << " in \"" << c.picture << "\" is \"" << c.expected << '"';
+}
+
 class Pictures : public ::testing::TestWithParam<PictureCase>
 {
 };
@@ -145,7 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{0.5, "#0.00", "0.50"}, PictureCase{12.5, "##0.00", "12.50"},
         PictureCase{1234.5, "##0.00", "1234.50"}, PictureCase{0.04, "##0.0", "0.0"},
         PictureCase{std::numeric_limits<double>::quiet_NaN(), "0.00", "0.00"},
-        PictureCase{std::numeric_limits<double>::infinity(), "#,##0.00", "0.00"}));
+        PictureCase{std::numeric_limits<double>::infinity(), "#,##0.00", "0.00"}),
+    [](const auto &info) { return case_name(info.index, info.param.expected); });
 
 TEST(Dates, PicturesAndParsing)
 {
@@ -189,6 +203,11 @@ struct RateCase {
     float expected;
 };
 
+void PrintTo(const RateCase &c, std::ostream *os)
+{
+    *os << '"' << c.text << "\" keeps " << c.expected;
+}
+
 class HalfPercentRule : public ::testing::TestWithParam<RateCase>
 {
 };
@@ -208,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RateCase{"2.55", 2}, RateCase{"10.26", 10}, RateCase{"7.5", 7.5f},
                       RateCase{"50", 50}, RateCase{"50.5", 50.5f}, RateCase{"", 0},
                       // No percentage at all: beyond the whole-number range of the rule.
-                      RateCase{"1e39", 0}, RateCase{"-1e39", 0}, RateCase{"1e300", 0}));
+                      RateCase{"1e39", 0}, RateCase{"-1e39", 0}, RateCase{"1e300", 0}),
+    [](const auto &info) { return case_name(info.index, info.param.text); });
 
 TEST(FixNegative, OnlyNegativeNumbersChange)
 {

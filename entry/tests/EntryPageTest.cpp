@@ -2,6 +2,7 @@
 #include "engine/SharedState.h"
 #include "entry/EntryProcs.h"
 #include "entry/FrmCur.h"
+#include "testsupport/CaseNames.h"
 #include "testsupport/ModalAnswerer.h"
 #include "testsupport/Settle.h"
 #include "testsupport/TestApp.h"
@@ -14,6 +15,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace
 {
@@ -318,6 +321,12 @@ struct KindCase {
     const char *expected;
 };
 
+void PrintTo(const KindCase &c, std::ostream *os)
+{
+    *os << "mode " << c.mode << " on " << c.control << ": \"" << c.before << "\" becomes \""
+        << c.expected << '"';
+}
+
 class PopKind : public EntryPageTest, public ::testing::WithParamInterface<KindCase>
 {
 };
@@ -341,7 +350,11 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{1, "chkplan_0", "X", "X"}, KindCase{0, "txtvel1amt", "X", "X"},
         KindCase{0, "picpension", "X", "PENSION"}, KindCase{0, "txtCommute", "X", "COMMUTE"},
         KindCase{0, "txthcfsa", "X", "HCFSA"}, KindCase{0, "picother", "X", "OTHER"},
-        KindCase{0, "txthealth", "X", "HEALTH"}, KindCase{0, "cmdclose", "Y", "Y"}));
+        KindCase{0, "txthealth", "X", "HEALTH"}, KindCase{0, "cmdclose", "Y", "Y"}),
+    [](const auto &info) {
+        return case_name(info.index, std::string(info.param.control) + "_mode" +
+                                         std::to_string(info.param.mode));
+    });
 
 TEST(PlanLayout, EveryPlanCodeHasItsCaptionAndFrames)
 {

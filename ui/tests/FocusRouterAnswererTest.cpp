@@ -184,6 +184,20 @@ TEST(FocusSettle, WaitsForTheConditionAndReportsATimeout)
     EXPECT_FALSE(settle([] { return false; }, 100));
 }
 
+// A focus chain that breaks (the dialog a test waits for never opens) fails within seconds,
+// not at the end of a long timeout.
+TEST(FocusSettle, ABrokenChainFailsSoonNotAtTheTimeout)
+{
+    ModalAnswerer ans;
+    ans.failOnProblems = false;
+    ans.expect(QStringLiteral("neverOpened"), ModalAnswerer::accept());
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_FALSE(settle([&] { return ans.done(); }, 30000));
+    EXPECT_LT(waited.elapsed(), 4000);
+    EXPECT_EQ(ans.remaining(), 1);
+}
+
 TEST(FocusSettle, IsNotAtRestWhileAModalWindowIsOpen)
 {
     AskDialog dialog;
