@@ -1,5 +1,5 @@
 #include "catchup/tests/CatchupFixture.h"
-#include "comparison/tests/QStringPrinter.h"
+#include "testsupport/CaseNames.h"
 
 #include "data/Database.h"
 #include "engine/CatchupStore.h"

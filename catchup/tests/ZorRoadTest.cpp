@@ -1,10 +1,10 @@
 #include "catchup/FrmZor.h"
 #include "catchup/tests/CatchupFixture.h"
-#include "comparison/tests/QStringPrinter.h"
 #include "data/Database.h"
 #include "engine/CatchupStore.h"
 #include "reports/ReportPrinter.h"
 #include "reports/tests/CapturePresenter.h"
+#include "testsupport/CaseNames.h"
 #include "testsupport/ModalAnswerer.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "catchup/FrmZorSheet.h"
 #include "catchup/ZorLayouts.h"
 #include "catchup/tests/CatchupFixture.h"
-#include "comparison/tests/QStringPrinter.h"
 #include "data/Database.h"
 #include "engine/CatchupStore.h"
+#include "testsupport/CaseNames.h"
 
 #include <QMouseEvent>
 
