@@ -5,6 +5,7 @@
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
 #include "entry/EntryProcs.h"
+#include "entry/EntryWiring.h"
 #include "entry/FrmCurLayout.h"
 #include "entry/TaxStatusDialog.h"
 #include "ui/AppContext.h"
@@ -52,11 +53,14 @@ FrmCur::FrmCur(AppContext &ctx, QWidget *parent) : Page(ctx, QStringLiteral("frm
     need<QCheckBox>(this, QStringLiteral("chkmarried"), 0)
         ->setChecked(true); // "Single", as designed
     m_router = new FocusRouter(this);
+    m_wiring = std::make_unique<EntryWiring>(ctx, this, m_router);
     m_married = CheckGroup({need<QCheckBox>(this, QStringLiteral("chkmarried"), 0),
                             need<QCheckBox>(this, QStringLiteral("chkmarried"), 1)},
                            0);
     wire();
 }
+
+FrmCur::~FrmCur() = default;
 
 void FrmCur::load()
 {
@@ -74,13 +78,9 @@ void FrmCur::wire()
     auto w = [this](const QString &name, int index = -1) {
         return need<QWidget>(this, name, index);
     };
+    EntryWiring &e = *m_wiring;
 
-    m_router->add(w(QStringLiteral("txtgross")), {.gotFocus = [procs] { procs().enter_gross(); },
-                                                  .lostFocus = [procs] { procs().get_gross(0); }});
-    m_router->add(w(QStringLiteral("picsal")), {.click = [this, procs] {
-                      finish_typing();
-                      procs().change_salary();
-                  }});
+    e.add_gross();
 
     for (int i = 0; i < 2; ++i)
         m_router->add(w(QStringLiteral("chkmarried"), i),
@@ -107,90 +107,21 @@ void FrmCur::wire()
                        .dblClick = [this] { exempt_got(); }});
 
     for (const auto &pair : kDeductionBoxes) {
-        const QString box = QLatin1String(pair[0]);
-        const QString pic = QLatin1String(pair[1]);
-        FocusRouter::Handlers h{.gotFocus = [procs] { procs().enter_deduct(0); }};
-        if (box == u"txtpension" || box == u"txtCommute") {
-            int *key = box == u"txtpension" ? &m_pensionkey : &m_commutekey;
-            h.keyPress = [key](QKeyEvent *e) {
-                if (!e->text().isEmpty()) *key = 1;
-                return false;
-            };
-            h.lostFocus = [this, procs, key, box] {
-                if (*key == 1) procs().chk_deduct(text_of(this, box));
-                *key = 0;
-            };
-        }
-        m_router->add(w(box), h);
-        m_router->add(w(pic), {.click = [this, procs, pic] {
-                          finish_typing();
-                          procs().enter_deduct(1, pic);
-                      }});
+        e.add_deduction(QLatin1String(pair[0]));
+        e.add_deduction_picture(QLatin1String(pair[1]));
     }
-
-    for (int i = 0; i < 5; ++i) {
-        QWidget *box = w(QStringLiteral("chkplan"), i);
-        m_router->add(box, {.gotFocus = [procs] { procs().enter_plan(); },
-                            .lostFocus = [this] { ctx().state.planfocus = 1; },
-                            .click = [procs] { procs().click_plan(); },
-                            .keyPress =
-                                [procs](QKeyEvent *e) {
-                                    // Any key on a plan box acts as a click on it; Tab still
-                                    // moves on.
-                                    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)
-                                        return false;
-                                    procs().click_plan();
-                                    return true;
-                                }});
-    }
-
-    for (const auto &pair : kPlanBoxes) {
-        const QString box = QLatin1String(pair[0]);
-        const QString pic = QLatin1String(pair[1]);
-        m_router->add(w(box), {.gotFocus = [procs, box] {
-                          EntryProcs p = procs();
-                          p.ask_plan(0);
-                          p.chk_deferral(box);
-                      }});
-        m_router->add(w(pic), {.click = [this, procs, box, pic] {
-                          finish_typing();
-                          EntryProcs p = procs();
-                          p.ask_plan(1, pic);
-                          p.chk_deferral(box);
-                      }});
-    }
+    e.add_plan_checks();
+    for (const auto &pair : kPlanBoxes)
+        e.add_plan_box(QLatin1String(pair[0]), QLatin1String(pair[1]));
     for (const char *name : kQuietBoxes)
         m_router->add(w(QLatin1String(name)), {});
 
-    m_router->add(w(QStringLiteral("picbirth")), {.click = [this, procs] {
-                      finish_typing();
-                      procs().set_birth(1);
-                  }});
-    m_router->add(w(QStringLiteral("picnext")), {.click = [this] {
-                      finish_typing();
-                      go_worksheet();
-                  }});
+    e.add_picture(QStringLiteral("picbirth"), [procs] { procs().set_birth(1); });
+    e.add_picture(QStringLiteral("picnext"), [this] { go_worksheet(); });
     m_router->add(w(QStringLiteral("Cmdnewwork")), {.click = [this] { go_worksheet(); }});
     m_router->add(w(QStringLiteral("cmdhelp")),
                   {.click = [this, &c] { c.help.show_help(this, 0); }});
     m_router->add(w(QStringLiteral("cmdclose")), {.click = [&c] { close_cur(c); }});
-}
-
-void FrmCur::finish_typing()
-{
-    QWidget *at = m_router->logical();
-    if (!at) return;
-    const QString name = at->objectName();
-    EntryProcs procs(ctx(), this);
-    if (name == u"txtgross") {
-        procs.get_gross(0);
-    } else if (name == u"txtpension" && m_pensionkey == 1) {
-        procs.chk_deduct(text_of(this, name));
-        m_pensionkey = 0;
-    } else if (name == u"txtCommute" && m_commutekey == 1) {
-        procs.chk_deduct(text_of(this, name));
-        m_commutekey = 0;
-    }
 }
 
 void FrmCur::marritem()

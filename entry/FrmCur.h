@@ -3,6 +3,9 @@
 #include "ui/CheckGroup.h"
 #include "ui/Page.h"
 
+#include <memory>
+
+class EntryWiring;
 class FocusRouter;
 
 // The paycheck entry page: the figures of one paystub, entered box by box through pop-ups as
@@ -12,6 +15,7 @@ class FrmCur : public Page
     Q_OBJECT
   public:
     explicit FrmCur(AppContext &ctx, QWidget *parent = nullptr);
+    ~FrmCur() override;
 
     void load() override;
 
@@ -26,14 +30,10 @@ class FrmCur : public Page
 
   private:
     void wire();
-    // A picture button takes no focus: what leaving the box being typed in checks (the gross
-    // pay, a typed pension or commuter amount) is done before the picture's own action.
-    void finish_typing();
     void exempt_got();
     void exempt_lost(int index);
 
     FocusRouter *m_router;
+    std::unique_ptr<EntryWiring> m_wiring;
     CheckGroup m_married;
-    int m_pensionkey = 0;
-    int m_commutekey = 0;
 };

@@ -7,6 +7,7 @@
 #include "engine/PlanLimits.h"
 #include "engine/SharedState.h"
 #include "entry/EntryProcs.h"
+#include "entry/EntryWiring.h"
 #include "projection/FrmFutureLayout.h"
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
@@ -44,8 +45,11 @@ FrmFuture::FrmFuture(AppContext &ctx, QWidget *parent)
     set_backcolor(this, QColor(192, 255, 192));
     build_controls(this, frmfuture_controls());
     m_router = new FocusRouter(this);
+    m_wiring = std::make_unique<EntryWiring>(ctx, this, m_router);
     wire();
 }
+
+FrmFuture::~FrmFuture() = default;
 
 void FrmFuture::load()
 {
@@ -63,114 +67,34 @@ void FrmFuture::wire()
     auto w = [this](const QString &name, int index = -1) {
         return need<QWidget>(this, name, index);
     };
+    EntryWiring &e = *m_wiring;
 
     // A gross pay typed into its box is taken when the box is left, as on the paycheck entry:
     // the pay the page shows is the pay the projection is made from.
-    m_router->add(w(QStringLiteral("txtgross")), {.gotFocus = [procs] { procs().enter_gross(); },
-                                                  .lostFocus = [procs] { procs().get_gross(0); }});
-    m_router->add(w(QStringLiteral("picsal")), {.click = [this, procs] {
-                      finish_typing();
-                      procs().change_salary();
-                  }});
-
-    auto keyed = [](int *flag) {
-        return [flag](QKeyEvent *e) {
-            if (!e->text().isEmpty()) *flag = 1;
-            return false;
-        };
-    };
-    auto leave = [this, procs](int *flag, const QString &box) {
-        return [this, procs, flag, box] {
-            if (*flag == 1) {
-                procs().chk_deduct(text_of(this, box));
-                *flag = 0;
-            }
-        };
-    };
-    m_router->add(w(QStringLiteral("txtpension")),
-                  {.gotFocus =
-                       [this, procs] {
-                           SharedState &s = ctx().state;
-                           if (s.planfocus == 1) s.planfocus = 2;
-                           procs().enter_deduct(0);
-                       },
-                   .lostFocus = leave(&pensionkeyed, QStringLiteral("txtpension")),
-                   .keyPress = keyed(&pensionkeyed)});
-    m_router->add(w(QStringLiteral("txtCommute")),
-                  {.gotFocus = [procs] { procs().enter_deduct(0); },
-                   .lostFocus = leave(&commutekeyed, QStringLiteral("txtCommute")),
-                   .keyPress = keyed(&commutekeyed)});
-    for (const char *pic : {"picpension", "picCommute"}) {
-        const QString name = QLatin1String(pic);
-        m_router->add(w(name), {.click = [this, procs, name] {
-                          finish_typing();
-                          procs().enter_deduct(1, name);
-                      }});
-    }
+    e.add_gross();
+    // The pension box follows the plan boxes when they were left for it.
+    e.add_deduction(QStringLiteral("txtpension"), [this] {
+        SharedState &s = ctx().state;
+        if (s.planfocus == 1) s.planfocus = 2;
+    });
+    e.add_deduction(QStringLiteral("txtCommute"));
+    for (const char *pic : {"picpension", "picCommute"})
+        e.add_deduction_picture(QLatin1String(pic));
     for (const char *pic : {"pichealth", "picdovra", "pichcfsa"})
         m_router->add(w(QLatin1String(pic)), {});
-    m_router->add(w(QStringLiteral("picbirth")), {.click = [this, procs] {
-                      finish_typing();
-                      procs().set_birth(1);
-                  }});
+    e.add_picture(QStringLiteral("picbirth"), [procs] { procs().set_birth(1); });
 
-    for (int i = 0; i < 5; ++i) {
-        m_router->add(w(QStringLiteral("chkplan"), i),
-                      {.gotFocus = [procs] { procs().enter_plan(); },
-                       .lostFocus = [this] { ctx().state.planfocus = 1; },
-                       .click = [procs] { procs().click_plan(); },
-                       .keyPress =
-                           [procs](QKeyEvent *) {
-                               // Any key on a plan box acts as a click on it (Tab and Backtab
-                               // still move on: the router keeps them).
-                               procs().click_plan();
-                               return true;
-                           }});
-    }
-
-    for (const auto &pair : kPlanBoxes) {
-        const QString box = QLatin1String(pair[0]);
-        const QString pic = QLatin1String(pair[1]);
-        m_router->add(w(box), {.gotFocus = [procs, box] {
-                          EntryProcs p = procs();
-                          p.ask_plan(0);
-                          p.chk_deferral(box);
-                      }});
-        m_router->add(w(pic), {.click = [this, procs, box, pic] {
-                          finish_typing();
-                          EntryProcs p = procs();
-                          p.ask_plan(1, pic);
-                          p.chk_deferral(box);
-                      }});
-    }
+    e.add_plan_checks();
+    for (const auto &pair : kPlanBoxes)
+        e.add_plan_box(QLatin1String(pair[0]), QLatin1String(pair[1]));
     for (const char *name : kQuietBoxes)
         m_router->add(w(QLatin1String(name)), {});
 
-    m_router->add(w(QStringLiteral("picnext")), {.click = [this] {
-                      finish_typing();
-                      go_now();
-                  }});
+    e.add_picture(QStringLiteral("picnext"), [this] { go_now(); });
     m_router->add(w(QStringLiteral("Cmdnewwork")), {.click = [this] { go_now(); }});
     m_router->add(w(QStringLiteral("cmdhelp")),
                   {.click = [this, &c] { c.help.show_help(this, 0); }});
     m_router->add(w(QStringLiteral("Cmdnewclose")), {.click = [&c] { close_future(c); }});
-}
-
-void FrmFuture::finish_typing()
-{
-    QWidget *at = m_router->logical();
-    if (!at) return;
-    const QString name = at->objectName();
-    EntryProcs procs(ctx(), this);
-    if (name == u"txtgross") {
-        procs.get_gross(0);
-    } else if (name == u"txtpension" && pensionkeyed == 1) {
-        procs.chk_deduct(text_of(this, name));
-        pensionkeyed = 0;
-    } else if (name == u"txtCommute" && commutekeyed == 1) {
-        procs.chk_deduct(text_of(this, name));
-        commutekeyed = 0;
-    }
 }
 
 int FrmFuture::chk_403b()

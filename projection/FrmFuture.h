@@ -2,6 +2,9 @@
 
 #include "ui/Page.h"
 
+#include <memory>
+
+class EntryWiring;
 class FocusRouter;
 
 // The projection's entry page: the paycheck figures the projection starts from (gross pay,
@@ -12,6 +15,7 @@ class FrmFuture : public Page
     Q_OBJECT
   public:
     explicit FrmFuture(AppContext &ctx, QWidget *parent = nullptr);
+    ~FrmFuture() override;
 
     void load() override;
 
@@ -24,11 +28,7 @@ class FrmFuture : public Page
 
   private:
     void wire();
-    // A picture button takes no focus: what leaving the box being typed in checks (the gross
-    // pay, a typed pension or commuter amount) is done before the picture's own action.
-    void finish_typing();
 
     FocusRouter *m_router;
-    int pensionkeyed = 0;
-    int commutekeyed = 0;
+    std::unique_ptr<EntryWiring> m_wiring;
 };
