@@ -2,36 +2,19 @@
 
 #include "engine/FullValue.h"
 #include "engine/Numbers.h"
+#include "engine/PlanLimits.h"
 
 #include <cmath>
 
 double set_goal(int ncatchyr)
 {
+    // From 2002 to 2011 an earlier year's limit is the 457 limit of that year; before and after,
+    // the catch-up table has figures of its own.
     if (ncatchyr <= 1997) return 7500;
     if (ncatchyr <= 2000) return 8000;
-    switch (ncatchyr) {
-    case 2001:
-        return 8500;
-    case 2002:
-        return 11000;
-    case 2003:
-        return 12000;
-    case 2004:
-        return 13000;
-    case 2005:
-        return 14000;
-    case 2006:
-        return 15000;
-    case 2007:
-    case 2008:
-        return 15500;
-    case 2009:
-    case 2010:
-    case 2011:
-        return 16500;
-    default:
-        return 17000;
-    }
+    if (ncatchyr == 2001) return 8500;
+    if (ncatchyr <= 2011) return get_yearlimit(ncatchyr);
+    return 17000;
 }
 
 QString maxcont(int curcatchyr, double yrsalary)
