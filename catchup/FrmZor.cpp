@@ -5,6 +5,7 @@
 #include "engine/CurrentAge.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
+#include "engine/PayFrequency.h"
 #include "engine/SharedState.h"
 #include "engine/ZorEligibility.h"
 #include "entry/EntryProcs.h"
@@ -204,34 +205,14 @@ int FrmZor::chk_period(int index)
             k = index;
         }
     }
-    const bool y2004 = ctx().clock.today().year() == 2004;
-    switch (k) {
-    case 0:
-        return y2004 ? 53 : 52;
-    case 1:
-        return y2004 ? 27 : 26;
-    case 2:
-        return 24;
-    case 3:
-        return 12;
-    case 4:
-        return 1;
-    default:
-        return 0;
-    }
+    return periods_of_box(k, ctx().clock.today().year());
 }
 
 void FrmZor::get_pay()
 {
-    const int n = ctx().state.nperiods;
-    int k = -1;
-    if (n == 24)
-        k = 2;
-    else if (n == 26 || n == 27)
-        k = 1;
-    else if (n == 52 || n == 53)
-        k = 0;
-    if (k < 0) return;
+    // Only the three frequencies the page offers are ticked from the stored count.
+    const int k = box_of_periods(ctx().state.nperiods);
+    if (k < 0 || k > 2) return;
     set_check(box("ChkPeriod", k), true);
     for (int j = 0; j < 3; ++j)
         if (j != k) set_check(box("ChkPeriod", j), false);

@@ -1,5 +1,7 @@
 #include "entry/SalaryDialog.h"
 
+#include "engine/PayFrequency.h"
+
 #include "engine/Clock.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
@@ -110,25 +112,6 @@ void SalaryDialog::Form_Load()
     m_loadedBasis = m_state.salbasis;
 }
 
-int SalaryDialog::periods_of(int index) const
-{
-    const bool leap = m_clock.today().year() == 2004; // the year with one pay date more
-    switch (index) {
-    case 0:
-        return leap ? 53 : 52;
-    case 1:
-        return leap ? 27 : 26;
-    case 2:
-        return 24;
-    case 3:
-        return 12;
-    case 4:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 void SalaryDialog::get_chkannu(int index)
 {
     // One basis at a time; unticking the only one ticks "Annually". 1 annual, 2 per pay period.
@@ -139,33 +122,12 @@ int SalaryDialog::get_chkperiod(int index)
 {
     // One frequency at a time; unticking the ticked one leaves none, and no pay periods.
     const int chosen = m_periods.clicked(index);
-    return chosen < 0 ? 0 : periods_of(chosen);
+    return chosen < 0 ? 0 : periods_of_box(chosen, m_clock.today().year());
 }
 
 void SalaryDialog::get_pick_period()
 {
-    int box = -1;
-    switch (m_state.nperiods) {
-    case 1:
-        box = 4;
-        break;
-    case 12:
-        box = 3;
-        break;
-    case 24:
-        box = 2;
-        break;
-    case 26:
-    case 27:
-        box = 1;
-        break;
-    case 52:
-    case 53:
-        box = 0;
-        break;
-    default:
-        break;
-    }
+    const int box = box_of_periods(m_state.nperiods);
     if (box >= 0) set_value(m_chkPeriod[box], true);
 }
 

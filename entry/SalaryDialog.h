@@ -36,7 +36,6 @@ class SalaryDialog : public EntryDialog
     void get_chkannu(int index);
     int get_chkperiod(int index);
     void get_pick_period();
-    int periods_of(int index) const;
 
     void ChkAnnu_Click(int index);
     void ChkPeriod_Click(int index);

@@ -154,4 +154,20 @@ TEST(PayDateStep, CyclesWithoutAStepGiveNoDate)
     EXPECT_FALSE(next_paydate(QDate(), 26).isValid());
 }
 
+TEST(PayFrequencyBoxes, EachBoxStandsForItsCountAndBack)
+{
+    // box, periods in an ordinary year, periods in 2004
+    const int cases[][3] = {{0, 52, 53}, {1, 26, 27}, {2, 24, 24}, {3, 12, 12}, {4, 1, 1}};
+    for (const auto &[box, ordinary, y2004] : cases) {
+        EXPECT_EQ(periods_of_box(box, 2005), ordinary) << box;
+        EXPECT_EQ(periods_of_box(box, 2004), y2004) << box;
+        EXPECT_EQ(box_of_periods(ordinary), box) << ordinary;
+        EXPECT_EQ(box_of_periods(y2004), box) << y2004;
+    }
+    EXPECT_EQ(periods_of_box(-1, 2005), 0);
+    EXPECT_EQ(periods_of_box(5, 2005), 0);
+    for (int n : {0, 2, 25, 54, -26})
+        EXPECT_EQ(box_of_periods(n), -1) << n;
+}
+
 } // namespace
