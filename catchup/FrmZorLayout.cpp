@@ -7,26 +7,17 @@ const QColor kPage(192, 255, 192);
 const QColor kTitle(0, 64, 64);
 const QColor kPanel(192, 192, 192);
 
-FontSpec arial(double pt = 8.25, bool bold = true)
-{
-    FontSpec f;
-    f.points = pt;
-    f.bold = bold;
-    return f;
-}
-
 ControlSpec label(const QString &name, int index, int l, int t, int w, int h,
-                  const QString &caption, const QString &parent = {}, FontSpec font = arial())
+                  const QString &caption, const QString &parent = {},
+                  FontSpec font = arial(8.25, true))
 {
-    ControlSpec s = control_row(ControlKind::Label, name, index, l, t, w, h, caption, parent);
-    s.font = font;
-    return s;
+    return label_row(name, index, l, t, w, h, caption, parent, font);
 }
 
 ControlSpec frame(const QString &name, int l, int t, int w, int h, const QString &caption)
 {
     ControlSpec s = control_row(ControlKind::Frame, name, -1, l, t, w, h, caption);
-    s.font = arial();
+    s.font = arial(8.25, true);
     s.back = kPage;
     return s;
 }
@@ -36,7 +27,7 @@ ControlSpec check(const QString &name, int index, int l, int t, int w, const QSt
 {
     ControlSpec s =
         control_row(ControlKind::CheckBox, name, index, l, t, w, 255, caption, parent, tab);
-    s.font = arial();
+    s.font = arial(8.25, true);
     return s;
 }
 
@@ -53,7 +44,7 @@ ControlSpec button(const QString &name, int index, int top, const QString &capti
 {
     ControlSpec s =
         control_row(ControlKind::Button, name, index, 80, top, 1000, 375, caption, parent, tab);
-    s.font = arial(9);
+    s.font = arial(9, true);
     return s;
 }
 
@@ -73,8 +64,9 @@ QList<ControlSpec> frmzor_controls()
         control_row(ControlKind::Line, QStringLiteral("Line1"), -1, 360, 780, 9000, 0);
     line.fore = kTitle;
     t << line;
-    ControlSpec sub = label(QStringLiteral("lblzortitle"), 1, 360, 900, 6000, 375,
-                            QStringLiteral("Eligibility Requirements for ZOR"), {}, arial(12));
+    ControlSpec sub =
+        label(QStringLiteral("lblzortitle"), 1, 360, 900, 6000, 375,
+              QStringLiteral("Eligibility Requirements for ZOR"), {}, arial(12, true));
     sub.fore = kTitle;
     t << sub;
 
@@ -130,7 +122,8 @@ QList<ControlSpec> frmzor_controls()
                fb);
     t << label(QStringLiteral("lblzor"), 6, 6480, 240, 1320, 255,
                QStringLiteral("........................"), fb);
-    ControlSpec age = label(QStringLiteral("lblage"), -1, 7860, 225, 900, 285, {}, fb, arial(9.75));
+    ControlSpec age =
+        label(QStringLiteral("lblage"), -1, 7860, 225, 900, 285, {}, fb, arial(9.75, true));
     age.back = QColor(Qt::white);
     age.alignment = int(Qt::AlignHCenter | Qt::AlignVCenter);
     t << age;

@@ -6,14 +6,6 @@ namespace
 const QColor kPage(192, 255, 192);
 const QColor kTitle(0, 64, 64);
 
-FontSpec arial(double pt = 8.25, bool bold = false)
-{
-    FontSpec f;
-    f.points = pt;
-    f.bold = bold;
-    return f;
-}
-
 ControlSpec label(const QString &name, int index, int l, int t, int w, int h,
                   const QString &caption, const QString &parent = {},
                   FontSpec font = arial(8.25, true))

@@ -5,17 +5,6 @@
 namespace report_items
 {
 
-FontSpec arial(double points, bool bold, bool italic, bool underline)
-{
-    FontSpec f;
-    f.family = QStringLiteral("Arial");
-    f.points = points;
-    f.bold = bold;
-    f.italic = italic;
-    f.underline = underline;
-    return f;
-}
-
 FontSpec times(double points, bool bold, bool italic, bool underline)
 {
     FontSpec f = arial(points, bold, italic, underline);

@@ -10,7 +10,7 @@
 namespace report_items
 {
 
-FontSpec arial(double points, bool bold = false, bool italic = false, bool underline = false);
+using ::arial;
 FontSpec times(double points, bool bold = false, bool italic = false, bool underline = false);
 
 // A literal text; no font takes the report's default font.

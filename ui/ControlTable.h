@@ -33,6 +33,18 @@ struct FontSpec {
     bool underline = false;
 };
 
+// A designed font: Arial at `points`, as the control tables and report layouts give it.
+inline FontSpec arial(double points = 8.25, bool bold = false, bool italic = false,
+                      bool underline = false)
+{
+    FontSpec f;
+    f.points = points;
+    f.bold = bold;
+    f.italic = italic;
+    f.underline = underline;
+    return f;
+}
+
 struct ControlSpec {
     QString name{}; // objectName; an array element becomes name_index
     int index = -1; // index within a control array, -1 for none
@@ -83,5 +95,16 @@ inline ControlSpec control_row(ControlKind kind, const QString &name, int index,
     s.caption = caption;
     s.parent = parent;
     s.tabIndex = tabIndex;
+    return s;
+}
+
+// A label row of a control table in its font.
+inline ControlSpec label_row(const QString &name, int index, int left, int top, int width,
+                             int height, const QString &caption, const QString &parent,
+                             const FontSpec &font)
+{
+    ControlSpec s =
+        control_row(ControlKind::Label, name, index, left, top, width, height, caption, parent);
+    s.font = font;
     return s;
 }
