@@ -98,7 +98,7 @@ QList<ControlSpec> frmfuture_controls()
 
     t << label(QStringLiteral("lblgross"), -1, 360, 1120, 2700, 255,
                QStringLiteral("Gross Income: (Regular Pay)"), {}, arial(9.75, true));
-    t << label(QStringLiteral("lbldollar"), 1, 3060, 1120, 150, 255, QStringLiteral("$"));
+    t << label(QStringLiteral("lbldollar"), 1, 3100, 1120, 130, 255, QStringLiteral("$"));
     t << box(QStringLiteral("txtgross"), 3240, 1080, 1450, {}, false, 0);
     t << picture(QStringLiteral("picsal"), 4760, 1080, {});
 

@@ -80,9 +80,9 @@ QList<ControlSpec> frmnow_controls()
     t << box(QStringLiteral("txtcuramt"), 2520, 1920, 1215, {}, 0);
     t << label(QStringLiteral("lblbirth"), 0, 5040, 1350, 2200, 255,
                QStringLiteral("Date of Birth:"));
-    t << box(QStringLiteral("txtbirth"), 7320, 1320, 1000, {}, 7, true);
+    t << box(QStringLiteral("txtbirth"), 7320, 1320, 1065, {}, 7, true);
     t << picture(QStringLiteral("picbirth"), 8400, 1320, 255, 255,
-                 QStringLiteral(":/projentry/art/entry-edit.png"));
+                 QStringLiteral(":/projentry/art/entry-edit-small.png"));
     t << label(QStringLiteral("lblretire"), 0, 5040, 1800, 2400, 600,
                QStringLiteral("Expected Retirement Age (from City service):"));
     ControlSpec retire = control_row(ControlKind::ComboBox, QStringLiteral("cmbretire"), -1, 7560,

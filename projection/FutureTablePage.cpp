@@ -22,7 +22,7 @@ FutureTablePage::FutureTablePage(AppContext &ctx, QWidget *parent)
                               .left = 1200,
                               .top = 1440,
                               .width = 8400,
-                              .height = 495,
+                              .height = 735,
                               .caption = QStringLiteral("How Will My 457 And/Or 401(k) Velmont "
                                                         "Account Look In The Future?"),
                               .font = {QStringLiteral("Times New Roman"), 14.25, true},
@@ -31,7 +31,7 @@ FutureTablePage::FutureTablePage(AppContext &ctx, QWidget *parent)
                              {.name = QStringLiteral("lblnote"),
                               .kind = ControlKind::Label,
                               .left = 1200,
-                              .top = 2160,
+                              .top = 2280,
                               .width = 8400,
                               .height = 735,
                               .font = {QStringLiteral("Arial"), 9.75},
