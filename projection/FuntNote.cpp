@@ -1,0 +1,76 @@
+#include "projection/FuntNote.h"
+
+#include "engine/PayFrequency.h"
+#include "engine/SharedState.h"
+#include "ui/ControlTable.h"
+#include "ui/Controls.h"
+#include "ui/Geometry.h"
+#include "ui/Twips.h"
+
+#include <QPushButton>
+
+QString FuntNote::frequencyNote(const QString &payfreq)
+{
+    return QStringLiteral("The information on this sheet assumes that your ") + payfreq.toLower() +
+           QStringLiteral(" contribution and estimated rate of return remains constant over the "
+                          "years you expect to be in the Velmont Plan. Also, this illustration "
+                          "does not include administrative fees.  ");
+}
+
+FuntNote::FuntNote(const SharedState &state, QWidget *parent) : QDialog(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("frmfunt"));
+    setWindowTitle(QStringLiteral("Ormell"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::CustomizeWindowHint);
+    set_backcolor(this, Qt::white);
+    const QColor red(128, 0, 0);
+    const FontSpec text{QStringLiteral("Times New Roman"), 9};
+    auto note = [&](int index, int top, int height, const QString &caption) {
+        ControlSpec s = control_row(ControlKind::Label, QStringLiteral("lblnote1"), index, 360, top,
+                                    7215, height, caption);
+        s.font = text;
+        s.fore = red;
+        return s;
+    };
+    ControlSpec please = control_row(ControlKind::Label, QStringLiteral("lblnote1"), 5, 360, 120,
+                                     1815, 375, QStringLiteral("Please Note:"));
+    please.font = {QStringLiteral("Times New Roman"), 12, true};
+    please.fore = red;
+    ControlSpec ok = control_row(ControlKind::Button, QStringLiteral("cmdnoteok"), -1, 6840, 3960,
+                                 795, 375, QStringLiteral("OK"));
+    ok.font = {QStringLiteral("Times New Roman"), 8.25, true};
+    ok.fore = red;
+    ok.back = QColor(192, 192, 192);
+    build_controls(
+        this,
+        {please,
+         note(4, 540, 735,
+              QStringLiteral("The Assumed Rates of Returns for the Future are based on historical "
+                             "returns, volatility and correlations, but not exclusively. They are "
+                             "forward-looking, therefore, they will not match historical "
+                             "returns.")),
+         note(0, 1380, 735, frequencyNote(get_payfreq(state))),
+         note(1, 2220, 495,
+              QStringLiteral("Since this illustration is only an estimate of the future value of "
+                             "your account, you should contact your financial advisor before "
+                             "making any investment decision.")),
+         note(2, 2820, 495,
+              QStringLiteral("This worksheet is not intended nor shall it in any way be construed "
+                             "as a guarantee of rate of return, account value or tax treatment.")),
+         note(3, 3420, 495,
+              QStringLiteral("Any changes made in your deferral percentage on this software "
+                             "program are for illustrative purposes only and will not affect your "
+                             "account.")),
+         ok});
+    resize(px(kWidth), px(kHeight));
+    auto *button = need<QPushButton>(this, QStringLiteral("cmdnoteok"));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void FuntNote::showEvent(QShowEvent *event)
+{
+    place_dialog(this, m_state);
+    QDialog::showEvent(event);
+}
