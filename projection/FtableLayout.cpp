@@ -33,7 +33,7 @@ QList<ControlSpec> ftable_controls()
 
     // The choice of years and rate, and the age at separation.
     t << choices(QStringLiteral("Retirement Age:"),
-                 QStringLiteral("Years until separation from City service:"), 3360, 7080);
+                 QStringLiteral("Years until separation from City service:"), 3300, 7200);
 
     // Contributions (left) and existing savings (right), then the total.
     t << shape(QStringLiteral("Shape1"), 120, 2580, 4740, 1020);

@@ -16,11 +16,8 @@ class FtablePage : public ResultPage
     bool ftb_get_value() override;
     void tblchart() override;
 
-    // The plans shown in the deferral rows, top to bottom, for a plan code: 0 457, 1 Roth 457,
-    // 2 pre-tax 401(k), 3 Roth 401(k). The 403(b) digit has no row.
-    static QList<int> deferral_rows(const QString &selplan);
-
-    int ncol() const { return m_ncol; }
+    // The rate (1 to 4) the chart shows: that of the last lookup that found its column.
+    int chartRate() const { return m_rate; }
     // Whether the load offered the way on to the catch-up future value page.
     bool offersNext() const { return m_next; }
 
@@ -32,11 +29,9 @@ class FtablePage : public ResultPage
   private:
     void layNext(bool next);
     void fillDeferrals();
-    void fillRates();
     void showNote();
 
-    ProjectionTable m_table;
-    QString m_seachpay;
-    int m_ncol = -1;
+    QList<projection::FutureRow> m_rows;
+    int m_rate = 0;
     bool m_next = false;
 };

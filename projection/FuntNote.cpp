@@ -1,6 +1,6 @@
 #include "projection/FuntNote.h"
 
-#include "engine/PayFrequency.h"
+#include "engine/ProjectionChoice.h"
 #include "engine/SharedState.h"
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
@@ -8,14 +8,6 @@
 #include "ui/Twips.h"
 
 #include <QPushButton>
-
-QString FuntNote::frequencyNote(const QString &payfreq)
-{
-    return QStringLiteral("The information on this sheet assumes that your ") + payfreq.toLower() +
-           QStringLiteral(" contribution and estimated rate of return remains constant over the "
-                          "years you expect to be in the Velmont Plan. Also, this illustration "
-                          "does not include administrative fees.  ");
-}
 
 FuntNote::FuntNote(const SharedState &state, QWidget *parent) : QDialog(parent), m_state(state)
 {
@@ -42,27 +34,10 @@ FuntNote::FuntNote(const SharedState &state, QWidget *parent) : QDialog(parent),
     ok.font = {QStringLiteral("Times New Roman"), 8.25, true};
     ok.fore = red;
     ok.back = QColor(192, 192, 192);
-    build_controls(
-        this,
-        {please,
-         note(4, 540, 735,
-              QStringLiteral("The Assumed Rates of Returns for the Future are based on historical "
-                             "returns, volatility and correlations, but not exclusively. They are "
-                             "forward-looking, therefore, they will not match historical "
-                             "returns.")),
-         note(0, 1380, 735, frequencyNote(get_payfreq(state))),
-         note(1, 2220, 495,
-              QStringLiteral("Since this illustration is only an estimate of the future value of "
-                             "your account, you should contact your financial advisor before "
-                             "making any investment decision.")),
-         note(2, 2820, 495,
-              QStringLiteral("This worksheet is not intended nor shall it in any way be construed "
-                             "as a guarantee of rate of return, account value or tax treatment.")),
-         note(3, 3420, 495,
-              QStringLiteral("Any changes made in your deferral percentage on this software "
-                             "program are for illustrative purposes only and will not affect your "
-                             "account.")),
-         ok});
+    const QStringList texts = projection::note_texts(state.nperiods);
+    build_controls(this, {please, note(4, 540, 735, texts[0]), note(0, 1380, 735, texts[1]),
+                          note(1, 2220, 495, texts[2]), note(2, 2820, 495, texts[3]),
+                          note(3, 3420, 495, texts[4]), ok});
     resize(px(kWidth), px(kHeight));
     auto *button = need<QPushButton>(this, QStringLiteral("cmdnoteok"));
     button->setAutoDefault(false);

@@ -15,9 +15,6 @@ class FuntNote : public QDialog
 
     explicit FuntNote(const SharedState &state, QWidget *parent = nullptr);
 
-    // The note on the pay frequency (lblnote1(0)) for a pay frequency's name.
-    static QString frequencyNote(const QString &payfreq);
-
   protected:
     void showEvent(QShowEvent *event) override;
 

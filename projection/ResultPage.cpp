@@ -13,14 +13,11 @@
 #include "ui/Help.h"
 #include "ui/PageFlows.h"
 #include "ui/PageStack.h"
-#include "ui/PictureBox.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
-#include <cmath>
 
 ResultPage::ResultPage(AppContext &ctx, const QString &name) : Page(ctx, name)
 {
@@ -92,75 +89,65 @@ void ResultPage::wireButtons()
             w->setFocusPolicy(Qt::NoFocus);
 }
 
-int ResultPage::ftb_par_age() const
-{
-    return int(std::nearbyint(num::val(m_year->currentText()) + ctx().state.curage));
-}
-
-double ResultPage::ftbl_fld_r(int period, double eachpay, int cmbyear)
-{
-    return period * eachpay * cmbyear;
-}
-
-QString ResultPage::rateId(const QString &entry)
-{
-    try {
-        return get_rateid(ctx().db, entry.chopped(1));
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-        return {};
-    }
-}
-
-QString ResultPage::rateValue(const QString &id)
-{
-    try {
-        return get_rateval(ctx().db, id);
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-        return {};
-    }
-}
-
 void ResultPage::startFocus()
 {
     m_router->start(m_year);
 }
 
-void ResultPage::fillYears(const ProjectionTable &table)
+void ResultPage::fillYears(const QStringList &entries)
 {
-    m_nrows = table.rowCount();
+    m_nrows = int(entries.size());
     m_year->clear();
-    // The entries and the default text share one form, the bare digits, so that leaving the
-    // untouched box finds its text among the entries.
-    for (int r = 0; r < table.rowCount(); ++r)
-        m_year->addItem(table.yearText(r));
+    m_year->addItems(entries);
     const QString last = QString::number(m_nrows);
     const int at = m_year->findText(last, Qt::MatchExactly);
     if (at >= 0) m_year->setCurrentIndex(at);
     m_year->setEditText(last);
 }
 
-ProjectionTable ResultPage::readTable(bool catchUp)
+void ResultPage::fillRates(const QStringList &entries)
 {
-    try {
-        return catchUp ? read_zorfuture_table(ctx().db) : read_future_table(ctx().db);
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-        return {};
-    }
+    m_rate->clear();
+    m_rate->addItems(entries);
+    if (!entries.isEmpty()) m_rate->setCurrentIndex(0);
 }
 
-bool ResultPage::writeReport(const QList<QPair<QString, QVariant>> &fields)
+projection::Choice ResultPage::choice()
+{
+    projection::Choice c;
+    c.yearText = m_year->currentText();
+    c.rateText = m_rate->currentText();
+    c.rateId = c.rateText.isEmpty() ? 0 : guarded<int>([&] {
+        return num::val(get_rateid(ctx().db, c.rateText.chopped(1)));
+    });
+    return c;
+}
+
+bool ResultPage::writeReport(const projection::ReportFields &fields)
 {
     m_reportFields = fields;
-    try {
+    return guarded<bool>([&] {
         ctx().db.update_report(fields);
         return true;
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-        return false;
+    });
+}
+
+void ResultPage::drawChart(const QList<projection::ChartRow> &rows, int series)
+{
+    m_chart->setColumnCount(series);
+    m_chart->setRowCount(int(rows.size()));
+    for (int r = 1; r <= rows.size(); ++r) {
+        const projection::ChartRow &row = rows[r - 1];
+        for (int c = 1; c <= series && c <= row.values.size(); ++c)
+            m_chart->setCell(r, c, row.values[c - 1]);
+        m_chart->setRowLabel(r, row.label);
     }
+    m_chart->refresh();
+}
+
+void ResultPage::showError(const std::exception &e)
+{
+    ctx().messages.show_error(QString::fromUtf8(e.what()));
 }
 
 void ResultPage::rateClicked()
@@ -177,17 +164,20 @@ void ResultPage::yearClicked()
 
 void ResultPage::check(QComboBox *box)
 {
-    const QString text = box->currentText();
+    QStringList entries;
     for (int i = 0; i < box->count(); ++i)
-        if (box->itemText(i) == text) return;
-    SharedState &s = ctx().state;
-    if (s.chkonce != 0) return;
-    s.chkonce = 1;
+        entries << box->itemText(i);
+    const std::optional<QString> replaced =
+        projection::chk_choice(box->currentText(), entries, ctx().state.chkonce);
+    if (!replaced) return;
     if (box->count() > 0) box->setCurrentIndex(0);
-    box->setEditText(box->count() > 0 ? box->itemText(0) : QString());
+    box->setEditText(*replaced);
     ftb_get_value();
     tblchart();
-    m_router->requestFocus(box);
+    // The box takes the focus again, which lets the next unlisted text be replaced as well.
+    // The router runs no GotFocus for a focus sent back by a LostFocus, so the reset is made
+    // here; a box without entries keeps the guard, so that the user can leave it.
+    if (m_router->requestFocus(box) && box->count() > 0) ctx().state.chkonce = 0;
 }
 
 void ResultPage::chk_rate()

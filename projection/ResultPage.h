@@ -1,11 +1,11 @@
 #pragma once
 
-#include "projection/ProjectionTable.h"
+#include "engine/ProjectionChoice.h"
+#include "engine/ProjectionValues.h"
 #include "ui/Page.h"
 
 #include <QList>
-#include <QPair>
-#include <QVariant>
+#include <QStringList>
 
 class BarChart;
 class FocusRouter;
@@ -18,9 +18,10 @@ class QComboBox;
 // The boxes: choosing an entry from a list recomputes (ftb_get_value) and redraws (tblchart).
 // Leaving a box whose text is none of its entries puts the first entry in its place, recomputes
 // and gives the box the focus again, once until the shared guard chkonce is reset; a box taking
-// the focus resets it, so every unlisted text is replaced. A computation that finds no row or
-// column for the chosen year and rate changes nothing: the figures, the captions and the report
-// row always belong to one year and one rate.
+// the focus resets it, so every unlisted text is replaced. A typed text is never computed
+// unless the check replaces it. A computation that finds no row or column for the chosen year
+// and rate changes nothing: the figures, the captions and the report row always belong to one
+// year and one rate.
 class ResultPage : public Page
 {
     Q_OBJECT
@@ -39,11 +40,6 @@ class ResultPage : public Page
     // Draws the chart from the tables for the last computation.
     virtual void tblchart() = 0;
 
-    // The age at separation for the year box's text: its number plus curage, halves to even.
-    int ftb_par_age() const;
-    // Contributions paid: period × eachpay × years.
-    static double ftbl_fld_r(int period, double eachpay, int cmbyear);
-
     // The entry checks of the two boxes.
     void chk_rate();
     void chk_year();
@@ -53,25 +49,25 @@ class ResultPage : public Page
     void print();
 
     // The report row fields of the last computation, in the order written; empty before one.
-    const QList<QPair<QString, QVariant>> &reportFields() const { return m_reportFields; }
+    const projection::ReportFields &reportFields() const { return m_reportFields; }
 
   protected:
     // After the page's controls are built: finds the boxes, makes the chart at its place and
     // registers the focusable controls with the router; the buttons are wired by name.
     void setUpChoice(const QRect &chartTwips, const QList<QColor> &seriesColours);
-    // The year entries (digits) and the default text (the last year).
-    void fillYears(const ProjectionTable &table);
+    // The year entries and the default text, the last year.
+    void fillYears(const QStringList &entries);
+    // The rate entries; the first one is the box's text.
+    void fillRates(const QStringList &entries);
+    // The choice the boxes hold now.
+    projection::Choice choice();
     // Writes the fields to the report row and keeps them for Print. False (and a message) when
     // the database refused them.
-    bool writeReport(const QList<QPair<QString, QVariant>> &fields);
-    // Reads a projection table; a table that cannot be read is shown as a message and reads as
-    // an empty one.
-    ProjectionTable readTable(bool catchUp);
-    // The id of the rate a rate entry names ("RT" and the id is its columns' name); empty (and
-    // a message) when the rate table cannot be read.
-    QString rateId(const QString &entry);
-    // The rate of an id as a number text; empty (and a message) when the table cannot be read.
-    QString rateValue(const QString &id);
+    bool writeReport(const projection::ReportFields &fields);
+    // Draws chart rows.
+    void drawChart(const QList<projection::ChartRow> &rows, int series);
+    // Runs a read of the database; a failure is shown as a message and gives `otherwise`.
+    template <class T, class F> T guarded(F read, T otherwise = T());
     // Starts the page's focus chain on the year box.
     void startFocus();
 
@@ -87,10 +83,21 @@ class ResultPage : public Page
   private:
     void check(QComboBox *box);
     void wireButtons();
+    void showError(const std::exception &e);
 
     QComboBox *m_year = nullptr;
     QComboBox *m_rate = nullptr;
     BarChart *m_chart = nullptr;
     FocusRouter *m_router = nullptr;
-    QList<QPair<QString, QVariant>> m_reportFields;
+    projection::ReportFields m_reportFields;
 };
+
+template <class T, class F> T ResultPage::guarded(F read, T otherwise)
+{
+    try {
+        return read();
+    } catch (const std::exception &e) {
+        showError(e);
+        return otherwise;
+    }
+}

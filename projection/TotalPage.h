@@ -16,15 +16,13 @@ class TotalPage : public ResultPage
     bool ftb_get_value() override;
     void tblchart() override;
 
-    // The rate's column in zorfuture for the position of its deferral column in future.
-    static int zor_cur(int nfldcur);
-
-    int ncol() const { return m_ncol; }
+    // The rate (1 to 4) the chart shows: that of the last computation.
+    int chartRate() const { return m_rate; }
 
   private:
     void blankLegend(const QString &array);
 
-    ProjectionTable m_future;
-    ProjectionTable m_zorfuture;
-    int m_ncol = -1;
+    QList<projection::FutureRow> m_future;
+    QList<projection::ZorFutureRow> m_zorfuture;
+    int m_rate = 0;
 };

@@ -14,7 +14,7 @@ QList<ControlSpec> zorfuture_controls()
     QList<ControlSpec> t;
     t << title(QStringLiteral("How Will My Zorvance (ZOR) Contributions Look In The Future?"));
     t << choices(QStringLiteral("Retirement Age:"),
-                 QStringLiteral("Years until separation from City service:"), 240, 3960);
+                 QStringLiteral("Years until separation from City service:"), 240, 4200);
 
     // The three value rows in their frame.
     t << shape(QStringLiteral("Shape1"), 120, 2040, 6360, 1020);

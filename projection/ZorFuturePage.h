@@ -15,12 +15,13 @@ class ZorFuturePage : public ResultPage
     bool ftb_get_value() override;
     void tblchart() override;
 
-    int curfld() const { return m_curfld; }
+    // The rate (1 to 4) the chart shows: that of the last computation.
+    int chartRate() const { return m_rate; }
 
   protected:
     QString nextPage() const override { return QStringLiteral("frmtotal"); }
 
   private:
-    ProjectionTable m_table;
-    int m_curfld = -1;
+    QList<projection::ZorFutureRow> m_rows;
+    int m_rate = 0;
 };

@@ -10,8 +10,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <cmath>
 #include <gtest/gtest.h>
