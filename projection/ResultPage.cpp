@@ -6,13 +6,13 @@
 #include "engine/Numbers.h"
 #include "engine/PayDates.h"
 #include "engine/SharedState.h"
-#include "reports/PrintReport.h"
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
 #include "ui/Help.h"
 #include "ui/PageFlows.h"
 #include "ui/PageStack.h"
+#include "ui/Reports.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
@@ -194,5 +194,5 @@ void ResultPage::print()
 {
     // Another page may have written the report row since this page's last computation.
     if (!m_reportFields.isEmpty() && !writeReport(m_reportFields)) return;
-    print_report(this, ctx().db, ctx().state);
+    ctx().reports.print_report(this);
 }

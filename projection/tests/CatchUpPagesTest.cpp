@@ -251,7 +251,7 @@ TEST_F(CatchUpPagesTest, EachPrintShowsItsOwnPagesFigures)
     choose(kZor, "cmbyear", "4");
     click(kZor, "Cmdnewnext");
     choose(kTotal, "cmbyear", "7");
-    RecordingPresenter presenter;
+    RecordingPresenter presenter(*app);
 
     click(kTotal, "Cmdnewprn");
     click(kTotal, "Cmdnewprev");

@@ -363,7 +363,7 @@ TEST_F(FtablePageTest, PrintShowsThisPagesFigures)
     open(kTable);
     choose(kTable, "cmbyear", "3");
     app->db.update_report({{QStringLiteral("Year"), 7}, {QStringLiteral("fcont"), "$1.00"}});
-    RecordingPresenter presenter;
+    RecordingPresenter presenter(*app);
     click(kTable, "Cmdprinter");
     ASSERT_EQ(presenter.shown, QStringList({"rptFuture"}));
     const ReportRecord &printed = presenter.records.first();

@@ -1,21 +1,26 @@
 #pragma once
 
-#include "reports/PrintReport.h"
 #include "reports/ReportPresenter.h"
+#include "reports/ReportPrinter.h"
 #include "reports/ReportRenderer.h"
+#include "testsupport/TestApp.h"
 
 #include <QDir>
 #include <QList>
 #include <QStringList>
 
 // Keeps the name and the records of each report shown, instead of opening the preview window;
-// installed for as long as it lives. When ORMELL_SHOT_DIR names a folder, each report is also
-// printed there as a PDF file for looking at.
+// the test frame's reports print through it for as long as it lives. When ORMELL_SHOT_DIR names a
+// folder, each report is also printed there as a PDF file for looking at.
 class RecordingPresenter : public ReportPresenter
 {
   public:
-    RecordingPresenter() { set_report_presenter(this); }
-    ~RecordingPresenter() override { set_report_presenter(nullptr); }
+    explicit RecordingPresenter(TestApp &app)
+        : m_app(app), m_printer(app.db, app.state, *this, [] { ADD_FAILURE() << "exit"; })
+    {
+        app.reports.printer = &m_printer;
+    }
+    ~RecordingPresenter() override { m_app.reports.printer = nullptr; }
 
     void present(const ReportLayout &layout, const QList<ReportRecord> &records, QWidget *) override
     {
@@ -28,4 +33,8 @@ class RecordingPresenter : public ReportPresenter
 
     QStringList shown;
     QList<ReportRecord> records;
+
+  private:
+    TestApp &m_app;
+    ReportPrinter m_printer;
 };
