@@ -45,7 +45,8 @@ void FtablePage::load()
     set_text(this, QStringLiteral("lblcuramt"), projection::ftable_curamt(s.curbal));
 
     fillRates(guarded<QStringList>([&] {
-        return projection::ftable_rate_entries(ctx().db, m_rows, s.curbal, s.nowtotamt, s.ratelist);
+        return projection::ftable_rate_entries(ctx().db.ref(), m_rows, s.curbal, s.nowtotamt,
+                                               s.ratelist);
     }));
 
     const bool anything = !(s.curbal == 0 && s.nowtotamt == 0);

@@ -118,7 +118,7 @@ projection::Choice ResultPage::choice()
     c.yearText = m_year->currentText();
     c.rateText = m_rate->currentText();
     c.rateId = c.rateText.isEmpty() ? 0 : guarded<int>([&] {
-        return num::val(get_rateid(ctx().db, c.rateText.chopped(1)));
+        return num::val(get_rateid(ctx().db.ref(), c.rateText.chopped(1)));
     });
     return c;
 }
@@ -127,7 +127,7 @@ bool ResultPage::writeReport(const projection::ReportFields &fields)
 {
     m_reportFields = fields;
     return guarded<bool>([&] {
-        ctx().db.update_report(fields);
+        ctx().db.report().update_report(fields);
         return true;
     });
 }

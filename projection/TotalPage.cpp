@@ -33,7 +33,7 @@ void TotalPage::load()
     fillYears(projection::year_entries(m_future));
     set_text(this, QStringLiteral("lblcuramt"), projection::ftable_curamt(s.curbal));
     fillRates(guarded<QStringList>([&] {
-        return projection::total_rate_entries(ctx().db, m_future, m_zorfuture, s.curbal,
+        return projection::total_rate_entries(ctx().db.ref(), m_future, m_zorfuture, s.curbal,
                                               s.nowtotamt);
     }));
     // A series with nothing in it: its legend entry becomes two blank white boxes.

@@ -30,7 +30,8 @@ void ZorFuturePage::load()
     m_rows =
         guarded<QList<projection::ZorFutureRow>>([&] { return read_zorfuture_rows(ctx().db); });
     fillYears(projection::year_entries(m_rows));
-    fillRates(guarded<QStringList>([&] { return projection::zor_rate_entries(ctx().db, m_rows); }));
+    fillRates(
+        guarded<QStringList>([&] { return projection::zor_rate_entries(ctx().db.ref(), m_rows); }));
     ftb_get_value();
     tblchart();
     startFocus();

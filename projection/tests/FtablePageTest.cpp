@@ -362,7 +362,8 @@ TEST_F(FtablePageTest, PrintShowsThisPagesFigures)
     writeFuture(kYears);
     open(kTable);
     choose(kTable, "cmbyear", "3");
-    app->db.update_report({{QStringLiteral("Year"), 7}, {QStringLiteral("fcont"), "$1.00"}});
+    app->db.report().update_report(
+        {{QStringLiteral("Year"), 7}, {QStringLiteral("fcont"), "$1.00"}});
     RecordingPresenter presenter(*app);
     click(kTable, "Cmdprinter");
     ASSERT_EQ(presenter.shown, QStringList({"rptFuture"}));
