@@ -34,6 +34,10 @@ BarChart::BarChart(QWidget *parent) : QWidget(parent)
     m_chart->setAnimationOptions(QChart::NoAnimation);
     m_view = new QChartView(m_chart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
+    // A chart is only looked at: a click on it must not take the focus from the page's boxes,
+    // whose leaving runs their checks.
+    m_view->setFocusPolicy(Qt::NoFocus);
+    m_view->viewport()->setFocusPolicy(Qt::NoFocus);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);

@@ -2,9 +2,11 @@
 
 #include "projection/FrmFuture.h"
 #include "projection/FrmNow.h"
-#include "projection/FutureTablePage.h"
+#include "projection/FtablePage.h"
 #include "projection/PortfolioNotePage.h"
 #include "projection/RatePage.h"
+#include "projection/TotalPage.h"
+#include "projection/ZorFuturePage.h"
 #include "ui/PageStack.h"
 
 void register_projection_pages(PageStack &pages, AppContext &ctx)
@@ -13,5 +15,7 @@ void register_projection_pages(PageStack &pages, AppContext &ctx)
     pages.registerPage(QStringLiteral("frmnow"), [&ctx] { return new FrmNow(ctx); });
     pages.registerPage(QStringLiteral("frmrate"), [&ctx] { return new RatePage(ctx); });
     pages.registerPage(QStringLiteral("frmdnote"), [&ctx] { return new PortfolioNotePage(ctx); });
-    pages.registerPage(QStringLiteral("frmftable"), [&ctx] { return new FutureTablePage(ctx); });
+    pages.registerPage(QStringLiteral("frmftable"), [&ctx] { return new FtablePage(ctx); });
+    pages.registerPage(QStringLiteral("frmzorfuture"), [&ctx] { return new ZorFuturePage(ctx); });
+    pages.registerPage(QStringLiteral("frmtotal"), [&ctx] { return new TotalPage(ctx); });
 }

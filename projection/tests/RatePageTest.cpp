@@ -131,7 +131,10 @@ TEST_F(RatePageTest, NextRebuildsTheTablesForTheChosenRatesAndShowsTheTablePage)
     // Rows of an earlier catch-up projection go even without a catch-up total now.
     app.db.projection().rebuild_zorfuture({CatchupFutureRow{1, {5.0}, 5}});
     click(2); // 6 %
+    ModalAnswerer answers;
+    answers.expect(QStringLiteral("frmfunt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
     clickButton("Cmdnewnext");
+    EXPECT_TRUE(answers.done());
     EXPECT_TRUE(app.messages.errors.isEmpty()) << qPrintable(app.messages.errors.join('\n'));
     EXPECT_EQ(page->ratechosen(), 1);
     EXPECT_EQ(top(), "frmftable");
@@ -172,7 +175,10 @@ TEST_F(RatePageTest, ACatchupScheduleGetsItsOwnTable)
     }
     app.db.catchup().rebuild_schedule(schedule);
     click(0);
+    ModalAnswerer answers;
+    answers.expect(QStringLiteral("frmfunt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
     clickButton("Cmdnewnext");
+    EXPECT_TRUE(answers.done());
     EXPECT_TRUE(app.messages.errors.isEmpty()) << qPrintable(app.messages.errors.join('\n'));
     const QList<CatchupFutureRow> zor = app.db.projection().zorfuture_rows();
     ASSERT_EQ(zor.size(), 2);

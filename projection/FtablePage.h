@@ -1,0 +1,37 @@
+#pragma once
+
+#include "projection/ResultPage.h"
+
+// The future value table page frmftable: for a number of years until separation and a rate of
+// return, the deferral per pay period of each selected plan, the contributions paid and their
+// value, the current balance and its value, and the total; a two-series bar chart by year; the
+// note frmfunt when it opens. The figures are looked up in table future.
+class FtablePage : public ResultPage
+{
+    Q_OBJECT
+  public:
+    explicit FtablePage(AppContext &ctx);
+
+    void load() override;
+    bool ftb_get_value() override;
+    void tblchart() override;
+
+    // The rate (1 to 4) the chart shows: that of the last lookup that found its column.
+    int chartRate() const { return m_rate; }
+    // Whether the load offered the way on to the catch-up future value page.
+    bool offersNext() const { return m_next; }
+
+  protected:
+    void rateClicked() override;
+    void yearClicked() override;
+    QString nextPage() const override { return QStringLiteral("frmzorfuture"); }
+
+  private:
+    void layNext(bool next);
+    void fillDeferrals();
+    void showNote();
+
+    QList<FutureRow> m_rows;
+    int m_rate = 0;
+    bool m_next = false;
+};

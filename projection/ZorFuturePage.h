@@ -1,0 +1,27 @@
+#pragma once
+
+#include "projection/ResultPage.h"
+
+// The catch-up future value page frmzorfuture: for a number of years until separation and a
+// rate of return, the catch-up contributions paid by then, their growth and their value, from
+// table zorfuture; one bar per year. Next leads to the total account value page.
+class ZorFuturePage : public ResultPage
+{
+    Q_OBJECT
+  public:
+    explicit ZorFuturePage(AppContext &ctx);
+
+    void load() override;
+    bool ftb_get_value() override;
+    void tblchart() override;
+
+    // The rate (1 to 4) the chart shows: that of the last computation.
+    int chartRate() const { return m_rate; }
+
+  protected:
+    QString nextPage() const override { return QStringLiteral("frmtotal"); }
+
+  private:
+    QList<CatchupFutureRow> m_rows;
+    int m_rate = 0;
+};
