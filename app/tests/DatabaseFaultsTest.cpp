@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "app/tests/AppTestFiles.h"
+#include "app/tests/FullDisk.h"
 #include "data/tests/TestDatabase.h"
 #include "testsupport/ModalAnswerer.h"
 #include "testsupport/Settle.h"
@@ -137,6 +138,22 @@ class DatabaseFaults : public ::testing::Test
         EXPECT_TRUE(program->frame.isVisible());
     }
 
+    // Every row of the file's report table, as text: what a comparison wrote last.
+    QStringList reportRows() const
+    {
+        QStringList rows;
+        SQLite::Database file(db.path().toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement query(file, "SELECT * FROM brannix");
+        while (query.executeStep()) {
+            QStringList fields;
+            for (int i = 0; i < query.getColumnCount(); ++i)
+                fields << QString::fromStdString(query.getColumn(i).getString());
+            rows << fields.join(u'|');
+        }
+        return rows;
+    }
+
+    FullDisk disk; // before the file and the program: every connection goes through it
     TestDatabase db;
     std::unique_ptr<Program> program;
     QStringList inputs;
@@ -191,6 +208,33 @@ TEST_F(DatabaseFaults, LockedFileIsToldAndTheSameNextWorksOnceItIsFree)
         << ans.problems.join(u'\n').toStdString();
     EXPECT_EQ(text_of(page("frmcursheet"), QStringLiteral("lblnet"), 1),
               QStringLiteral("$1,317.38"));
+}
+
+TEST_F(DatabaseFaults, AFullDiskIsToldAndTheSameNextWorksOnceThereIsRoom)
+{
+    const QStringList before = reportRows();
+    ASSERT_FALSE(before.isEmpty());
+    disk.fill();
+    const QString message = nextShowsMessage();
+    EXPECT_GT(disk.refusedWrites(), 0);
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("The database file %1 cannot be written to because the disk is full")
+            .arg(db.path())))
+        << message.toStdString();
+    expectStillRunningWithTheInputs();
+    disk.free();
+    EXPECT_EQ(reportRows(), before); // nothing half-written
+
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmerror1"), ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1")))
+        .expect(QStringLiteral("frmnewnt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
+    QTest::mouseClick(need<QWidget>(page("frmcur"), QStringLiteral("Cmdnewwork")), Qt::LeftButton,
+                      {}, QPoint(4, 4));
+    ASSERT_TRUE(settle([&] { return ans.done() && top() == u"frmcursheet"; }, 20000))
+        << ans.problems.join(u'\n').toStdString();
+    EXPECT_EQ(text_of(page("frmcursheet"), QStringLiteral("lblnet"), 1),
+              QStringLiteral("$1,317.38"));
+    EXPECT_NE(reportRows(), before);
 }
 
 TEST_F(DatabaseFaults, PrintRefusesAFileSwappedForAnotherDatabase)
