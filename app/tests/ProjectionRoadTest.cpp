@@ -1,0 +1,710 @@
+#include "app/Program.h"
+#include "app/tests/AppTestFiles.h"
+#include "charts/BarChart.h"
+#include "engine/CatchupStore.h"
+#include "engine/ProjectionStore.h"
+#include "engine/ZorSchedule.h"
+#include "testsupport/CaseNames.h"
+#include "testsupport/ModalAnswerer.h"
+#include "testsupport/Settle.h"
+#include "ui/Controls.h"
+#include "ui/FocusRouter.h"
+#include "ui/Page.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTest>
+#include <array>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <optional>
+#include <tuple>
+
+// The future value projection through the real program: from the menu through the entry, the
+// balance and the rates pages to the table of future values with its chart, note and report;
+// then a catch-up schedule made on the menu's catch-up road for the same person, and the
+// projection again on to the catch-up value and the total with their reports. The figures are
+// checked against the future value arithmetic written out here.
+
+namespace
+{
+
+using Action = ModalAnswerer::Action;
+
+// --- The arithmetic the pages are checked against -------------------------------------------
+
+// Value after n payments of a at the end of each period, at r per period.
+double annuity(double r, int n, double a)
+{
+    return r == 0 ? a * n : a * (std::pow(1 + r, n) - 1) / r;
+}
+
+double cents(double x)
+{
+    return std::round(x * 100) / 100;
+}
+
+// The regular deferrals after `years` years at `pct` percent a year.
+double deferralValue(double perPeriod, int periods, double pct, int years)
+{
+    return cents(annuity(pct / 100 / periods, periods * years, perPeriod));
+}
+
+// The balance grown day by day for `years` years of 365 days.
+double balanceValue(double balance, double pct, int years)
+{
+    return cents(balance * std::pow(1 + pct / 100 / 365, 365 * years));
+}
+
+struct CatchupYear {
+    double value = 0;     // the catch-up deductions' value at the end of the year
+    double paidSoFar = 0; // deductions paid up to that year
+};
+
+// The catch-up deductions valued year by year: each projection year is the year from the first
+// pay date after today; the deductions of each half of it (to the end of its calendar year, and
+// from 1 January on) are an annuity ending on the half's last regular deduction, plus the year's
+// adjusted last deduction on its own, each grown day by day to the end of the half. A year after
+// the schedule's end only grows; a year before its first deduction holds nothing.
+QList<CatchupYear> catchupValues(const QList<ZorSheetRow> &schedule, QDate firstPay, int years,
+                                 double pct, int periods)
+{
+    const double perPeriod = pct / 100 / periods;
+    const double perDay = pct / 100 / 365;
+    const auto grow = [&](double v, qint64 days) { return v * std::pow(1 + perDay, double(days)); };
+    QList<CatchupYear> out;
+    double value = 0, paid = 0;
+    for (int y = 1; y <= years; ++y) {
+        const QDate start(firstPay.year() + y - 1, firstPay.month(), firstPay.day());
+        const QDate end = start.addYears(1).addDays(-1);
+        if (schedule.first().paydate > end) {
+            value = 0;
+        } else if (schedule.last().paydate < start) {
+            value = grow(value, 365);
+        } else {
+            QList<std::pair<QDate, QDate>> halves{{start, QDate(start.year(), 12, 31)}};
+            if (end.year() != start.year()) halves.append({QDate(end.year(), 1, 1), end});
+            for (const auto &[a, b] : halves) {
+                int n[2] = {0, 0};
+                QDate last[2];
+                double amount[2] = {0, 0};
+                for (const ZorSheetRow &row : schedule) {
+                    if (row.paydate < a || row.paydate > b) continue;
+                    const int kind = row.Flag == 0 ? 0 : 1;
+                    ++n[kind];
+                    last[kind] = row.paydate;
+                    amount[kind] = row.payamount;
+                }
+                value = grow(value, a.daysTo(b));
+                for (int kind : {0, 1}) {
+                    if (amount[kind] == 0) continue;
+                    value += grow(annuity(perPeriod, n[kind], amount[kind]), last[kind].daysTo(b));
+                    paid += n[kind] * amount[kind];
+                }
+            }
+        }
+        out.append({value, paid});
+    }
+    return out;
+}
+
+QString dollars(double x)
+{
+    return u'$' + QLocale(QLocale::English).toString(x, 'f', 2);
+}
+
+QString plain(double x)
+{
+    return QString::number(x, 'f', 2);
+}
+
+// --- The road ---------------------------------------------------------------------------------
+
+Action percent(const QString &v)
+{
+    return ModalAnswerer::typeAndClick(QStringLiteral("cmbpopperc"), v, QStringLiteral("cmdperc"));
+}
+
+Action amount(const QString &v)
+{
+    return ModalAnswerer::typeAndClick(QStringLiteral("txtpopamt"), v, QStringLiteral("cmdpopok"));
+}
+
+Action salary(const QString &v)
+{
+    return ModalAnswerer::typeAndClick(QStringLiteral("txtIncome"), v, QStringLiteral("cmdsalok"));
+}
+
+Action birth(const QString &mmddyyyy)
+{
+    return ModalAnswerer::typeAndClick(QStringLiteral("mskbirth"), mmddyyyy,
+                                       QStringLiteral("cmdOk"));
+}
+
+// Ticks the plans of a plan code (457, 401(k), Roth 401(k), 403(b), Roth 457) and confirms.
+Action plans(const QString &code)
+{
+    return [=](QDialog *d) {
+        const int boxOfPosition[5] = {0, 1, 3, 2, 4};
+        for (int p = 0; p < 5; ++p)
+            if (code.at(p) == u'1')
+                ModalAnswerer::click(d, QStringLiteral("chkplan_%1").arg(boxOfPosition[p]));
+        ModalAnswerer::click(d, QStringLiteral("cmdok"));
+    };
+}
+
+const auto closeBox = [](QDialog *d) { d->close(); };
+
+// The person: born 10 May 1950 (61 on 15 June 2011), 52,000 a year biweekly, a commuter
+// deduction of 100, the 457 at 5 %, the pre-tax 401(k) at 4 % and the Roth 457 at 3 %, a
+// balance of 10,000, retiring at 65: four years of projection.
+constexpr int kPeriods = 26;
+constexpr double kBalance = 10000;
+constexpr double kPerPeriod = 95 + 76 + 57; // 5, 4 and 3 % of 2,000 less the commuter 100
+constexpr int kYears = 4;
+const QDate kToday(2011, 6, 15);
+
+class ProjectionRoad : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        const QString database = files.database();
+        ASSERT_FALSE(database.isEmpty());
+        program = std::make_unique<Program>(database, AppTestFiles::help(),
+                                            std::make_unique<FixedClock>(kToday));
+        ASSERT_TRUE(program->start());
+        program->frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&program->frame));
+        Page *splash = program->pages.page(QStringLiteral("frmormell"));
+        ASSERT_NE(splash, nullptr);
+        QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(30, 30));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return top() == u"frmnewmn"; }));
+        const QList<RateRow> rates = program->db.ref().rates();
+        ASSERT_EQ(rates.size(), 4);
+        for (int k = 0; k < 4; ++k)
+            rate[k] = rates[k].rate.toDouble();
+    }
+
+    void TearDown() override
+    {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString top() const
+    {
+        Page *p = program->pages.top();
+        return p ? p->objectName() : QString();
+    }
+    Page *page(const QString &name) const { return program->pages.page(name); }
+    template <class T = QWidget> T *control(const QString &name, int index = -1) const
+    {
+        return need<T>(program->pages.top(), name, index);
+    }
+    QString text(const QString &name, int index = -1) const
+    {
+        return text_of(program->pages.top(), name, index);
+    }
+    QStringList items(const QString &name) const
+    {
+        auto *combo = control<QComboBox>(name);
+        QStringList out;
+        for (int i = 0; i < combo->count(); ++i)
+            out << combo->itemText(i);
+        return out;
+    }
+    QString focused() const
+    {
+        FocusRouter *r = FocusRouter::forForm(program->pages.top());
+        QWidget *w = r ? r->logical() : nullptr;
+        return w ? w->objectName() : QString();
+    }
+    ReportRecord reportRow() { return program->db.read_record(QStringLiteral("brannix")); }
+
+    // A click of the user on a control of the top page.
+    void click(const QString &name, int index = -1)
+    {
+        QWidget *w = control(name, index);
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier,
+                          qobject_cast<QAbstractButton *>(w) && w->width() > 40
+                              ? QPoint(8, w->height() / 2)
+                              : w->rect().center());
+        EXPECT_TRUE(settle());
+    }
+    // A click that opens the dialogs `ans` expects; waits until they were answered and then
+    // until `until` holds.
+    void clickAnswering(ModalAnswerer &ans, const QString &name, int index = -1,
+                        const std::function<bool()> &until = {})
+    {
+        click(name, index);
+        ASSERT_TRUE(settle([&] { return ans.done() && (!until || until()); }, 30000))
+            << name.toStdString() << ": " << ans.problems.join(u'\n').toStdString()
+            << " seen: " << ans.seen.join(u',').toStdString();
+        ASSERT_TRUE(ans.problems.isEmpty()) << ans.problems.join(u'\n').toStdString();
+    }
+    void menuOption(ModalAnswerer &ans, int option, const QString &page)
+    {
+        ASSERT_EQ(top(), QStringLiteral("frmnewmn"));
+        QWidget *w = need<QWidget>(program->pages.top(), QStringLiteral("lblnet"), option);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(3, 3));
+        ASSERT_TRUE(settle([&] { return ans.done() && top() == page; }, 30000))
+            << ans.problems.join(u'\n').toStdString()
+            << " seen: " << ans.seen.join(u',').toStdString();
+        ASSERT_TRUE(ans.problems.isEmpty()) << ans.problems.join(u'\n').toStdString();
+    }
+    // Types into a box of the top page as a user who selects what is there first, then
+    // leaves it for `next`.
+    void type(const QString &name, const QString &typed, const QString &next)
+    {
+        click(name);
+        QWidget *w = control(name);
+        QLineEdit *edit = qobject_cast<QLineEdit *>(w);
+        if (!edit)
+            if (auto *combo = qobject_cast<QComboBox *>(w)) edit = combo->lineEdit();
+        ASSERT_TRUE(edit) << name.toStdString();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        if (!next.isEmpty()) click(next);
+        ASSERT_TRUE(settle());
+    }
+    // Chooses an entry of a list as the user does.
+    void choose(const QString &name, const QString &item)
+    {
+        auto *combo = control<QComboBox>(name);
+        const int i = combo->findText(item, Qt::MatchExactly);
+        ASSERT_GE(i, 0) << item.toStdString() << " is not offered in " << name.toStdString() << ": "
+                        << items(name).join(u'|').toStdString();
+        combo->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(settle());
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+        ASSERT_TRUE(settle());
+    }
+
+    // The entry page from the menu, for a person entered for the first time.
+    void enterPaystubFirstTime()
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"), salary(QStringLiteral("52000")))
+            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("0")))
+            .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("100")))
+            .expect(QStringLiteral("frmselPlan"), plans(QStringLiteral("11001")))
+            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("5")))
+            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("3")))
+            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("4")));
+        menuOption(ans, 3, QStringLiteral("frmfuture"));
+    }
+
+    // Balance page: the balance typed, then Next to the rates page.
+    void balanceAndNext()
+    {
+        ASSERT_EQ(top(), QStringLiteral("frmnow"));
+        type(QStringLiteral("txtcuramt"), QStringLiteral("10000"), QStringLiteral("txtvelamt"));
+        EXPECT_EQ(text(QStringLiteral("txtcuramt")), QStringLiteral("10000.00"));
+        click(QStringLiteral("Cmdnewnext"));
+        ASSERT_TRUE(settle([&] { return top() == u"frmrate"; }));
+    }
+
+    // Rates page: rates 1 and 3 chosen, Next; the table page's note is read and closed.
+    void ratesAndNext()
+    {
+        ASSERT_EQ(top(), QStringLiteral("frmrate"));
+        click(QStringLiteral("chkrate"), 1);
+        click(QStringLiteral("chkrate"), 3);
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmfunt"), [this](QDialog *d) {
+            note = text_of(d, QStringLiteral("lblnote1"), 0);
+            ModalAnswerer::click(d, QStringLiteral("cmdnoteok"));
+        });
+        clickAnswering(ans, QStringLiteral("Cmdnewnext"), -1,
+                       [&] { return top() == u"frmftable"; });
+    }
+
+    // The table page's figures for a year and a rate, against the arithmetic.
+    void expectTableFigures(int year, int k)
+    {
+        SCOPED_TRACE(QStringLiteral("year %1 rate %2").arg(year).arg(k + 1).toStdString());
+        const double regular = deferralValue(kPerPeriod, kPeriods, rate[k], year);
+        const double saved = balanceValue(kBalance, rate[k], year);
+        const double paid = kPeriods * kPerPeriod * year;
+        EXPECT_EQ(text(QStringLiteral("age")), QString::number(61 + year));
+        EXPECT_EQ(text(QStringLiteral("fcont")), dollars(regular));
+        EXPECT_EQ(text(QStringLiteral("fsave")), dollars(saved));
+        EXPECT_EQ(text(QStringLiteral("fvalue")), dollars(regular + saved));
+        EXPECT_EQ(text(QStringLiteral("payval")), dollars(paid));
+        EXPECT_EQ(text(QStringLiteral("lblcontrdif")), dollars(regular - paid));
+        EXPECT_EQ(text(QStringLiteral("lblsavedif")), dollars(saved - kBalance));
+
+        const ReportRecord r = reportRow();
+        EXPECT_EQ(r.text(QStringLiteral("eachpay")), dollars(kPerPeriod));
+        EXPECT_EQ(r.value(QStringLiteral("Year")).toInt(), year);
+        EXPECT_EQ(r.text(QStringLiteral("age")), QString::number(61 + year));
+        EXPECT_EQ(r.text(QStringLiteral("Rate")), text(QStringLiteral("CmbRt")));
+        EXPECT_DOUBLE_EQ(r.value(QStringLiteral("current")).toDouble(), kBalance);
+        EXPECT_EQ(r.text(QStringLiteral("fsave")), dollars(saved));
+        EXPECT_NEAR(r.value(QStringLiteral("savinggrowth")).toDouble(), saved - kBalance, 1e-6);
+        EXPECT_EQ(r.text(QStringLiteral("payval")), dollars(paid));
+        EXPECT_EQ(r.text(QStringLiteral("fcont")), dollars(regular));
+        EXPECT_NEAR(r.value(QStringLiteral("contrigrowth")).toDouble(), regular - paid, 1e-6);
+        EXPECT_EQ(r.text(QStringLiteral("fvalue")), dollars(regular + saved));
+        EXPECT_EQ(r.text(QStringLiteral("paycycle")), QStringLiteral("Biweekly"));
+    }
+
+    // The rows of table future, against the arithmetic: only rates 1 and 3 written.
+    void expectFutureTable()
+    {
+        const QList<FutureRow> rows = program->db.projection().future_rows();
+        ASSERT_EQ(rows.size(), kYears);
+        for (int y = 1; y <= kYears; ++y) {
+            const FutureRow &row = rows[y - 1];
+            EXPECT_EQ(row.years, y);
+            for (int k = 0; k < 4; ++k) {
+                if (k == 0 || k == 2) {
+                    ASSERT_TRUE(row.rt[k] && row.rt_c[k]) << y << ' ' << k;
+                    EXPECT_DOUBLE_EQ(*row.rt[k], deferralValue(kPerPeriod, kPeriods, rate[k], y));
+                    EXPECT_DOUBLE_EQ(*row.rt_c[k], balanceValue(kBalance, rate[k], y));
+                } else {
+                    EXPECT_FALSE(row.rt[k] || row.rt_c[k]) << "rate not chosen: " << k;
+                }
+            }
+        }
+    }
+
+    // The table page writes its rates with the sign's blank before them, the catch-up and total
+    // pages without.
+    QString rateEntry(int k) const { return u' ' + catchupRateEntry(k); }
+    QString catchupRateEntry(int k) const { return QString::number(rate[k]) + u'%'; }
+
+    AppTestFiles files;
+    std::unique_ptr<Program> program;
+    std::array<double, 4> rate{};
+    QString note;
+};
+
+TEST_F(ProjectionRoad, FromTheMenuThroughTheTableAndAfterACatchUpScheduleToTheTotal)
+{
+    const SharedState &s = program->state;
+
+    // --- The entry page: every dialog once, in the focus order ---
+    enterPaystubFirstTime();
+    EXPECT_EQ(s.annsalary, 52000);
+    EXPECT_EQ(s.nperiods, kPeriods);
+    EXPECT_EQ(s.selplan, QStringLiteral("11001"));
+    EXPECT_EQ(text(QStringLiteral("txtgross")), QStringLiteral("2000.00"));
+    EXPECT_EQ(text(QStringLiteral("txtvelamt")), QStringLiteral("95.00"));
+    EXPECT_EQ(text(QStringLiteral("txt401kamt")), QStringLiteral("76.00"));
+    EXPECT_EQ(text(QStringLiteral("txtRoth457amt")), QStringLiteral("57.00"));
+    // The last plan box of the column keeps the focus: no plan follows the 401(k) here.
+    EXPECT_EQ(focused(), QStringLiteral("txt401krate"));
+
+    // Next: the balance page asks for the date of birth as the balance box takes the focus.
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmbirthdate"), birth(QStringLiteral("05101950")));
+        clickAnswering(ans, QStringLiteral("Cmdnewwork"), -1, [&] { return top() == u"frmnow"; });
+    }
+    EXPECT_EQ(text(QStringLiteral("txtbirth")), QStringLiteral("05/10/1950"));
+    EXPECT_EQ(s.curage, 61);
+    EXPECT_EQ(text(QStringLiteral("cmbretire")), QStringLiteral("65"));
+    EXPECT_EQ(items(QStringLiteral("cmbretire")).first(), QStringLiteral("61"));
+    EXPECT_EQ(items(QStringLiteral("cmbretire")).last(), QStringLiteral("100"));
+    EXPECT_EQ(s.retireage, 65);
+    EXPECT_EQ(text(QStringLiteral("txtvelamt")), QStringLiteral("95.00"));
+    EXPECT_EQ(text(QStringLiteral("txt401kamt")), QStringLiteral("76.00"));
+    EXPECT_EQ(text(QStringLiteral("txtRoth457amt")), QStringLiteral("57.00"));
+    EXPECT_TRUE(text(QStringLiteral("chkflag"), 0).contains(QStringLiteral("$22,000.00")));
+
+    // Previous goes back to the entry page as it was left; Next shows the balance page again
+    // without asking anything.
+    click(QStringLiteral("Cmdnewprev"));
+    ASSERT_EQ(top(), QStringLiteral("frmfuture"));
+    EXPECT_FALSE(program->pages.isLoaded(QStringLiteral("frmnow")));
+    EXPECT_EQ(text(QStringLiteral("txtvelrate")), QStringLiteral("5.0"));
+    {
+        ModalAnswerer ans;
+        clickAnswering(ans, QStringLiteral("Cmdnewwork"), -1, [&] { return top() == u"frmnow"; });
+    }
+    EXPECT_EQ(text(QStringLiteral("txtbirth")), QStringLiteral("05/10/1950"));
+
+    // --- Balance, rates, the table ---
+    balanceAndNext();
+    EXPECT_DOUBLE_EQ(s.curbal, kBalance);
+    EXPECT_DOUBLE_EQ(s.nowtotamt, kPerPeriod);
+    ratesAndNext();
+    EXPECT_TRUE(note.contains(QStringLiteral("your biweekly contribution"))) << note.toStdString();
+    expectFutureTable();
+
+    // The page opens at the last year and the first chosen rate; no catch-up was made, so
+    // there is no way on.
+    EXPECT_EQ(text(QStringLiteral("cmbyear")), QString::number(kYears));
+    EXPECT_EQ(items(QStringLiteral("CmbRt")), (QStringList{rateEntry(0), rateEntry(2)}));
+    EXPECT_EQ(text(QStringLiteral("CmbRt")), rateEntry(0));
+    expectTableFigures(kYears, 0);
+    EXPECT_FALSE(control(QStringLiteral("cmdnext"))->isVisible());
+
+    // Another year and rate: figures, report row and chart follow.
+    choose(QStringLiteral("CmbRt"), rateEntry(2));
+    choose(QStringLiteral("cmbyear"), QStringLiteral("2"));
+    expectTableFigures(2, 2);
+    {
+        auto *chart = control<BarChart>(QStringLiteral("MSChtFtb"));
+        const QList<QList<double>> drawn = chart->drawnValues();
+        ASSERT_EQ(drawn.size(), 2);
+        ASSERT_EQ(drawn[0].size(), kYears);
+        for (int y = 1; y <= kYears; ++y) {
+            EXPECT_DOUBLE_EQ(drawn[0][y - 1], deferralValue(kPerPeriod, kPeriods, rate[2], y));
+            EXPECT_DOUBLE_EQ(drawn[1][y - 1], balanceValue(kBalance, rate[2], y));
+        }
+        EXPECT_EQ(chart->drawnCategories(), (QStringList{"", "2", "", ""}));
+    }
+
+    // Print: the report in its preview window, bound to the row just checked.
+    {
+        ModalAnswerer ans;
+        QString caption;
+        ans.expect(QStringLiteral("rptFuture"), [&](QDialog *d) {
+            caption = d->windowTitle();
+            d->reject();
+        });
+        clickAnswering(ans, QStringLiteral("Cmdprinter"));
+        EXPECT_EQ(caption, QStringLiteral("Future Report"));
+    }
+    EXPECT_TRUE(program->db.isOpen());
+    expectTableFigures(2, 2);
+
+    // Close: back to the menu, every page of the projection unloaded.
+    click(QStringLiteral("CmdClose"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmnewmn"; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(program->pages.loadedNames(), QStringList{"frmnewmn"});
+
+    // --- A catch-up schedule on the menu's catch-up road, for the same person ---
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"), ModalAnswerer::clickOn(QStringLiteral("cmdsalok")));
+        menuOption(ans, 4, QStringLiteral("frmzor"));
+    }
+    click(QStringLiteral("chkclass"), 2); // civilian; the date of birth is known
+    EXPECT_EQ(text(QStringLiteral("txtbirth")), QStringLiteral("05/10/1950"));
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmerror1"),
+                   ModalAnswerer::clickOn(QStringLiteral("cmdyesno_0")));
+        clickAnswering(ans, QStringLiteral("chkstart"), 1);
+    }
+    EXPECT_EQ(s.pensys, 1);
+    choose(QStringLiteral("cmbservice"), QStringLiteral("20"));
+    click(QStringLiteral("Cmdnewnext"), 1);
+    ASSERT_TRUE(settle([&] { return top() == u"frmzorcontr"; }));
+    for (const auto &[year, pay, contributed] :
+         {std::tuple{"2009", "40000", "5000"}, std::tuple{"2010", "30000", "10000"}}) {
+        click(QStringLiteral("cmbcatchyr"));
+        choose(QStringLiteral("cmbcatchyr"), QLatin1String(year));
+        type(QStringLiteral("txtsalary"), QLatin1String(pay), QString());
+        type(QStringLiteral("txtcontr"), QLatin1String(contributed), QString());
+        click(QStringLiteral("Cmdsave"));
+    }
+    EXPECT_DOUBLE_EQ(s.zortotal, 16500);
+    click(QStringLiteral("Cmdnewnext"));
+    ASSERT_EQ(top(), QStringLiteral("frmzorsheet"));
+    type(QStringLiteral("cmbpayperiod"), QStringLiteral("26"), QString());
+    click(QStringLiteral("txtzoramt"));
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("634.62"));
+    click(QStringLiteral("Cmdnewnext"));
+    ASSERT_EQ(top(), QStringLiteral("frmzorsheet1"));
+    EXPECT_EQ(s.zordone, 1);
+    EXPECT_DOUBLE_EQ(s.zorcontrib, 16500);
+    EXPECT_EQ(s.zorstartdate, QDate(2011, 7, 15));
+    const QList<ZorSheetRow> schedule = program->db.catchup().schedule();
+    ASSERT_EQ(schedule.size(), 26);
+    click(QStringLiteral("cmdclose"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmnewmn"; }));
+
+    // --- The projection again: the entry asks box by box, and what was entered stays ---
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"), ModalAnswerer::clickOn(QStringLiteral("cmdsalok")))
+            .expect(QStringLiteral("frmPopPerc"), closeBox)
+            .expect(QStringLiteral("FrmPopAmt"), closeBox)
+            .expect(QStringLiteral("frmselPlan"), closeBox);
+        menuOption(ans, 3, QStringLiteral("frmfuture"));
+    }
+    EXPECT_EQ(text(QStringLiteral("txtgross")), QStringLiteral("2000.00"));
+    EXPECT_EQ(text(QStringLiteral("txtCommute")), QStringLiteral("100.00"));
+    EXPECT_EQ(text(QStringLiteral("txtvelamt")), QStringLiteral("95.00"));
+    EXPECT_EQ(text(QStringLiteral("txt401kamt")), QStringLiteral("76.00"));
+    EXPECT_EQ(text(QStringLiteral("txtRoth457amt")), QStringLiteral("57.00"));
+    click(QStringLiteral("Cmdnewwork"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmnow"; }));
+    balanceAndNext();
+    ratesAndNext();
+    expectFutureTable();
+
+    // The catch-up table, against the arithmetic: its years begin at the first pay date of the
+    // biweekly cycle after today.
+    const std::optional<QDate> cyclePay = program->db.ref().paydate(kPeriods);
+    ASSERT_TRUE(cyclePay.has_value());
+    QDate firstPay = *cyclePay;
+    while (firstPay <= kToday)
+        firstPay = firstPay.addDays(14);
+    const QList<CatchupFutureRow> zorRows = program->db.projection().zorfuture_rows();
+    ASSERT_EQ(zorRows.size(), kYears);
+    std::array<QList<CatchupYear>, 4> expected;
+    for (int k : {0, 2}) {
+        expected[k] = catchupValues(schedule, firstPay, kYears, rate[k], kPeriods);
+        for (int y = 1; y <= kYears; ++y) {
+            const CatchupFutureRow &row = zorRows[y - 1];
+            EXPECT_EQ(row.years, y);
+            ASSERT_TRUE(row.rt[k]) << y << ' ' << k;
+            EXPECT_NEAR(*row.rt[k], expected[k][y - 1].value, 1e-6) << y << ' ' << k;
+            EXPECT_NEAR(row.yearamt, expected[k][y - 1].paidSoFar, 1e-6) << y;
+        }
+    }
+    for (const CatchupFutureRow &row : zorRows)
+        EXPECT_FALSE(row.rt[1] || row.rt[3]) << "rates not chosen";
+    // Every deduction of the schedule is in the value by the end of its year.
+    EXPECT_NEAR(zorRows.last().yearamt, 16500, 1e-6);
+
+    // The same person with a catch-up schedule: the way on to the catch-up value.
+    ASSERT_TRUE(control(QStringLiteral("cmdnext"))->isVisible());
+    click(QStringLiteral("cmdnext"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmzorfuture"; }));
+    EXPECT_EQ(items(QStringLiteral("CmbRt")),
+              (QStringList{catchupRateEntry(0), catchupRateEntry(2)}));
+    const auto expectCatchupFigures = [&](int year, int k) {
+        SCOPED_TRACE(QStringLiteral("catch-up year %1 rate %2").arg(year).arg(k + 1).toStdString());
+        const CatchupYear &c = expected[k][year - 1];
+        const double value = std::round(c.value * 100) / 100;
+        EXPECT_EQ(text(QStringLiteral("age")), QString::number(61 + year));
+        EXPECT_EQ(text(QStringLiteral("zorfvalue")), dollars(c.value));
+        EXPECT_EQ(text(QStringLiteral("zorval")), dollars(c.paidSoFar));
+        EXPECT_EQ(text(QStringLiteral("lblzor"), 3), dollars(value - c.paidSoFar));
+        const ReportRecord r = reportRow();
+        EXPECT_EQ(r.text(QStringLiteral("Rate")), catchupRateEntry(k));
+        EXPECT_EQ(r.value(QStringLiteral("Year")).toInt(), year);
+        EXPECT_EQ(r.text(QStringLiteral("age")), QString::number(61 + year));
+        EXPECT_EQ(r.text(QStringLiteral("dcont")), dollars(c.paidSoFar));
+        EXPECT_EQ(r.text(QStringLiteral("dvalue")), plain(c.value));
+        EXPECT_EQ(r.text(QStringLiteral("dContriGrowth")), plain(value - c.paidSoFar));
+    };
+    EXPECT_EQ(text(QStringLiteral("cmbyear")), QString::number(kYears));
+    expectCatchupFigures(kYears, 0);
+    choose(QStringLiteral("CmbRt"), catchupRateEntry(2));
+    choose(QStringLiteral("cmbyear"), QStringLiteral("1"));
+    expectCatchupFigures(1, 2);
+    {
+        auto *chart = control<BarChart>(QStringLiteral("MSChtZor"));
+        const QList<QList<double>> drawn = chart->drawnValues();
+        ASSERT_EQ(drawn.size(), 1);
+        ASSERT_EQ(drawn[0].size(), kYears);
+        for (int y = 1; y <= kYears; ++y)
+            EXPECT_NEAR(drawn[0][y - 1], expected[2][y - 1].value, 1e-6) << y;
+        EXPECT_EQ(chart->drawnCategories(), (QStringList{"1", "", "", ""}));
+    }
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("rptdFuture"), ModalAnswerer::reject());
+        clickAnswering(ans, QStringLiteral("Cmdnewprn"));
+    }
+    expectCatchupFigures(1, 2);
+
+    // The total of the three parts.
+    click(QStringLiteral("Cmdnewnext"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmtotal"; }));
+    const auto expectTotalFigures = [&](int year, int k) {
+        SCOPED_TRACE(QStringLiteral("total year %1 rate %2").arg(year).arg(k + 1).toStdString());
+        const double regular = deferralValue(kPerPeriod, kPeriods, rate[k], year);
+        const double saved = balanceValue(kBalance, rate[k], year);
+        const double paid = kPeriods * kPerPeriod * year;
+        const CatchupYear &c = expected[k][year - 1];
+        const double total = regular + saved + c.value;
+        EXPECT_EQ(text(QStringLiteral("age")), QString::number(61 + year));
+        EXPECT_EQ(text(QStringLiteral("payval")), dollars(paid));
+        EXPECT_EQ(text(QStringLiteral("fcont")), dollars(regular));
+        EXPECT_EQ(text(QStringLiteral("fsave")), dollars(saved));
+        EXPECT_EQ(text(QStringLiteral("zorval")), dollars(c.paidSoFar));
+        EXPECT_EQ(text(QStringLiteral("zorfvalue")), dollars(c.value));
+        EXPECT_EQ(text(QStringLiteral("fvalue")), dollars(total));
+        EXPECT_EQ(text(QStringLiteral("lblcuramt")), dollars(kBalance));
+        const ReportRecord r = reportRow();
+        EXPECT_EQ(r.text(QStringLiteral("eachpay")), plain(kPerPeriod));
+        EXPECT_EQ(r.value(QStringLiteral("Year")).toInt(), year);
+        EXPECT_EQ(r.text(QStringLiteral("Rate")), catchupRateEntry(k));
+        EXPECT_DOUBLE_EQ(r.value(QStringLiteral("current")).toDouble(), kBalance);
+        EXPECT_EQ(r.text(QStringLiteral("fsave")), dollars(saved));
+        EXPECT_EQ(r.text(QStringLiteral("payval")), dollars(paid));
+        EXPECT_EQ(r.text(QStringLiteral("fcont")), dollars(regular));
+        EXPECT_EQ(r.text(QStringLiteral("fvalue")), dollars(total));
+        EXPECT_EQ(r.text(QStringLiteral("dcont")), dollars(c.paidSoFar));
+        EXPECT_EQ(r.text(QStringLiteral("dvalue")), plain(c.value));
+        EXPECT_EQ(r.text(QStringLiteral("total")), plain(total));
+        // The lines of the regular part that only the table page writes, for its own year and
+        // rate, and the pay cycle.
+        EXPECT_EQ(r.text(QStringLiteral("paycycle")), QStringLiteral("Biweekly"));
+        EXPECT_NEAR(r.value(QStringLiteral("savinggrowth")).toDouble(), saved - kBalance, 1e-6);
+        EXPECT_NEAR(r.value(QStringLiteral("contrigrowth")).toDouble(), regular - paid, 1e-6);
+    };
+    EXPECT_EQ(text(QStringLiteral("cmbyear")), QString::number(kYears));
+    expectTotalFigures(kYears, 0);
+    choose(QStringLiteral("CmbRt"), catchupRateEntry(2));
+    choose(QStringLiteral("cmbyear"), QStringLiteral("3"));
+    expectTotalFigures(3, 2);
+    {
+        auto *chart = control<BarChart>(QStringLiteral("MSChtTotal"));
+        const QList<QList<double>> drawn = chart->drawnValues();
+        ASSERT_EQ(drawn.size(), 3);
+        for (int y = 1; y <= kYears; ++y) {
+            EXPECT_DOUBLE_EQ(drawn[0][y - 1], deferralValue(kPerPeriod, kPeriods, rate[2], y));
+            EXPECT_DOUBLE_EQ(drawn[1][y - 1], balanceValue(kBalance, rate[2], y));
+            EXPECT_NEAR(drawn[2][y - 1], expected[2][y - 1].value, 1e-6);
+        }
+        EXPECT_EQ(chart->drawnCategories(), (QStringList{"", "", "3", ""}));
+    }
+    {
+        ModalAnswerer ans;
+        QString caption;
+        ans.expect(QStringLiteral("rptTotal"), [&](QDialog *d) {
+            caption = d->windowTitle();
+            d->reject();
+        });
+        clickAnswering(ans, QStringLiteral("Cmdnewprn"));
+        EXPECT_EQ(caption, QStringLiteral("Total Account Value Report"));
+    }
+    expectTotalFigures(3, 2);
+
+    // Close from the last page: the menu, and nothing of the projection left loaded.
+    click(QStringLiteral("Cmdnewclose"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmnewmn"; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(program->pages.loadedNames(), QStringList{"frmnewmn"});
+
+    // --- A changed salary: the schedule was made for another pay, so no way on ---
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"), salary(QStringLiteral("54600")))
+            .expect(QStringLiteral("frmPopPerc"), closeBox)
+            .expect(QStringLiteral("FrmPopAmt"), closeBox)
+            .expect(QStringLiteral("frmselPlan"), closeBox);
+        menuOption(ans, 3, QStringLiteral("frmfuture"));
+    }
+    EXPECT_EQ(s.annsalary, 54600);
+    EXPECT_EQ(text(QStringLiteral("txtgross")), QStringLiteral("2100.00"));
+    click(QStringLiteral("Cmdnewwork"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmnow"; }));
+    balanceAndNext();
+    ratesAndNext();
+    EXPECT_FALSE(control(QStringLiteral("cmdnext"))->isVisible());
+    EXPECT_FALSE(control(QStringLiteral("picnext"))->isVisible());
+    click(QStringLiteral("cmdnext"));
+    EXPECT_EQ(top(), QStringLiteral("frmftable"));
+    click(QStringLiteral("CmdClose"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmnewmn"; }));
+}
+
+} // namespace
