@@ -136,11 +136,17 @@ void Connection::check_unchanged() const
 {
     struct stat info {
     };
+    const auto lost = [this](const QString &what) {
+        throw DatabaseFileLost(utf8(QStringLiteral("The database file %1 %2").arg(m_path, what)));
+    };
     if (::stat(m_filePath.c_str(), &info) != 0)
-        failText(QStringLiteral("is gone: it was deleted or moved while Ormell was running."));
+        lost(QStringLiteral("is gone: it was deleted or moved while Ormell was running. Put "
+                            "it back, then close Ormell and start it again."));
     if (static_cast<unsigned long long>(info.st_dev) != m_device ||
         static_cast<unsigned long long>(info.st_ino) != m_inode)
-        failText(QStringLiteral("was replaced by another file while Ormell was running."));
+        lost(QStringLiteral("was replaced by another file while Ormell was running. Ormell "
+                            "works only with the file it started with: close Ormell and start "
+                            "it again to use the one now in its place."));
     if (::access(m_filePath.c_str(), W_OK) != 0)
         failText(QStringLiteral("was made read-only while Ormell was running."));
     if (::access(m_folderPath.c_str(), W_OK) != 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Failure.h"
+
 #include <QString>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
@@ -18,6 +20,14 @@ class DatabaseError : public std::runtime_error
 {
   public:
     using std::runtime_error::runtime_error;
+};
+
+// The file the program opened is no longer at its place (deleted, moved or replaced): the
+// running program cannot get it back; it must be started again.
+class DatabaseFileLost : public DatabaseError, public RetryCannotHelp
+{
+  public:
+    using DatabaseError::DatabaseError;
 };
 
 // The program's connection to its database file. It is opened for reading and writing and kept

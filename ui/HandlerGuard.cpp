@@ -1,5 +1,7 @@
 #include "ui/HandlerGuard.h"
 
+#include "engine/Failure.h"
+
 #include <QMessageBox>
 
 #include <exception>
@@ -27,27 +29,31 @@ void report(QWidget *form, const QString &text)
 
 } // namespace
 
-QString handler_failure_text(const QString &what)
+QString handler_failure_text(const QString &what, bool retryCanHelp)
 {
+    if (!retryCanHelp)
+        return QStringLiteral("%1\n\nWhat you entered is still on the page.").arg(what);
     return QStringLiteral("%1\n\nWhat you entered is kept; you can try again.").arg(what);
 }
 
 bool run_guarded(QWidget *form, const std::function<void()> &handler)
 {
     QString what;
+    bool retryCanHelp = true;
     try {
         handler();
         return true;
     } catch (const std::exception &e) {
         what = QString::fromUtf8(e.what());
         if (what.isEmpty()) what = QStringLiteral("An unexpected error occurred.");
+        retryCanHelp = dynamic_cast<const RetryCannotHelp *>(&e) == nullptr;
     } catch (...) {
         what = QStringLiteral("An unexpected error occurred.");
     }
     // Reporting can throw too (a message form that cannot be shown); nothing more can be done
     // then, and the program must not end for it.
     try {
-        report(form, handler_failure_text(what));
+        report(form, handler_failure_text(what, retryCanHelp));
     } catch (...) {
         qWarning("%s", qPrintable(what));
     }

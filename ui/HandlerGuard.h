@@ -24,8 +24,9 @@ template <class Handler> auto guarded(QWidget *form, Handler handler)
     };
 }
 
-// The message a handler's failure shows: its own description and that nothing was lost.
-QString handler_failure_text(const QString &what);
+// The message a handler's failure shows: its own description and, when trying again can help,
+// that nothing was lost and the user can try again.
+QString handler_failure_text(const QString &what, bool retryCanHelp = true);
 
 // Where the message goes: the application shows its message form; without one, a system message
 // box. The form is the one whose handler threw (may be null).

@@ -169,6 +169,12 @@ TEST_F(DatabaseFaults, DeletedFileIsToldAndTheEntryPageStays)
                                                   "or moved while Ormell was running.")
                                        .arg(db.path())))
         << message.toStdString();
+    // Trying again cannot bring the file back; the message says what can.
+    EXPECT_FALSE(message.contains(QStringLiteral("you can try again"))) << message.toStdString();
+    EXPECT_TRUE(
+        message.endsWith(QStringLiteral("Put it back, then close Ormell and start it "
+                                        "again.\n\nWhat you entered is still on the page.")))
+        << message.toStdString();
     expectStillRunningWithTheInputs();
     EXPECT_FALSE(QFile::exists(db.path()));
 }
@@ -182,6 +188,9 @@ TEST_F(DatabaseFaults, ReplacedFileIsToldAndNotWritten)
     const QString message = nextShowsMessage();
     EXPECT_TRUE(message.contains(QStringLiteral("was replaced by another file")))
         << message.toStdString();
+    EXPECT_FALSE(message.contains(QStringLiteral("you can try again"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("close Ormell and start it again")))
+        << message.toStdString();
     expectStillRunningWithTheInputs();
     EXPECT_EQ(contentOf(db.path()), replacement);
 }
@@ -194,6 +203,8 @@ TEST_F(DatabaseFaults, LockedFileIsToldAndTheSameNextWorksOnceItIsFree)
     const QString message = nextShowsMessage();
     EXPECT_TRUE(message.startsWith(
         QStringLiteral("The database file %1 is in use by another program").arg(db.path())))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("What you entered is kept; you can try again.")))
         << message.toStdString();
     expectStillRunningWithTheInputs();
     other->exec("ROLLBACK");

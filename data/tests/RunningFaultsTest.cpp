@@ -58,7 +58,9 @@ TEST_F(RunningFaults, ADeletedFileIsToldAsGoneAndNotMadeAgain)
 {
     ASSERT_TRUE(QFile::remove(file.path()));
     EXPECT_EQ(messageOf([&] { write(); }),
-              start() + " is gone: it was deleted or moved while Ormell was running.");
+              start() +
+                  " is gone: it was deleted or moved while Ormell was running. Put it back, then "
+                  "close Ormell and start it again.");
     EXPECT_FALSE(QFile::exists(file.path()));
     EXPECT_THROW(db.catchup().rebuild_schedule({}), DatabaseError);
     EXPECT_THROW(db.check_file(), DatabaseError);
@@ -71,7 +73,9 @@ TEST_F(RunningFaults, AFileReplacedByAnotherDatabaseIsNotWritten)
     ASSERT_TRUE(QFile::remove(file.path()));
     ASSERT_TRUE(QFile::copy(other.path(), file.path()));
     EXPECT_EQ(messageOf([&] { write(); }),
-              start() + " was replaced by another file while Ormell was running.");
+              start() + " was replaced by another file while Ormell was running. Ormell works only "
+                        "with the file it started with: close Ormell and start it again to use "
+                        "the one now in its place.");
     EXPECT_EQ(contentOf(file.path()), replacement);
     EXPECT_THROW(db.check_file(), DatabaseError);
 }

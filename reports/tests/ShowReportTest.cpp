@@ -283,7 +283,7 @@ TEST_F(ShowReport, PrintButtonEndsTheProgramCleanlyWhenTheDatabaseIsLost)
 }
 
 // A file deleted while the program runs is told as such, and the program goes on: its inputs
-// are kept, and the file can be put back.
+// are kept, and the message says how to get the file back to work.
 TEST_F(ShowReport, FileRemovedBeforeTheReportIsToldAndTheProgramGoesOn)
 {
     ASSERT_TRUE(QFile::remove(t.path()));
@@ -295,7 +295,7 @@ TEST_F(ShowReport, FileRemovedBeforeTheReportIsToldAndTheProgramGoesOn)
     ASSERT_EQ(catcher.texts.size(), 1);
     EXPECT_EQ(catcher.texts[0],
               QStringLiteral("The database file %1 is gone: it was deleted or moved while Ormell "
-                             "was running.")
+                             "was running. Put it back, then close Ormell and start it again.")
                   .arg(t.path()));
     EXPECT_EQ(exits, 0);
     EXPECT_FALSE(QFile::exists(t.path()));
