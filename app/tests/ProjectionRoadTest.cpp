@@ -613,10 +613,20 @@ TEST_F(ProjectionRoad, FromTheMenuThroughTheTableAndAfterACatchUpScheduleToTheTo
         clickAnswering(ans, QStringLiteral("Cmdnewprn"));
     }
     expectCatchupFigures(1, 2);
+    // A year typed that is not in the list gives way to the first year when the box is left.
+    choose(QStringLiteral("cmbyear"), QStringLiteral("3"));
+    expectCatchupFigures(3, 2);
+    type(QStringLiteral("cmbyear"), QStringLiteral("9"), QStringLiteral("CmbRt"));
+    EXPECT_EQ(text(QStringLiteral("cmbyear")), QStringLiteral("1"));
+    expectCatchupFigures(1, 2);
 
-    // The total of the three parts.
-    click(QStringLiteral("Cmdnewnext"));
-    ASSERT_TRUE(settle([&] { return top() == u"frmtotal"; }));
+    // Previous shows the table page again; its Next loads the catch-up page afresh.
+    click(QStringLiteral("Cmdnewprev"));
+    ASSERT_EQ(top(), QStringLiteral("frmftable"));
+    click(QStringLiteral("cmdnext"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmzorfuture"; }));
+    expectCatchupFigures(kYears, 0);
+
     const auto expectTotalFigures = [&](int year, int k) {
         SCOPED_TRACE(QStringLiteral("total year %1 rate %2").arg(year).arg(k + 1).toStdString());
         const double regular = deferralValue(kPerPeriod, kPeriods, rate[k], year);
@@ -650,6 +660,15 @@ TEST_F(ProjectionRoad, FromTheMenuThroughTheTableAndAfterACatchUpScheduleToTheTo
         EXPECT_NEAR(r.value(QStringLiteral("savinggrowth")).toDouble(), saved - kBalance, 1e-6);
         EXPECT_NEAR(r.value(QStringLiteral("contrigrowth")).toDouble(), regular - paid, 1e-6);
     };
+
+    // The total of the three parts.
+    click(QStringLiteral("Cmdnewnext"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmtotal"; }));
+    expectTotalFigures(kYears, 0);
+    click(QStringLiteral("Cmdnewprev"));
+    ASSERT_EQ(top(), QStringLiteral("frmzorfuture"));
+    click(QStringLiteral("Cmdnewnext"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmtotal"; }));
     EXPECT_EQ(text(QStringLiteral("cmbyear")), QString::number(kYears));
     expectTotalFigures(kYears, 0);
     choose(QStringLiteral("CmbRt"), catchupRateEntry(2));
@@ -705,6 +724,133 @@ TEST_F(ProjectionRoad, FromTheMenuThroughTheTableAndAfterACatchUpScheduleToTheTo
     EXPECT_EQ(top(), QStringLiteral("frmftable"));
     click(QStringLiteral("CmdClose"));
     ASSERT_TRUE(settle([&] { return top() == u"frmnewmn"; }));
+}
+
+// A message form that is expected: its text is kept and it is closed with OK.
+Action message(QStringList &texts)
+{
+    return [&texts](QDialog *d) {
+        texts << text_of(d, QStringLiteral("lblmsg"));
+        d->accept();
+    };
+}
+
+TEST_F(ProjectionRoad, EntryPagesFromTheMenuRefuseMendAndCloseBackToTheMenu)
+{
+    const SharedState &s = program->state;
+    QStringList said;
+
+    // No salary: the salary dialog left by its close box; Next says so and goes nowhere.
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"), closeBox);
+        menuOption(ans, 3, QStringLiteral("frmfuture"));
+    }
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmerror"), message(said));
+        clickAnswering(ans, QStringLiteral("Cmdnewwork"));
+    }
+    EXPECT_EQ(said, QStringList{"please input salary information."});
+    EXPECT_EQ(top(), QStringLiteral("frmfuture"));
+
+    // Close: the menu again, the entry page unloaded.
+    click(QStringLiteral("Cmdnewclose"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmnewmn"; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(program->pages.loadedNames(), QStringList{"frmnewmn"});
+
+    // The paystub, then the balance page; a date of birth of today is refused there, and so
+    // is Next until a usable date is given.
+    enterPaystubFirstTime();
+    said.clear();
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmbirthdate"), birth(QStringLiteral("06152011")))
+            .expect(QStringLiteral("frmerror"), message(said));
+        clickAnswering(ans, QStringLiteral("Cmdnewwork"), -1, [&] { return top() == u"frmnow"; });
+    }
+    const QString birthRefused = QStringLiteral("The date of birth must be earlier than today.");
+    EXPECT_EQ(said, QStringList{birthRefused});
+    EXPECT_EQ(text(QStringLiteral("txtbirth")), QString());
+    EXPECT_EQ(control<QComboBox>(QStringLiteral("cmbretire"))->count(), 0);
+    said.clear();
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmerror"), message(said));
+        clickAnswering(ans, QStringLiteral("Cmdnewnext"));
+    }
+    EXPECT_EQ(said, QStringList{birthRefused});
+    EXPECT_EQ(top(), QStringLiteral("frmnow"));
+
+    // Turning 65 this year: the list starts at 65 and the age stored is the one shown, so Next
+    // says the projection has no year.
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmbirthdate"), birth(QStringLiteral("06141946")));
+        clickAnswering(ans, QStringLiteral("picbirth"));
+    }
+    EXPECT_EQ(s.curage, 65);
+    EXPECT_EQ(text(QStringLiteral("cmbretire")), QStringLiteral("65"));
+    EXPECT_EQ(s.retireage, 65);
+    said.clear();
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmerror"), message(said));
+        clickAnswering(ans, QStringLiteral("Cmdnewnext"));
+    }
+    EXPECT_EQ(said, QStringList{"Projection of future account value is not available because the "
+                                "retirement year is the same as current year."});
+    EXPECT_EQ(top(), QStringLiteral("frmnow"));
+
+    // The person of the road; a negative balance loses its sign.
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmbirthdate"), birth(QStringLiteral("05101950")));
+        clickAnswering(ans, QStringLiteral("picbirth"));
+    }
+    EXPECT_EQ(s.curage, 61);
+    EXPECT_EQ(s.retireage, 65);
+    type(QStringLiteral("txtcuramt"), QStringLiteral("-2500"), QStringLiteral("txtvelamt"));
+    EXPECT_EQ(text(QStringLiteral("txtcuramt")), QStringLiteral("2500.00"));
+    EXPECT_DOUBLE_EQ(s.curbal, 2500);
+
+    // A 457 amount above the year's maximum: capped on Next, and the Roth 457 with it, each
+    // with its message; Previous is locked since the amounts were changed here.
+    type(QStringLiteral("txtvelamt"), QStringLiteral("900"), QStringLiteral("txtcuramt"));
+    EXPECT_FALSE(control(QStringLiteral("Cmdnewprev"))->isEnabled());
+    said.clear();
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmerror"), message(said))
+            .expect(QStringLiteral("frmerror"), message(said));
+        clickAnswering(ans, QStringLiteral("Cmdnewnext"), -1, [&] { return top() == u"frmrate"; });
+    }
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("Your 457 Plan contribution")));
+    EXPECT_TRUE(
+        said[0].endsWith(QStringLiteral("$846.15, which equals the annual maximum of $22000.00.")))
+        << said[0].toStdString();
+    EXPECT_TRUE(said[1].startsWith(QStringLiteral("Your 457/Roth 457 Plan contribution")));
+    EXPECT_TRUE(said[1].endsWith(QStringLiteral("$0.00, which equals the annual maximum of "
+                                                "$22000.00.")))
+        << said[1].toStdString();
+    EXPECT_DOUBLE_EQ(s.nowvelamt, 846.15);
+    EXPECT_DOUBLE_EQ(s.nowroth457amt, 0);
+    EXPECT_EQ(s.velrate, 0);
+    EXPECT_EQ(s.roth457rate, 0);
+    EXPECT_DOUBLE_EQ(s.nowtotamt, 846.15 + 76);
+
+    // Previous from the rates page shows the balance page as it was left; its Close ends the
+    // projection.
+    click(QStringLiteral("Cmdnewprev"));
+    ASSERT_EQ(top(), QStringLiteral("frmnow"));
+    EXPECT_EQ(text(QStringLiteral("txtvelamt")), QStringLiteral("846.15"));
+    EXPECT_FALSE(control(QStringLiteral("Cmdnewprev"))->isEnabled());
+    click(QStringLiteral("Cmdnewclose"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmnewmn"; }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(program->pages.loadedNames(), QStringList{"frmnewmn"});
 }
 
 } // namespace
