@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -59,6 +60,15 @@ double deferralValue(double perPeriod, int periods, double pct, int years)
 double balanceValue(double balance, double pct, int years)
 {
     return cents(balance * std::pow(1 + pct / 100 / 365, 365 * years));
+}
+
+// The semi-monthly pay date after `d`: the 15th or the 30th, and 28 February in place of the
+// first days of March.
+QDate nextSemiMonthly(QDate d)
+{
+    const QDate n = d.addDays(15);
+    if (n.month() == 3 && n.day() <= 3) return QDate(n.year(), 2, 28);
+    return QDate(n.year(), n.month(), n.day() <= 15 ? 15 : 30);
 }
 
 struct CatchupYear {
@@ -851,6 +861,124 @@ TEST_F(ProjectionRoad, EntryPagesFromTheMenuRefuseMendAndCloseBackToTheMenu)
     ASSERT_TRUE(settle([&] { return top() == u"frmnewmn"; }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(program->pages.loadedNames(), QStringList{"frmnewmn"});
+}
+
+// Semi-monthly pay: the catch-up schedule made first, from the menu, runs across February; the
+// catch-up value of every rate follows it year by year.
+TEST_F(ProjectionRoad, SemiMonthlyCatchUpValueAtEveryRate)
+{
+    const SharedState &s = program->state;
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"), [](QDialog *d) {
+            ModalAnswerer::typeInto(d, QStringLiteral("txtIncome"), QStringLiteral("52000"));
+            ModalAnswerer::click(d, QStringLiteral("ChkPeriod_2"));
+            ModalAnswerer::click(d, QStringLiteral("cmdsalok"));
+        });
+        menuOption(ans, 4, QStringLiteral("frmzor"));
+    }
+    ASSERT_EQ(s.nperiods, 24);
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmbirthdate"), birth(QStringLiteral("05101950")));
+        clickAnswering(ans, QStringLiteral("chkclass"), 2);
+    }
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmerror1"),
+                   ModalAnswerer::clickOn(QStringLiteral("cmdyesno_0")));
+        clickAnswering(ans, QStringLiteral("chkstart"), 1);
+    }
+    choose(QStringLiteral("cmbservice"), QStringLiteral("20"));
+    click(QStringLiteral("Cmdnewnext"), 1);
+    ASSERT_TRUE(settle([&] { return top() == u"frmzorcontr"; }));
+    click(QStringLiteral("cmbcatchyr"));
+    choose(QStringLiteral("cmbcatchyr"), QStringLiteral("2010"));
+    type(QStringLiteral("txtsalary"), QStringLiteral("60000"), QString());
+    type(QStringLiteral("txtcontr"), QStringLiteral("4000"), QString());
+    click(QStringLiteral("Cmdsave"));
+    EXPECT_DOUBLE_EQ(s.zortotal, 12500);
+    click(QStringLiteral("Cmdnewnext"));
+    ASSERT_EQ(top(), QStringLiteral("frmzorsheet"));
+    type(QStringLiteral("cmbpayperiod"), QStringLiteral("24"), QString());
+    click(QStringLiteral("txtzoramt"));
+    click(QStringLiteral("Cmdnewnext"));
+    ASSERT_EQ(top(), QStringLiteral("frmzorsheet1"));
+    const QList<ZorSheetRow> schedule = program->db.catchup().schedule();
+    ASSERT_EQ(schedule.size(), 24);
+    EXPECT_TRUE(std::any_of(schedule.begin(), schedule.end(),
+                            [](const ZorSheetRow &r) { return r.paydate == QDate(2012, 2, 28); }));
+    click(QStringLiteral("cmdclose"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmnewmn"; }));
+
+    // The projection of the same person with the 457 alone, every rate.
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"), ModalAnswerer::clickOn(QStringLiteral("cmdsalok")))
+            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("0")))
+            .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("0")))
+            .expect(QStringLiteral("frmselPlan"), plans(QStringLiteral("10000")))
+            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("6")));
+        menuOption(ans, 3, QStringLiteral("frmfuture"));
+    }
+    click(QStringLiteral("Cmdnewwork"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmnow"; }));
+    click(QStringLiteral("txtvelamt"));
+    click(QStringLiteral("Cmdnewnext"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmrate"; }));
+    click(QStringLiteral("chkrate"), 0);
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmfunt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
+        clickAnswering(ans, QStringLiteral("Cmdnewnext"), -1,
+                       [&] { return top() == u"frmftable"; });
+    }
+    const double perPeriod = 6 * 52000.0 / 24 / 100; // 6 % of the pay, to the cent below
+    EXPECT_DOUBLE_EQ(s.nowtotamt, std::floor(perPeriod * 100 + 0.5) / 100);
+    const QList<FutureRow> future = program->db.projection().future_rows();
+    ASSERT_EQ(future.size(), kYears);
+    for (int k = 0; k < 4; ++k)
+        for (int y = 1; y <= kYears; ++y) {
+            EXPECT_DOUBLE_EQ(future[y - 1].rt[k].value_or(-1),
+                             deferralValue(s.nowtotamt, 24, rate[k], y));
+            EXPECT_DOUBLE_EQ(future[y - 1].rt_c[k].value_or(-1), 0);
+        }
+
+    // The first pay date after today: 15 June is today's, so the 30th.
+    const std::optional<QDate> cyclePay = program->db.ref().paydate(24);
+    ASSERT_TRUE(cyclePay.has_value());
+    QDate firstPay = *cyclePay;
+    while (firstPay <= kToday)
+        firstPay = nextSemiMonthly(firstPay);
+    EXPECT_EQ(firstPay, QDate(2011, 6, 30));
+    const QList<CatchupFutureRow> zorRows = program->db.projection().zorfuture_rows();
+    ASSERT_EQ(zorRows.size(), kYears);
+    std::array<QList<CatchupYear>, 4> expected;
+    for (int k = 0; k < 4; ++k) {
+        expected[k] = catchupValues(schedule, firstPay, kYears, rate[k], 24);
+        for (int y = 1; y <= kYears; ++y) {
+            ASSERT_TRUE(zorRows[y - 1].rt[k]) << y << ' ' << k;
+            EXPECT_NEAR(*zorRows[y - 1].rt[k], expected[k][y - 1].value, 1e-6) << y << ' ' << k;
+            EXPECT_NEAR(zorRows[y - 1].yearamt, expected[k][y - 1].paidSoFar, 1e-6) << y;
+        }
+    }
+    EXPECT_NEAR(zorRows.last().yearamt, 12500, 1e-6);
+
+    ASSERT_TRUE(control(QStringLiteral("cmdnext"))->isVisible());
+    click(QStringLiteral("cmdnext"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmzorfuture"; }));
+    QStringList offered;
+    for (int k = 0; k < 4; ++k)
+        offered << catchupRateEntry(k);
+    EXPECT_EQ(items(QStringLiteral("CmbRt")), offered);
+    choose(QStringLiteral("cmbyear"), QStringLiteral("2"));
+    for (int k = 0; k < 4; ++k) {
+        choose(QStringLiteral("CmbRt"), catchupRateEntry(k));
+        EXPECT_EQ(text(QStringLiteral("zorfvalue")), dollars(expected[k][1].value)) << k;
+        EXPECT_EQ(text(QStringLiteral("zorval")), dollars(expected[k][1].paidSoFar)) << k;
+    }
+    click(QStringLiteral("Cmdnewclose"));
+    ASSERT_TRUE(settle([&] { return top() == u"frmnewmn"; }));
 }
 
 } // namespace
