@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -236,6 +237,14 @@ class ProjectionRoad : public ::testing::Test
         return w ? w->objectName() : QString();
     }
     ReportRecord reportRow() { return program->db.read_record(QStringLiteral("brannix")); }
+    // Saves a picture of the frame with its top page (or of a dialog) when ORMELL_SHOT_DIR
+    // names a folder.
+    void shoot(const QString &file, QWidget *w = nullptr) const
+    {
+        const QString dir = qEnvironmentVariable("ORMELL_SHOT_DIR");
+        if (dir.isEmpty()) return;
+        (w ? w : program->pages.top()->window())->grab().save(QDir(dir).filePath(file));
+    }
 
     // A click of the user on a control of the top page.
     void click(const QString &name, int index = -1)
@@ -327,9 +336,11 @@ class ProjectionRoad : public ::testing::Test
         ASSERT_EQ(top(), QStringLiteral("frmrate"));
         click(QStringLiteral("chkrate"), 1);
         click(QStringLiteral("chkrate"), 3);
+        shoot(QStringLiteral("road-frmrate.png"));
         ModalAnswerer ans;
         ans.expect(QStringLiteral("frmfunt"), [this](QDialog *d) {
             note = text_of(d, QStringLiteral("lblnote1"), 0);
+            shoot(QStringLiteral("frmfunt.png"), d);
             ModalAnswerer::click(d, QStringLiteral("cmdnoteok"));
         });
         clickAnswering(ans, QStringLiteral("Cmdnewnext"), -1,
@@ -412,6 +423,7 @@ TEST_F(ProjectionRoad, FromTheMenuThroughTheTableAndAfterACatchUpScheduleToTheTo
     EXPECT_EQ(text(QStringLiteral("txtRoth457amt")), QStringLiteral("57.00"));
     // The last plan box of the column keeps the focus: no plan follows the 401(k) here.
     EXPECT_EQ(focused(), QStringLiteral("txt401krate"));
+    shoot(QStringLiteral("road-frmfuture.png"));
 
     // Next: the balance page asks for the date of birth as the balance box takes the focus.
     {
@@ -429,6 +441,7 @@ TEST_F(ProjectionRoad, FromTheMenuThroughTheTableAndAfterACatchUpScheduleToTheTo
     EXPECT_EQ(text(QStringLiteral("txt401kamt")), QStringLiteral("76.00"));
     EXPECT_EQ(text(QStringLiteral("txtRoth457amt")), QStringLiteral("57.00"));
     EXPECT_TRUE(text(QStringLiteral("chkflag"), 0).contains(QStringLiteral("$22,000.00")));
+    shoot(QStringLiteral("road-frmnow.png"));
 
     // Previous goes back to the entry page as it was left; Next shows the balance page again
     // without asking anything.
@@ -473,6 +486,7 @@ TEST_F(ProjectionRoad, FromTheMenuThroughTheTableAndAfterACatchUpScheduleToTheTo
         }
         EXPECT_EQ(chart->drawnCategories(), (QStringList{"", "2", "", ""}));
     }
+    shoot(QStringLiteral("road-frmftable.png"));
 
     // Print: the report in its preview window, bound to the row just checked.
     {
@@ -583,6 +597,7 @@ TEST_F(ProjectionRoad, FromTheMenuThroughTheTableAndAfterACatchUpScheduleToTheTo
 
     // The same person with a catch-up schedule: the way on to the catch-up value.
     ASSERT_TRUE(control(QStringLiteral("cmdnext"))->isVisible());
+    shoot(QStringLiteral("road-frmftable-next.png"));
     click(QStringLiteral("cmdnext"));
     ASSERT_TRUE(settle([&] { return top() == u"frmzorfuture"; }));
     EXPECT_EQ(items(QStringLiteral("CmbRt")),
@@ -617,6 +632,7 @@ TEST_F(ProjectionRoad, FromTheMenuThroughTheTableAndAfterACatchUpScheduleToTheTo
             EXPECT_NEAR(drawn[0][y - 1], expected[2][y - 1].value, 1e-6) << y;
         EXPECT_EQ(chart->drawnCategories(), (QStringList{"1", "", "", ""}));
     }
+    shoot(QStringLiteral("road-frmzorfuture.png"));
     {
         ModalAnswerer ans;
         ans.expect(QStringLiteral("rptdFuture"), ModalAnswerer::reject());
@@ -695,6 +711,7 @@ TEST_F(ProjectionRoad, FromTheMenuThroughTheTableAndAfterACatchUpScheduleToTheTo
         }
         EXPECT_EQ(chart->drawnCategories(), (QStringList{"", "", "3", ""}));
     }
+    shoot(QStringLiteral("road-frmtotal.png"));
     {
         ModalAnswerer ans;
         QString caption;
