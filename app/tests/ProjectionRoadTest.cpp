@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "app/tests/AppTestFiles.h"
 #include "charts/BarChart.h"
+#include "data/tests/TestDatabase.h"
 #include "engine/CatchupStore.h"
 #include "engine/ProjectionStore.h"
 #include "engine/ZorSchedule.h"
@@ -185,7 +186,10 @@ class ProjectionRoad : public ::testing::Test
   protected:
     void SetUp() override
     {
-        const QString database = files.database();
+        // The database file the build makes, or the small sample tables of the tests (their
+        // rates have halves: 3, 4.5, 5.5 and 7 %).
+        if (sampleTables) sample = std::make_unique<TestDatabase>();
+        const QString database = sampleTables ? sample->path() : files.database();
         ASSERT_FALSE(database.isEmpty());
         program = std::make_unique<Program>(database, AppTestFiles::help(),
                                             std::make_unique<FixedClock>(kToday));
@@ -402,13 +406,21 @@ class ProjectionRoad : public ::testing::Test
     QString rateEntry(int k) const { return u' ' + catchupRateEntry(k); }
     QString catchupRateEntry(int k) const { return QString::number(rate[k]) + u'%'; }
 
+    bool sampleTables = false;
     AppTestFiles files;
+    std::unique_ptr<TestDatabase> sample;
     std::unique_ptr<Program> program;
     std::array<double, 4> rate{};
     QString note;
 };
 
-TEST_F(ProjectionRoad, FromTheMenuThroughTheTableAndAfterACatchUpScheduleToTheTotal)
+class ProjectionRoadOnTables : public ProjectionRoad, public ::testing::WithParamInterface<bool>
+{
+  protected:
+    ProjectionRoadOnTables() { sampleTables = GetParam(); }
+};
+
+TEST_P(ProjectionRoadOnTables, FromTheMenuThroughTheTableAndAfterACatchUpScheduleToTheTotal)
 {
     const SharedState &s = program->state;
 
@@ -752,6 +764,11 @@ TEST_F(ProjectionRoad, FromTheMenuThroughTheTableAndAfterACatchUpScheduleToTheTo
     click(QStringLiteral("CmdClose"));
     ASSERT_TRUE(settle([&] { return top() == u"frmnewmn"; }));
 }
+
+INSTANTIATE_TEST_SUITE_P(Databases, ProjectionRoadOnTables, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "SampleTables" : "ShippedTables";
+                         });
 
 // A message form that is expected: its text is kept and it is closed with OK.
 Action message(QStringList &texts)
