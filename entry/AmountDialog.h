@@ -1,7 +1,7 @@
 #pragma once
 
-#include "entry/EntryDialog.h"
 #include "ui/CheckGroup.h"
+#include "ui/EntryDialog.h"
 
 #include <array>
 

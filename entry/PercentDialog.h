@@ -1,6 +1,6 @@
 #pragma once
 
-#include "entry/EntryDialog.h"
+#include "ui/EntryDialog.h"
 
 class QComboBox;
 class QLabel;

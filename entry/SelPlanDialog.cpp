@@ -48,15 +48,13 @@ QList<ControlSpec> controls()
 
 } // namespace
 
-SelPlanDialog::SelPlanDialog(AppContext &ctx, QWidget *parent) : QDialog(parent), m_ctx(ctx)
-{
-    setObjectName(QStringLiteral("frmselPlan"));
+SelPlanDialog::SelPlanDialog(AppContext &ctx, QWidget *parent)
     // The plan selection shows no title text.
-    setWindowTitle(QStringLiteral(" "));
-    setModal(true);
-    setFixedSize(px(5925), px(3525));
-    build_controls(this, controls());
-    place_dialog(this, ctx.state, QSizeF(5925, 3525));
+    : EntryDialog(ctx.state, ctx.messages, ctx.clock, &ctx.help, QStringLiteral("frmselPlan"),
+                  QStringLiteral(" "), 5925, 3525, controls(), parent),
+      m_ctx(ctx)
+{
+    centre();
     set_text(this, QStringLiteral("lblnote"), QString());
     const SharedState &s = ctx.state;
     const int flags[5] = {s.selvel, s.sel401k, s.sel403b, s.selroth, s.selroth457};
@@ -67,7 +65,7 @@ SelPlanDialog::SelPlanDialog(AppContext &ctx, QWidget *parent) : QDialog(parent)
         accept();
     });
     connect(need<QPushButton>(this, QStringLiteral("cmdhelp")), &QPushButton::clicked, this,
-            [this] { m_ctx.help.show_help(this, 0); });
+            [this] { show_help(0); });
 }
 
 QCheckBox *SelPlanDialog::box(int index) const
@@ -94,11 +92,11 @@ int SelPlanDialog::get_selplan()
 void SelPlanDialog::reject()
 {
     if (!m_stored) get_selplan();
-    QDialog::reject();
+    EntryDialog::reject();
 }
 
 int run_selplan_dialog(AppContext &ctx, QWidget *parent)
 {
     SelPlanDialog dialog(ctx, parent);
-    return FocusRouter::execModal(dialog);
+    return dialog.run();
 }

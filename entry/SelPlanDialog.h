@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "ui/EntryDialog.h"
 
 struct AppContext;
 class QCheckBox;
 
 // The plan selection: the user ticks the plans they take part in or mean to. OK, and closing
 // the window any other way, store the ticks as the plan flags and the five-character plan code.
-class SelPlanDialog : public QDialog
+class SelPlanDialog : public EntryDialog
 {
     Q_OBJECT
   public:
@@ -21,6 +21,9 @@ class SelPlanDialog : public QDialog
 
     // Closing the window any other way than OK (close box, Escape) keeps the ticks as OK does.
     void reject() override;
+
+  protected:
+    QWidget *firstFocus() const override { return nullptr; } // the first box, as tabbing has it
 
   private:
     AppContext &m_ctx;

@@ -2,10 +2,10 @@
 
 #include "engine/Clock.h"
 #include "engine/SharedState.h"
-#include "entry/EntryDialog.h"
 #include "testsupport/ModalAnswerer.h"
 #include "testsupport/RecordingHelp.h"
 #include "testsupport/RecordingMessages.h"
+#include "ui/EntryDialog.h"
 #include "ui/FocusRouter.h"
 #include "ui/Geometry.h"
 

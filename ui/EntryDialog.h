@@ -15,8 +15,8 @@ class Help;
 class QCheckBox;
 class QKeyEvent;
 
-// The common frame of the paycheck entry dialogs and pop-ups. Each is built from its control
-// table, titled, sized as designed and centred on the standard page area; it has no Cancel
+// The common frame of the dialogs and pop-ups, the dialog twin of Page. Each is built from its
+// control table, titled, sized as designed and centred on the standard page area; it has no Cancel
 // button: leaving it by the close box or by Escape unloads it without its OK.
 // Its focus-driven fields run their GotFocus / LostFocus / KeyPress / Click handlers through
 // one FocusRouter; a check box set from code runs its click handler as a user's click does.

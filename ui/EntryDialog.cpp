@@ -1,4 +1,4 @@
-#include "entry/EntryDialog.h"
+#include "ui/EntryDialog.h"
 
 #include "engine/SharedState.h"
 #include "ui/AppContext.h"
