@@ -67,8 +67,8 @@ QList<ControlSpec> ftable_controls()
         t << e;
     }
     t << shape(QStringLiteral("Shape3"), 120, 3660, 9540, 420);
-    t << label(QStringLiteral("lbltotal"), 0, 180, 3735, 1200, QStringLiteral("Summary:"), bold());
-    t << label(QStringLiteral("lbltotal"), 2, 4980, 3735, 3300,
+    t << label(QStringLiteral("lbltotal"), 0, 180, 3720, 1200, QStringLiteral("Summary:"), bold());
+    t << label(QStringLiteral("lbltotal"), 2, 4980, 3720, 3300,
                QStringLiteral("Total Account Value:"), bold());
     ControlSpec total = value(QStringLiteral("fvalue"), -1, 8340, 3720, 1260);
     total.font = bold();

@@ -46,6 +46,8 @@ ControlSpec label(const QString &name, int index, int left, int top, int width,
     ControlSpec s = control_row(ControlKind::Label, name, index, left, top, width, 255, caption);
     s.font = font;
     s.wordWrap = false;
+    // A caption's line stands level with the value beside it, which is centred in its box.
+    s.alignment = int(Qt::AlignLeft | Qt::AlignVCenter);
     return s;
 }
 
@@ -62,15 +64,21 @@ QList<ControlSpec> choices(const QString &ageCaption, const QString &yearCaption
 {
     const int width = boxLeft - captionLeft - 60;
     QList<ControlSpec> t;
-    t << label(QStringLiteral("lbllage"), -1, captionLeft, 735, width, ageCaption, bold());
+    t << label(QStringLiteral("lbllage"), -1, captionLeft, 720, width, ageCaption, bold());
     ControlSpec age = value(QStringLiteral("age"), -1, boxLeft, 720, 1080);
     age.alignment = int(Qt::AlignCenter);
     t << age;
-    t << label(QStringLiteral("lblexpyear"), -1, captionLeft, 1125, width, yearCaption, bold());
+    ControlSpec year =
+        label(QStringLiteral("lblexpyear"), -1, captionLeft, 1080, width, yearCaption, bold());
+    year.height = 315;
+    t << year;
     t << control_row(ControlKind::ComboBox, QStringLiteral("cmbyear"), -1, boxLeft, 1080, 1080, 315,
                      {}, {}, 0);
-    t << label(QStringLiteral("lblexpperc"), -1, captionLeft, 1515, width,
-               QStringLiteral("Assumed Annual Rate of Return for the Future:"), bold());
+    ControlSpec rate =
+        label(QStringLiteral("lblexpperc"), -1, captionLeft, 1470, width,
+              QStringLiteral("Assumed Annual Rate of Return for the Future:"), bold());
+    rate.height = 315;
+    t << rate;
     t << control_row(ControlKind::ComboBox, QStringLiteral("CmbRt"), -1, boxLeft, 1470, 1080, 315,
                      {}, {}, 1);
     return t;

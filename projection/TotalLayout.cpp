@@ -59,8 +59,8 @@ QList<ControlSpec> total_controls()
              QStringLiteral("lblzorcontr"), 0, QStringLiteral("zorval"),
              QStringLiteral("zorfvalue"), kPink, Qt::black);
 
-    t << label(QStringLiteral("lbltotal"), 0, 240, 3855, 1200, QStringLiteral("Summary:"), bold());
-    t << label(QStringLiteral("lbltotal"), 2, 4920, 3855, 2400,
+    t << label(QStringLiteral("lbltotal"), 0, 240, 3840, 1200, QStringLiteral("Summary:"), bold());
+    t << label(QStringLiteral("lbltotal"), 2, 4920, 3840, 2400,
                QStringLiteral("Total Account Value:"), bold());
     ControlSpec total = value(QStringLiteral("fvalue"), -1, 8520, 3840, 2160);
     total.font = bold();

@@ -18,7 +18,7 @@ struct PlacedItem {
     QString text;  // Label, Field: what prints
     QRectF rect;   // twips; Line: from topLeft, by (width, height)
     FontSpec font;
-    int alignment = 0; // Qt::Alignment (horizontal)
+    int alignment = 0; // Qt::Alignment; 0 = left, texts from the top
     bool wordWrap = false;
     QString image;
     int lineWidth = 15;

@@ -44,10 +44,14 @@ ReportItem inlineField(const char *name, const char *fieldName, int left, int to
 }
 
 // The pay frequency between "Deferred Amount (" and ")": a point smaller than the line, so the
-// longest name ("Semi-Monthly") fits its box.
+// longest name ("Semi-Monthly") fits its box, and standing on the line's baseline rather than
+// hanging from its top. Arial's ascent is 0.905 and its descent 0.212 of the size: the 9-point
+// line's baseline lies 163 twips below its top, and an 8-point text whose foot rests 197 below
+// the top stands on it.
 ReportItem payCycle(int left, int top)
 {
-    return field(n("txtPaycycle"), n("paycycle"), left, top, 1008, kLine, QString(), arial(8));
+    return field(n("txtPaycycle"), n("paycycle"), left, top, 1008, 197, QString(), arial(8),
+                 Qt::AlignLeft | Qt::AlignBottom);
 }
 
 // Page headers: the question the report answers.

@@ -25,7 +25,7 @@ struct ReportItem {
     QString field;   // Field: the field name, matched without regard to case
     QString picture; // Field: the number picture ("#,##0.00", "0.0"...); empty = as stored
     std::optional<FontSpec> font;
-    int alignment = 0;            // Qt::Alignment (horizontal); 0 = left
+    int alignment = 0;            // Qt::Alignment; 0 = left, texts from the top
     bool wordWrap = false;        // text breaks into lines within the item's width
     QString image;                // Image: the artwork's name
     int lineWidth = 15;           // Line, Box: pen width in twips

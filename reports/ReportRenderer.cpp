@@ -213,7 +213,10 @@ void ReportRenderer::paint(QPagedPaintDevice &device) const
                 painter.setPen(Qt::black);
                 const int horizontal = item.alignment ? (item.alignment & Qt::AlignHorizontal_Mask)
                                                       : int(Qt::AlignLeft);
-                const int flags = horizontal | Qt::AlignTop | Qt::TextDontClip |
+                const int vertical = (item.alignment & Qt::AlignVertical_Mask)
+                                         ? (item.alignment & Qt::AlignVertical_Mask)
+                                         : int(Qt::AlignTop);
+                const int flags = horizontal | vertical | Qt::TextDontClip |
                                   (item.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
                 painter.drawText(r, flags, item.text);
                 break;

@@ -889,6 +889,34 @@ TEST_F(PlanningReports, TextsFitTheirBoxes)
     EXPECT_LE(first->rect.top() + metrics.height() * twipsPerDot, second->rect.top());
 }
 
+// The pay frequency is printed smaller than the words around it, on the same baseline: not
+// raised above "Deferred Amount (" and ")".
+TEST_F(PlanningReports, PayCycleStandsOnTheLineOfItsCaption)
+{
+    t.exec(kFutureTable);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const double twipsPerDot = 1440.0 / printer.resolution();
+    // Where the drawn text's baseline lies, in twips, as the renderer aligns a single line.
+    const auto baseline = [&](const PlacedItem &item) {
+        const QFontMetricsF m(ReportRenderer::font_of(item.font), &printer);
+        if (item.alignment & Qt::AlignBottom) return item.rect.bottom() - m.descent() * twipsPerDot;
+        return item.rect.top() + m.ascent() * twipsPerDot;
+    };
+    for (const ReportLayout &layout : {rptFuture(), rptTotal()}) {
+        const ReportRenderer r = render(t, layout);
+        const PlacedItem *open = find(r, "Label1");
+        const PlacedItem *cycle = find(r, "txtPaycycle");
+        const PlacedItem *close = find(r, "Label19");
+        ASSERT_TRUE(open && cycle && close) << layout.name.toStdString();
+        EXPECT_EQ(cycle->text, QStringLiteral("Biweekly"));
+        EXPECT_LT(ReportRenderer::font_of(cycle->font).pointSizeF(),
+                  ReportRenderer::font_of(open->font).pointSizeF());
+        EXPECT_NEAR(baseline(*cycle), baseline(*open), 6) << layout.name.toStdString();
+        EXPECT_NEAR(baseline(*close), baseline(*open), 1) << layout.name.toStdString();
+    }
+}
+
 // Prints the four reports into PDF files beside the test program (report-pdfs/) for looking at.
 TEST_F(PlanningReports, EachReportPrintsOnePdfPage)
 {
