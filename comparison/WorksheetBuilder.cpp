@@ -78,21 +78,21 @@ void set_worksheet_words(SharedState &state, bool catchUp)
     state.notitle.clear();
 }
 
-void add_zorrow(WorksheetCaptions &out, const SharedState &state, const QString &amount,
+void add_zorrow(PageUpdate &out, const SharedState &state, const QString &amount,
                 const QString &title)
 {
-    out.setCaption(QStringLiteral("lblzor"), title);
-    out.setCaption(QStringLiteral("lblzord"), 0, amount);
-    out.setCaption(QStringLiteral("lblzord"), 1, amount);
+    out.set(QStringLiteral("lblzor"), title);
+    out.set(QStringLiteral("lblzord"), 0, amount);
+    out.set(QStringLiteral("lblzord"), 1, amount);
     const QString none = num::format(0, kDiff);
-    out.setCaption(QStringLiteral("lblzorc"), 0, none);
-    out.setCaption(QStringLiteral("lblzorc"), 1, none);
-    out.setCaption(QStringLiteral("lblzornote"), title);
-    out.setCaption(QStringLiteral("lblinczor"), state.zorperamt > 0 ? state.incword : QString());
-    out.setCaption(QStringLiteral("lblinczoramt"), num::format(state.zorperamt, kDiff));
+    out.set(QStringLiteral("lblzorc"), 0, none);
+    out.set(QStringLiteral("lblzorc"), 1, none);
+    out.set(QStringLiteral("lblzornote"), title);
+    out.set(QStringLiteral("lblinczor"), state.zorperamt > 0 ? state.incword : QString());
+    out.set(QStringLiteral("lblinczoramt"), num::format(state.zorperamt, kDiff));
 }
 
-void add_roth(WorksheetCaptions &out, const SharedState &state)
+void add_roth(PageUpdate &out, const SharedState &state)
 {
     struct RothPlan {
         int position;       // place in the plan code, from 1
@@ -119,41 +119,39 @@ void add_roth(WorksheetCaptions &out, const SharedState &state)
         // lblroth457 -> lblincroth457, lblroth -> lblincroth
         const QString inc = QStringLiteral("lblinc") + stem.mid(3);
 
-        out.setCaption(stem, selected ? p.upperTitle : QString());
-        out.setCaption(stem + QStringLiteral("note"), 0, selected ? p.lowerTitle : QString());
-        out.setCaption(stem + QStringLiteral("note"), 1, QString());
+        out.set(stem, selected ? p.upperTitle : QString());
+        out.set(stem + QStringLiteral("note"), 0, selected ? p.lowerTitle : QString());
+        out.set(stem + QStringLiteral("note"), 1, QString());
         for (int i = 0; i < 2; ++i) {
-            out.setCaption(stem + QStringLiteral("d"), i, projected);
-            out.setCaption(stem + QStringLiteral("drate"), i, projectedRate);
-            out.setCaption(stem + QStringLiteral("c"), i, current);
-            out.setCaption(stem + QStringLiteral("crate"), i, currentRate);
-            out.setCaption(inc, i, selected ? word(state, p.rate1, p.rate) : QString());
+            out.set(stem + QStringLiteral("d"), i, projected);
+            out.set(stem + QStringLiteral("drate"), i, projectedRate);
+            out.set(stem + QStringLiteral("c"), i, current);
+            out.set(stem + QStringLiteral("crate"), i, currentRate);
+            out.set(inc, i, selected ? word(state, p.rate1, p.rate) : QString());
         }
-        out.setCaption(inc + QStringLiteral("amt"),
-                       selected ? diffAmount(p.amt1, p.amt) : QString());
-        out.setCaption(inc + QStringLiteral("rate"),
-                       selected ? diffPercent(p.rate1, p.rate) : QString());
-        out.setVisible(stem + QStringLiteral("d"), 0, selected);
-        out.setVisible(stem + QStringLiteral("c"), 0, selected);
+        out.set(inc + QStringLiteral("amt"), selected ? diffAmount(p.amt1, p.amt) : QString());
+        out.set(inc + QStringLiteral("rate"), selected ? diffPercent(p.rate1, p.rate) : QString());
+        out.show(stem + QStringLiteral("d"), 0, selected);
+        out.show(stem + QStringLiteral("c"), 0, selected);
     }
 }
 
-WorksheetCaptions worksheet_captions(const SharedState &s, bool catchUp)
+PageUpdate worksheet_captions(const SharedState &s, bool catchUp)
 {
-    WorksheetCaptions out;
+    PageUpdate out;
 
     // Catch-up rows (the catch-up page only).
     if (catchUp) add_zorrow(out, s, column(s.zorperamt), s.plantitle[3]);
 
-    out.setCaption(QStringLiteral("lblnewtitle"),
-                   get_payfreq(s) + QStringLiteral(" Paycheck Comparison Worksheet"));
+    out.set(QStringLiteral("lblnewtitle"),
+            get_payfreq(s) + QStringLiteral(" Paycheck Comparison Worksheet"));
 
     const double perPeriod = s.nperiods != 0 ? s.annsalary / s.nperiods : 0.0;
     for (int i = 0; i < 2; ++i) {
-        out.setCaption(QStringLiteral("lblnewitem"), i, column(perPeriod));
-        out.setCaption(QStringLiteral("lblpension"), i, column(s.pension));
-        out.setCaption(QStringLiteral("lblcommute"), i, column(s.commute));
-        out.setCaption(QStringLiteral("lblflex"), i, column(s.flexamt));
+        out.set(QStringLiteral("lblnewitem"), i, column(perPeriod));
+        out.set(QStringLiteral("lblpension"), i, column(s.pension));
+        out.set(QStringLiteral("lblcommute"), i, column(s.commute));
+        out.set(QStringLiteral("lblflex"), i, column(s.flexamt));
     }
 
     // The pre-tax rows of the upper section, in plan order; the Roth plans have rows of their own.
@@ -175,19 +173,19 @@ WorksheetCaptions worksheet_captions(const SharedState &s, bool catchUp)
     const int amountIndex[3] = {0, 1, 4};
     for (int r = 0; r < 3; ++r) {
         const PlanRow &row = rows[r];
-        out.setCaption(QStringLiteral("lblplan"), titleIndex[r], row.title);
-        out.setCaption(QStringLiteral("lblveld"), amountIndex[r], row.projected);
-        out.setCaption(QStringLiteral("lblvelc"), amountIndex[r], row.current);
+        out.set(QStringLiteral("lblplan"), titleIndex[r], row.title);
+        out.set(QStringLiteral("lblveld"), amountIndex[r], row.projected);
+        out.set(QStringLiteral("lblvelc"), amountIndex[r], row.current);
         if (r < 2) {
-            out.setCaption(QStringLiteral("lblveldrate"), amountIndex[r], row.projectedRate);
-            out.setCaption(QStringLiteral("lblvelcrate"), amountIndex[r], row.currentRate);
+            out.set(QStringLiteral("lblveldrate"), amountIndex[r], row.projectedRate);
+            out.set(QStringLiteral("lblvelcrate"), amountIndex[r], row.currentRate);
         }
         const bool shown = !row.title.isEmpty();
-        out.setVisible(QStringLiteral("lblveld"), amountIndex[r], shown);
-        out.setVisible(QStringLiteral("lblvelc"), amountIndex[r], shown);
+        out.show(QStringLiteral("lblveld"), amountIndex[r], shown);
+        out.show(QStringLiteral("lblvelc"), amountIndex[r], shown);
     }
-    out.setCaption(QStringLiteral("lblplan"), 4, s.notitle);
-    out.setCaption(QStringLiteral("lblplan"), 5, s.notitle);
+    out.set(QStringLiteral("lblplan"), 4, s.notitle);
+    out.set(QStringLiteral("lblplan"), 5, s.notitle);
 
     // Lower rows 2 and 3 repeat rows A and B; the 403(b) plan has one amount for both columns
     // and no line there.
@@ -195,27 +193,27 @@ WorksheetCaptions worksheet_captions(const SharedState &s, bool catchUp)
         const int lower = r + 2;
         const bool repeat = !rows[r].title.contains(QLatin1String("403"));
         const PlanRow &row = repeat ? rows[r] : PlanRow{s.notitle, {}, {}, {}, {}};
-        out.setCaption(QStringLiteral("lblplan"), lower, row.title);
-        out.setCaption(QStringLiteral("lblveld"), lower, row.projected);
-        out.setCaption(QStringLiteral("lblvelc"), lower, row.current);
-        out.setCaption(QStringLiteral("lblveldrate"), lower, row.projectedRate);
-        out.setCaption(QStringLiteral("lblvelcrate"), lower, row.currentRate);
+        out.set(QStringLiteral("lblplan"), lower, row.title);
+        out.set(QStringLiteral("lblveld"), lower, row.projected);
+        out.set(QStringLiteral("lblvelc"), lower, row.current);
+        out.set(QStringLiteral("lblveldrate"), lower, row.projectedRate);
+        out.set(QStringLiteral("lblvelcrate"), lower, row.currentRate);
     }
 
     // Difference lines of the lower rows.
     auto difference = [&](int line, double rate1, double rate, double amt1, double amt) {
         const QString stem = QStringLiteral("lblincr%1").arg(line);
-        out.setCaption(stem, 0, word(s, rate1, rate));
-        out.setCaption(stem, 1, word(s, rate1, rate));
-        out.setCaption(QStringLiteral("lblincramt"), line, diffAmount(amt1, amt));
-        out.setCaption(QStringLiteral("lblincrate"), line, diffPercent(rate1, rate));
+        out.set(stem, 0, word(s, rate1, rate));
+        out.set(stem, 1, word(s, rate1, rate));
+        out.set(QStringLiteral("lblincramt"), line, diffAmount(amt1, amt));
+        out.set(QStringLiteral("lblincrate"), line, diffPercent(rate1, rate));
     };
     auto blank = [&](int line) {
         const QString stem = QStringLiteral("lblincr%1").arg(line);
-        out.setCaption(stem, 0, QString());
-        out.setCaption(stem, 1, QString());
-        out.setCaption(QStringLiteral("lblincramt"), line, QString());
-        out.setCaption(QStringLiteral("lblincrate"), line, QString());
+        out.set(stem, 0, QString());
+        out.set(stem, 1, QString());
+        out.set(QStringLiteral("lblincramt"), line, QString());
+        out.set(QStringLiteral("lblincrate"), line, QString());
     };
     const QString titleA = rows[0].title, titleB = rows[1].title;
     if (titleA.contains(QLatin1String("457")))
@@ -232,30 +230,29 @@ WorksheetCaptions worksheet_captions(const SharedState &s, bool catchUp)
     add_roth(out, s);
 
     // Taxable pay, taxes, FICA and Medicare, other deductions, net pay.
-    out.setCaption(QStringLiteral("lblnewgross"), column(s.newgross));
-    out.setCaption(QStringLiteral("lbladjgross"), column(s.adjgross));
-    out.setCaption(QStringLiteral("lbltax"), 0, column(s.oldtax));
-    out.setCaption(QStringLiteral("lbltax"), 1, column(s.newtax));
-    out.setCaption(QStringLiteral("lblficamed"), 0, column(s.fica_med));
-    out.setCaption(QStringLiteral("lblficamed"), 1, column(s.newfica));
-    out.setCaption(QStringLiteral("lblpost"), 0, column(s.other));
-    out.setCaption(QStringLiteral("lblpost"), 1, column(s.other));
-    out.setCaption(QStringLiteral("lblnet"), 0, column(s.oldnet));
-    out.setCaption(QStringLiteral("lblnet"), 2, column(s.oldnet));
-    out.setCaption(QStringLiteral("lblnet"), 1, column(s.newnet));
-    out.setCaption(QStringLiteral("lblnet"), 3, column(s.newnet));
-    out.setCaption(QStringLiteral("lblnetdif"), word(s, s.newnet, s.oldnet));
-    out.setCaption(QStringLiteral("lblnetdifamt"),
-                   diffAmount(s.newnet, s.oldnet, QStringLiteral("$##,##0.00")));
+    out.set(QStringLiteral("lblnewgross"), column(s.newgross));
+    out.set(QStringLiteral("lbladjgross"), column(s.adjgross));
+    out.set(QStringLiteral("lbltax"), 0, column(s.oldtax));
+    out.set(QStringLiteral("lbltax"), 1, column(s.newtax));
+    out.set(QStringLiteral("lblficamed"), 0, column(s.fica_med));
+    out.set(QStringLiteral("lblficamed"), 1, column(s.newfica));
+    out.set(QStringLiteral("lblpost"), 0, column(s.other));
+    out.set(QStringLiteral("lblpost"), 1, column(s.other));
+    out.set(QStringLiteral("lblnet"), 0, column(s.oldnet));
+    out.set(QStringLiteral("lblnet"), 2, column(s.oldnet));
+    out.set(QStringLiteral("lblnet"), 1, column(s.newnet));
+    out.set(QStringLiteral("lblnet"), 3, column(s.newnet));
+    out.set(QStringLiteral("lblnetdif"), word(s, s.newnet, s.oldnet));
+    out.set(QStringLiteral("lblnetdifamt"),
+            diffAmount(s.newnet, s.oldnet, QStringLiteral("$##,##0.00")));
 
     // FICA marks: a column that withholds Medicare alone is starred, and the note explains it.
     const bool current = medicare_only(s, false);
     const bool desired = medicare_only(s, true);
     const QString star = QStringLiteral("*");
-    out.setCaption(QStringLiteral("lblficamed"), 2, current ? star : QString());
-    out.setCaption(QStringLiteral("lblficamed"), 4, desired ? star : QString());
-    out.setCaption(QStringLiteral("lblficamed"), 3,
-                   current || desired ? star + s.ficamsg : QString());
+    out.set(QStringLiteral("lblficamed"), 2, current ? star : QString());
+    out.set(QStringLiteral("lblficamed"), 4, desired ? star : QString());
+    out.set(QStringLiteral("lblficamed"), 3, current || desired ? star + s.ficamsg : QString());
 
     // Flexible-spending notes, the captions padded to 50 characters so the amounts line up.
     const QString flexCaptions[3] = {
@@ -265,9 +262,9 @@ WorksheetCaptions worksheet_captions(const SharedState &s, bool catchUp)
     };
     const double flexAmounts[3] = {s.health, s.dovra, s.hcfsa};
     for (int i = 0; i < 3; ++i)
-        out.setCaption(QStringLiteral("lblflex0"), i,
-                       flexCaptions[i].leftJustified(50, QLatin1Char(' ')) +
-                           num::format(flexAmounts[i], kDiff));
+        out.set(QStringLiteral("lblflex0"), i,
+                flexCaptions[i].leftJustified(50, QLatin1Char(' ')) +
+                    num::format(flexAmounts[i], kDiff));
     return out;
 }
 
@@ -284,12 +281,12 @@ void fill_worksheet(Page &page)
         if (Page *entry = ctx.pages.page(QStringLiteral("frmcur")))
             set_text(entry, QStringLiteral("txtother"), *result.txtother);
 
-    WorksheetCaptions captions = worksheet_captions(ctx.state, catchUp);
+    PageUpdate captions = worksheet_captions(ctx.state, catchUp);
     for (int j = 0; j < 3; ++j) {
-        captions.setCaption(QStringLiteral("lbltax0"), j, result.lbltax0[j]);
-        captions.setCaption(QStringLiteral("lbltax1"), j, result.lbltax1[j]);
+        captions.set(QStringLiteral("lbltax0"), j, result.lbltax0[j]);
+        captions.set(QStringLiteral("lbltax1"), j, result.lbltax1[j]);
     }
-    const QStringList missing = captions.applyTo(&page);
+    const QStringList missing = apply_update(&page, captions);
     if (!missing.isEmpty())
         qWarning() << page.objectName() << "lacks the worksheet labels" << missing;
 }

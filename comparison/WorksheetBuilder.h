@@ -1,6 +1,6 @@
 #pragma once
 
-#include "comparison/WorksheetCaptions.h"
+#include "engine/PageUpdate.h"
 
 #include <QString>
 
@@ -17,14 +17,14 @@ void set_worksheet_words(SharedState &state, bool catchUp);
 
 // Every caption and visibility the worksheet builder writes, from the engine's results.
 // `catchUp` selects the page with the catch-up rows (frmdcursheet).
-WorksheetCaptions worksheet_captions(const SharedState &state, bool catchUp);
+PageUpdate worksheet_captions(const SharedState &state, bool catchUp);
 
 // The Roth 401(k) and Roth 457 rows of both sections, from the plan code.
-void add_roth(WorksheetCaptions &out, const SharedState &state);
+void add_roth(PageUpdate &out, const SharedState &state);
 
 // The catch-up rows: `amount` is the formatted catch-up amount per pay period, `title` the
 // row title.
-void add_zorrow(WorksheetCaptions &out, const SharedState &state, const QString &amount,
+void add_zorrow(PageUpdate &out, const SharedState &state, const QString &amount,
                 const QString &title);
 
 // Runs the pay engine for the page (the catch-up variant on frmdcursheet) and writes every

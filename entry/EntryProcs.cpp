@@ -153,8 +153,7 @@ void EntryProcs::setText(const QString &control, const QString &value, int index
 
 void EntryProcs::apply(const PageUpdate &update)
 {
-    for (const PageUpdate::Text &t : update.texts)
-        setText(t.control, t.text);
+    apply_update(m_page, update); // a control this page lacks belongs to the other entry page
     if (update.showBirthFrame) set_visible(m_page, QStringLiteral("frambirth"), true);
     if (!update.focus.isEmpty()) focus(update.focus);
 }

@@ -60,8 +60,7 @@ void FrmNow::get_deferral()
 {
     const deferral::Section section = deferral::get_deferral(ctx().state);
     set_text(this, QStringLiteral("framdeferral"), section.caption);
-    for (const PageUpdate::Text &t : section.boxes.texts)
-        set_text(this, t.control, t.text);
+    apply_update(this, section.boxes);
     if (section.frameShown)
         for (int p = 0; p < deferral::planCount; ++p)
             set_visible(this, QLatin1String(deferral::frameName[p]), (*section.frameShown)[p]);
@@ -210,8 +209,7 @@ void FrmNow::chk_retire()
 void FrmNow::chk_amt()
 {
     const PageUpdate u = deferral::chk_amt(ctx().state, ctx().messages, boxTexts(), goalamt);
-    for (const PageUpdate::Text &t : u.texts)
-        set_text(this, t.control, t.text);
+    apply_update(this, u);
     if (!u.focus.isEmpty()) m_router->requestFocus(need<QWidget>(this, u.focus));
     menuchange();
 }

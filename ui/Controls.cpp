@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include "engine/PageUpdate.h"
+
 #include "ui/ControlTable.h"
 
 #include "ui/Page.h"
@@ -180,4 +182,20 @@ void set_backcolor(QWidget *w, const QColor &back)
         w->setAutoFillBackground(true);
     }
     w->setPalette(pal);
+}
+
+QStringList apply_update(QWidget *page, const PageUpdate &update)
+{
+    QStringList missing;
+    const auto lacks = [&](const QString &control, int index) {
+        if (find_control(page, control, index)) return false;
+        const QString name = control_name(control, index);
+        if (!missing.contains(name, Qt::CaseInsensitive)) missing << name;
+        return true;
+    };
+    for (const PageUpdate::Text &t : update.texts)
+        if (!lacks(t.control, t.index)) set_text(page, t.control, t.text, t.index);
+    for (const PageUpdate::Shown &v : update.shown)
+        if (!lacks(v.control, v.index)) set_visible(page, v.control, v.visible, v.index);
+    return missing;
 }

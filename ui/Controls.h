@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <stdexcept>
+
+struct PageUpdate;
 
 // Finding a page's controls by name, as the shared procedures do. Lookup ignores case; an
 // element of a control array is name_index. `need` is for controls that must exist (a missing
@@ -45,6 +48,12 @@ QString text_of(QWidget *page, const QString &name, int index = -1);
 void set_text(QWidget *page, const QString &name, const QString &text, int index = -1);
 // Shows or hides, enables or disables a control when present.
 void set_visible(QWidget *page, const QString &name, bool visible, int index = -1);
+
+// Writes what a rule wants on the page: its texts in the order written, then the controls it
+// shows or hides. A control the page lacks is skipped and named in the returned list
+// ("lblzor", "lblzord_1"); the page decides whether that is expected. The focus and the birth
+// date frame are left to the page.
+QStringList apply_update(QWidget *page, const PageUpdate &update);
 void set_enabled(QWidget *page, const QString &name, bool enabled, int index = -1);
 // The designed Top of a control in twips, and moving it; nothing when absent.
 double top_of(QWidget *page, const QString &name, int index = -1);

@@ -38,7 +38,7 @@ SharedState workedExample()
     return s;
 }
 
-WorksheetCaptions build(SharedState &s, bool catchUp = false)
+PageUpdate build(SharedState &s, bool catchUp = false)
 {
     set_worksheet_words(s, catchUp);
     return worksheet_captions(s, catchUp);
@@ -47,56 +47,56 @@ WorksheetCaptions build(SharedState &s, bool catchUp = false)
 TEST(WorksheetBuilder, WorkedExampleFillsBothColumns)
 {
     SharedState s = workedExample();
-    const WorksheetCaptions c = build(s);
+    const PageUpdate c = build(s);
 
-    EXPECT_EQ(c.caption("lblnewtitle"), "Biweekly Paycheck Comparison Worksheet");
+    EXPECT_EQ(c.text("lblnewtitle"), "Biweekly Paycheck Comparison Worksheet");
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(c.caption("lblnewitem", i), "$2,000.00");
-        EXPECT_EQ(c.caption("lblpension", i), "$0.00");
-        EXPECT_EQ(c.caption("lblcommute", i), "$100.00");
-        EXPECT_EQ(c.caption("lblflex", i), "$50.00");
-        EXPECT_EQ(c.caption("lblpost", i), "$20.00");
+        EXPECT_EQ(c.text("lblnewitem", i), "$2,000.00");
+        EXPECT_EQ(c.text("lblpension", i), "$0.00");
+        EXPECT_EQ(c.text("lblcommute", i), "$100.00");
+        EXPECT_EQ(c.text("lblflex", i), "$50.00");
+        EXPECT_EQ(c.text("lblpost", i), "$20.00");
     }
-    EXPECT_EQ(c.caption("lblplan", 0), " Pretax 457 ");
-    EXPECT_EQ(c.caption("lblveld", 0), "$190.00");
-    EXPECT_EQ(c.caption("lblveldrate", 0), "(10.0%)");
-    EXPECT_EQ(c.caption("lblvelc", 0), "$95.00");
-    EXPECT_EQ(c.caption("lblvelcrate", 0), "(5.0%)");
-    EXPECT_EQ(c.caption("lblnewgross"), "$1,660.00");
-    EXPECT_EQ(c.caption("lbladjgross"), "$1,755.00");
-    EXPECT_EQ(c.caption("lbltax", 1), "$295.80");
-    EXPECT_EQ(c.caption("lbltax", 0), "$317.65");
-    EXPECT_EQ(c.caption("lblficamed", 1), "$26.83");
-    EXPECT_EQ(c.caption("lblficamed", 0), "$104.53");
-    EXPECT_EQ(c.caption("lblnet", 1), "$1,317.38");
-    EXPECT_EQ(c.caption("lblnet", 3), "$1,317.38");
-    EXPECT_EQ(c.caption("lblnet", 0), "$1,312.83");
-    EXPECT_EQ(c.caption("lblnet", 2), "$1,312.83");
-    EXPECT_EQ(c.caption("lblnetdif"), "increased");
-    EXPECT_EQ(c.caption("lblnetdifamt"), "$4.55");
+    EXPECT_EQ(c.text("lblplan", 0), " Pretax 457 ");
+    EXPECT_EQ(c.text("lblveld", 0), "$190.00");
+    EXPECT_EQ(c.text("lblveldrate", 0), "(10.0%)");
+    EXPECT_EQ(c.text("lblvelc", 0), "$95.00");
+    EXPECT_EQ(c.text("lblvelcrate", 0), "(5.0%)");
+    EXPECT_EQ(c.text("lblnewgross"), "$1,660.00");
+    EXPECT_EQ(c.text("lbladjgross"), "$1,755.00");
+    EXPECT_EQ(c.text("lbltax", 1), "$295.80");
+    EXPECT_EQ(c.text("lbltax", 0), "$317.65");
+    EXPECT_EQ(c.text("lblficamed", 1), "$26.83");
+    EXPECT_EQ(c.text("lblficamed", 0), "$104.53");
+    EXPECT_EQ(c.text("lblnet", 1), "$1,317.38");
+    EXPECT_EQ(c.text("lblnet", 3), "$1,317.38");
+    EXPECT_EQ(c.text("lblnet", 0), "$1,312.83");
+    EXPECT_EQ(c.text("lblnet", 2), "$1,312.83");
+    EXPECT_EQ(c.text("lblnetdif"), "increased");
+    EXPECT_EQ(c.text("lblnetdifamt"), "$4.55");
 
     // The desired column reaches 7.5 %: only Medicare is withheld there, and it is starred.
-    EXPECT_EQ(c.caption("lblficamed", 4), "*");
-    EXPECT_EQ(c.caption("lblficamed", 2), "");
-    EXPECT_EQ(c.caption("lblficamed", 3), "*" + kFicaNote);
+    EXPECT_EQ(c.text("lblficamed", 4), "*");
+    EXPECT_EQ(c.text("lblficamed", 2), "");
+    EXPECT_EQ(c.text("lblficamed", 3), "*" + kFicaNote);
 
     // Lower row 2 repeats the 457 row with its difference line; row 3 is empty.
-    EXPECT_EQ(c.caption("lblplan", 2), " Pretax 457 ");
-    EXPECT_EQ(c.caption("lblveld", 2), "$190.00");
-    EXPECT_EQ(c.caption("lblvelc", 2), "$95.00");
-    EXPECT_EQ(c.caption("lblveldrate", 2), "(10.0%)");
-    EXPECT_EQ(c.caption("lblvelcrate", 2), "(5.0%)");
-    EXPECT_EQ(c.caption("lblincr0", 0), "increased");
-    EXPECT_EQ(c.caption("lblincr0", 1), "increased");
-    EXPECT_EQ(c.caption("lblincramt", 0), "$95.00");
-    EXPECT_EQ(c.caption("lblincrate", 0), "(5.0%)");
-    EXPECT_EQ(c.caption("lblplan", 3), "");
-    EXPECT_EQ(c.caption("lblincr1", 0), "");
-    EXPECT_EQ(c.caption("lblincramt", 1), "");
+    EXPECT_EQ(c.text("lblplan", 2), " Pretax 457 ");
+    EXPECT_EQ(c.text("lblveld", 2), "$190.00");
+    EXPECT_EQ(c.text("lblvelc", 2), "$95.00");
+    EXPECT_EQ(c.text("lblveldrate", 2), "(10.0%)");
+    EXPECT_EQ(c.text("lblvelcrate", 2), "(5.0%)");
+    EXPECT_EQ(c.text("lblincr0", 0), "increased");
+    EXPECT_EQ(c.text("lblincr0", 1), "increased");
+    EXPECT_EQ(c.text("lblincramt", 0), "$95.00");
+    EXPECT_EQ(c.text("lblincrate", 0), "(5.0%)");
+    EXPECT_EQ(c.text("lblplan", 3), "");
+    EXPECT_EQ(c.text("lblincr1", 0), "");
+    EXPECT_EQ(c.text("lblincramt", 1), "");
 
     // The plain page has no catch-up rows.
-    EXPECT_FALSE(c.hasCaption("lblzor"));
-    EXPECT_FALSE(c.hasCaption("lblzord", 0));
+    EXPECT_FALSE(c.has("lblzor"));
+    EXPECT_FALSE(c.has("lblzord", 0));
 }
 
 TEST(WorksheetBuilder, FlexibleSpendingNotesLineUpTheirAmounts)
@@ -104,13 +104,12 @@ TEST(WorksheetBuilder, FlexibleSpendingNotesLineUpTheirAmounts)
     SharedState s = workedExample();
     s.dovra = 1234.5;
     s.hcfsa = 7;
-    const WorksheetCaptions c = build(s);
-    EXPECT_EQ(c.caption("lblflex0", 0), " Health Insurance Premium:                        $50.00");
-    EXPECT_EQ(c.caption("lblflex0", 1),
-              " DOVRA (Dependent Care Assistance Program):       $1,234.50");
-    EXPECT_EQ(c.caption("lblflex0", 2), " HCFSA (Health Care Flexible Spending Account):   $7.00");
+    const PageUpdate c = build(s);
+    EXPECT_EQ(c.text("lblflex0", 0), " Health Insurance Premium:                        $50.00");
+    EXPECT_EQ(c.text("lblflex0", 1), " DOVRA (Dependent Care Assistance Program):       $1,234.50");
+    EXPECT_EQ(c.text("lblflex0", 2), " HCFSA (Health Care Flexible Spending Account):   $7.00");
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(c.caption("lblflex0", i).indexOf('$'), 50) << i;
+        EXPECT_EQ(c.text("lblflex0", i).indexOf('$'), 50) << i;
 }
 
 TEST(WorksheetBuilder, SetsWordsAndTitlesBeforeTheEngineRuns)
@@ -157,7 +156,7 @@ TEST(WorksheetBuilder, PlanCodesLayOutThePreTaxAndRothRows)
         s.roth457rate1 = 6;
         s.wkroth457amt = 114;
         s.wkroth457amt1 = 114;
-        const WorksheetCaptions c = build(s);
+        const PageUpdate c = build(s);
 
         // The designed layout table: row A, B, C titles.
         QStringList expected;
@@ -168,44 +167,44 @@ TEST(WorksheetBuilder, PlanCodesLayOutThePreTaxAndRothRows)
             expected << QString();
         const int title[3] = {0, 1, 6}, amount[3] = {0, 1, 4};
         for (int r = 0; r < 3; ++r) {
-            EXPECT_EQ(c.caption("lblplan", title[r]), expected[r]) << "row " << r;
+            EXPECT_EQ(c.text("lblplan", title[r]), expected[r]) << "row " << r;
             EXPECT_EQ(c.visible("lblveld", amount[r]), !expected[r].isEmpty()) << "row " << r;
             EXPECT_EQ(c.visible("lblvelc", amount[r]), !expected[r].isEmpty()) << "row " << r;
             const QString projected = expected[r] == t457   ? "$190.00"
                                       : expected[r] == t401 ? "$76.00"
                                       : expected[r] == t403 ? "$150.00"
                                                             : "";
-            EXPECT_EQ(c.caption("lblveld", amount[r]), projected) << "row " << r;
+            EXPECT_EQ(c.text("lblveld", amount[r]), projected) << "row " << r;
         }
-        EXPECT_EQ(c.caption("lblplan", 4), "");
-        EXPECT_EQ(c.caption("lblplan", 5), "");
+        EXPECT_EQ(c.text("lblplan", 4), "");
+        EXPECT_EQ(c.text("lblplan", 5), "");
 
         // Lower rows 2 and 3 repeat A and B, never the 403(b) row.
         for (int r = 0; r < 2; ++r) {
             const QString lower = expected[r] == t403 ? QString() : expected[r];
-            EXPECT_EQ(c.caption("lblplan", r + 2), lower) << "lower row " << r + 2;
+            EXPECT_EQ(c.text("lblplan", r + 2), lower) << "lower row " << r + 2;
             const QString diffWord = lower == t457   ? "increased" // 5 -> 10
                                      : lower == t401 ? "increased" // 3 -> 4
                                                      : "";
-            EXPECT_EQ(c.caption(QStringLiteral("lblincr%1").arg(r), 0), diffWord);
-            EXPECT_EQ(c.caption(QStringLiteral("lblincr%1").arg(r), 1), diffWord);
+            EXPECT_EQ(c.text(QStringLiteral("lblincr%1").arg(r), 0), diffWord);
+            EXPECT_EQ(c.text(QStringLiteral("lblincr%1").arg(r), 1), diffWord);
             const QString diffAmount = lower == t457 ? "$95.00" : lower == t401 ? "$19.00" : "";
-            EXPECT_EQ(c.caption("lblincramt", r), diffAmount);
+            EXPECT_EQ(c.text("lblincramt", r), diffAmount);
         }
 
         // Roth 401(k): third character; Roth 457: fifth.
-        EXPECT_EQ(c.caption("lblroth"), roth ? " Roth 401(k): " : "");
-        EXPECT_EQ(c.caption("lblrothnote", 0), roth ? " Roth 401(k)" : "");
-        EXPECT_EQ(c.caption("lblrothd", 0), roth ? "$19.00" : "");
-        EXPECT_EQ(c.caption("lblrothc", 1), roth ? "$38.00" : "");
-        EXPECT_EQ(c.caption("lblincroth", 0), roth ? "decreased" : "");
+        EXPECT_EQ(c.text("lblroth"), roth ? " Roth 401(k): " : "");
+        EXPECT_EQ(c.text("lblrothnote", 0), roth ? " Roth 401(k)" : "");
+        EXPECT_EQ(c.text("lblrothd", 0), roth ? "$19.00" : "");
+        EXPECT_EQ(c.text("lblrothc", 1), roth ? "$38.00" : "");
+        EXPECT_EQ(c.text("lblincroth", 0), roth ? "decreased" : "");
         EXPECT_EQ(c.visible("lblrothd", 0), roth);
         EXPECT_EQ(c.visible("lblrothc", 0), roth);
-        EXPECT_EQ(c.caption("lblroth457"), roth457 ? " Roth 457: " : "");
-        EXPECT_EQ(c.caption("lblroth457note", 0), roth457 ? " Roth 457" : "");
-        EXPECT_EQ(c.caption("lblroth457crate", 0), roth457 ? "(6.0%)" : "");
-        EXPECT_EQ(c.caption("lblincroth457", 1), roth457 ? "decreased" : "");
-        EXPECT_EQ(c.caption("lblincroth457amt"), roth457 ? "$0.00" : "");
+        EXPECT_EQ(c.text("lblroth457"), roth457 ? " Roth 457: " : "");
+        EXPECT_EQ(c.text("lblroth457note", 0), roth457 ? " Roth 457" : "");
+        EXPECT_EQ(c.text("lblroth457crate", 0), roth457 ? "(6.0%)" : "");
+        EXPECT_EQ(c.text("lblincroth457", 1), roth457 ? "decreased" : "");
+        EXPECT_EQ(c.text("lblincroth457amt"), roth457 ? "$0.00" : "");
         EXPECT_EQ(c.visible("lblroth457d", 0), roth457);
         EXPECT_EQ(c.visible("lblroth457c", 0), roth457);
     }
@@ -216,19 +215,19 @@ TEST(WorksheetBuilder, FourOhThreeBAloneHasOneAmountAndNoLowerLine)
     SharedState s = workedExample();
     s.selplan = QStringLiteral("00010");
     s.amt403b = 80.5;
-    const WorksheetCaptions c = build(s);
-    EXPECT_EQ(c.caption("lblplan", 0), " 403(b)");
-    EXPECT_EQ(c.caption("lblveld", 0), "$80.50");
-    EXPECT_EQ(c.caption("lblvelc", 0), "$80.50");
-    EXPECT_EQ(c.caption("lblveldrate", 0), "");
-    EXPECT_EQ(c.caption("lblvelcrate", 0), "");
+    const PageUpdate c = build(s);
+    EXPECT_EQ(c.text("lblplan", 0), " 403(b)");
+    EXPECT_EQ(c.text("lblveld", 0), "$80.50");
+    EXPECT_EQ(c.text("lblvelc", 0), "$80.50");
+    EXPECT_EQ(c.text("lblveldrate", 0), "");
+    EXPECT_EQ(c.text("lblvelcrate", 0), "");
     EXPECT_EQ(c.visible("lblveld", 1), false);
     EXPECT_EQ(c.visible("lblvelc", 4), false);
-    EXPECT_EQ(c.caption("lblplan", 2), "");
-    EXPECT_EQ(c.caption("lblveld", 2), "");
-    EXPECT_EQ(c.caption("lblincr0", 0), "");
-    EXPECT_EQ(c.caption("lblincramt", 0), "");
-    EXPECT_EQ(c.caption("lblincrate", 0), "");
+    EXPECT_EQ(c.text("lblplan", 2), "");
+    EXPECT_EQ(c.text("lblveld", 2), "");
+    EXPECT_EQ(c.text("lblincr0", 0), "");
+    EXPECT_EQ(c.text("lblincramt", 0), "");
+    EXPECT_EQ(c.text("lblincrate", 0), "");
 }
 
 TEST(WorksheetBuilder, RothRowsShowBothSectionsWithTheirDifference)
@@ -243,27 +242,27 @@ TEST(WorksheetBuilder, RothRowsShowBothSectionsWithTheirDifference)
     s.roth457rate1 = 2;
     s.wkroth457amt = 57;
     s.wkroth457amt1 = 38;
-    const WorksheetCaptions c = build(s);
-    EXPECT_EQ(c.caption("lblplan", 0), "");
-    EXPECT_EQ(c.caption("lblplan", 2), "");
-    EXPECT_EQ(c.caption("lblplan", 3), "");
+    const PageUpdate c = build(s);
+    EXPECT_EQ(c.text("lblplan", 0), "");
+    EXPECT_EQ(c.text("lblplan", 2), "");
+    EXPECT_EQ(c.text("lblplan", 3), "");
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(c.caption("lblrothd", i), "$123.50");
-        EXPECT_EQ(c.caption("lblrothdrate", i), "(6.5%)");
-        EXPECT_EQ(c.caption("lblrothc", i), "$76.00");
-        EXPECT_EQ(c.caption("lblrothcrate", i), "(4.0%)");
-        EXPECT_EQ(c.caption("lblincroth", i), "increased");
-        EXPECT_EQ(c.caption("lblroth457d", i), "$38.00");
-        EXPECT_EQ(c.caption("lblroth457drate", i), "(2.0%)");
-        EXPECT_EQ(c.caption("lblroth457c", i), "$57.00");
-        EXPECT_EQ(c.caption("lblroth457crate", i), "(3.0%)");
-        EXPECT_EQ(c.caption("lblincroth457", i), "decreased");
+        EXPECT_EQ(c.text("lblrothd", i), "$123.50");
+        EXPECT_EQ(c.text("lblrothdrate", i), "(6.5%)");
+        EXPECT_EQ(c.text("lblrothc", i), "$76.00");
+        EXPECT_EQ(c.text("lblrothcrate", i), "(4.0%)");
+        EXPECT_EQ(c.text("lblincroth", i), "increased");
+        EXPECT_EQ(c.text("lblroth457d", i), "$38.00");
+        EXPECT_EQ(c.text("lblroth457drate", i), "(2.0%)");
+        EXPECT_EQ(c.text("lblroth457c", i), "$57.00");
+        EXPECT_EQ(c.text("lblroth457crate", i), "(3.0%)");
+        EXPECT_EQ(c.text("lblincroth457", i), "decreased");
     }
-    EXPECT_EQ(c.caption("lblrothnote", 1), "");
-    EXPECT_EQ(c.caption("lblincrothamt"), "$47.50");
-    EXPECT_EQ(c.caption("lblincrothrate"), "(2.5%)");
-    EXPECT_EQ(c.caption("lblincroth457amt"), "$19.00");
-    EXPECT_EQ(c.caption("lblincroth457rate"), "(1.0%)");
+    EXPECT_EQ(c.text("lblrothnote", 1), "");
+    EXPECT_EQ(c.text("lblincrothamt"), "$47.50");
+    EXPECT_EQ(c.text("lblincrothrate"), "(2.5%)");
+    EXPECT_EQ(c.text("lblincroth457amt"), "$19.00");
+    EXPECT_EQ(c.text("lblincroth457rate"), "(1.0%)");
 }
 
 struct DifferenceCase {
@@ -290,15 +289,15 @@ TEST_P(WorksheetDifference, WordAmountAndPercent)
     s.velrate1 = d.velrate1;
     s.wkvelamt = d.velrate * d.base * 0.01;
     s.wkvelamt1 = d.velrate1 * d.base * 0.01;
-    const WorksheetCaptions c = build(s);
-    EXPECT_EQ(c.caption("lblincr0", 0), d.word);
-    EXPECT_EQ(c.caption("lblincr0", 1), d.word);
-    EXPECT_EQ(c.caption("lblincramt", 0), d.amount);
-    EXPECT_EQ(c.caption("lblincrate", 0), d.rate);
-    EXPECT_EQ(c.caption("lblveld", 0), d.projected);
-    EXPECT_EQ(c.caption("lblveldrate", 0), d.projectedRate);
-    EXPECT_EQ(c.caption("lblvelc", 0), d.current);
-    EXPECT_EQ(c.caption("lblvelcrate", 0), d.currentRate);
+    const PageUpdate c = build(s);
+    EXPECT_EQ(c.text("lblincr0", 0), d.word);
+    EXPECT_EQ(c.text("lblincr0", 1), d.word);
+    EXPECT_EQ(c.text("lblincramt", 0), d.amount);
+    EXPECT_EQ(c.text("lblincrate", 0), d.rate);
+    EXPECT_EQ(c.text("lblveld", 0), d.projected);
+    EXPECT_EQ(c.text("lblveldrate", 0), d.projectedRate);
+    EXPECT_EQ(c.text("lblvelc", 0), d.current);
+    EXPECT_EQ(c.text("lblvelcrate", 0), d.currentRate);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -340,10 +339,10 @@ TEST_P(WorksheetFicaMarks, StarsAndNote)
     s.velrate = f.current457;
     s.velrate1 = f.desired457;
     s.roth457rate = f.currentRoth457;
-    const WorksheetCaptions c = build(s);
-    EXPECT_EQ(c.caption("lblficamed", 2), f.currentStar);
-    EXPECT_EQ(c.caption("lblficamed", 4), f.desiredStar);
-    EXPECT_EQ(c.caption("lblficamed", 3), f.note ? "*" + kFicaNote : QString());
+    const PageUpdate c = build(s);
+    EXPECT_EQ(c.text("lblficamed", 2), f.currentStar);
+    EXPECT_EQ(c.text("lblficamed", 4), f.desiredStar);
+    EXPECT_EQ(c.text("lblficamed", 3), f.note ? "*" + kFicaNote : QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -361,9 +360,9 @@ TEST(WorksheetBuilder, NetPayUnchangedReadsDecreased)
 {
     SharedState s = workedExample();
     s.newnet = s.oldnet;
-    const WorksheetCaptions c = build(s);
-    EXPECT_EQ(c.caption("lblnetdif"), "decreased");
-    EXPECT_EQ(c.caption("lblnetdifamt"), "$0.00");
+    const PageUpdate c = build(s);
+    EXPECT_EQ(c.text("lblnetdif"), "decreased");
+    EXPECT_EQ(c.text("lblnetdifamt"), "$0.00");
 }
 
 TEST(WorksheetBuilder, NetPayDifferenceAboveTenThousandIsGrouped)
@@ -371,32 +370,32 @@ TEST(WorksheetBuilder, NetPayDifferenceAboveTenThousandIsGrouped)
     SharedState s = workedExample();
     s.oldnet = 100.0;
     s.newnet = 12345.675;
-    const WorksheetCaptions c = build(s);
-    EXPECT_EQ(c.caption("lblnetdifamt"), "$12,245.68");
-    EXPECT_EQ(c.caption("lblnet", 1), "$12,345.68");
+    const PageUpdate c = build(s);
+    EXPECT_EQ(c.text("lblnetdifamt"), "$12,245.68");
+    EXPECT_EQ(c.text("lblnet", 1), "$12,345.68");
 }
 
 TEST(WorksheetBuilder, CatchUpPageCarriesTheCatchUpRows)
 {
     SharedState s = workedExample();
     s.zorperamt = 123.45;
-    const WorksheetCaptions c = build(s, true);
-    EXPECT_EQ(c.caption("lblzor"), " ZOR for 457 Plan");
-    EXPECT_EQ(c.caption("lblzornote"), " ZOR for 457 Plan");
-    EXPECT_EQ(c.caption("lblzord", 0), "$123.45");
-    EXPECT_EQ(c.caption("lblzord", 1), "$123.45");
-    EXPECT_EQ(c.caption("lblzorc", 0), "$0.00");
-    EXPECT_EQ(c.caption("lblzorc", 1), "$0.00");
-    EXPECT_EQ(c.caption("lblinczor"), "increased");
-    EXPECT_EQ(c.caption("lblinczoramt"), "$123.45");
+    const PageUpdate c = build(s, true);
+    EXPECT_EQ(c.text("lblzor"), " ZOR for 457 Plan");
+    EXPECT_EQ(c.text("lblzornote"), " ZOR for 457 Plan");
+    EXPECT_EQ(c.text("lblzord", 0), "$123.45");
+    EXPECT_EQ(c.text("lblzord", 1), "$123.45");
+    EXPECT_EQ(c.text("lblzorc", 0), "$0.00");
+    EXPECT_EQ(c.text("lblzorc", 1), "$0.00");
+    EXPECT_EQ(c.text("lblinczor"), "increased");
+    EXPECT_EQ(c.text("lblinczoramt"), "$123.45");
     // The plan rows still show the desired deferrals.
-    EXPECT_EQ(c.caption("lblveld", 0), "$190.00");
+    EXPECT_EQ(c.text("lblveld", 0), "$190.00");
 
     s.zorperamt = 0;
-    const WorksheetCaptions none = build(s, true);
-    EXPECT_EQ(none.caption("lblinczor"), "");
-    EXPECT_EQ(none.caption("lblinczoramt"), "$0.00");
-    EXPECT_EQ(none.caption("lblzord", 0), "$0.00");
+    const PageUpdate none = build(s, true);
+    EXPECT_EQ(none.text("lblinczor"), "");
+    EXPECT_EQ(none.text("lblinczoramt"), "$0.00");
+    EXPECT_EQ(none.text("lblzord", 0), "$0.00");
 }
 
 TEST(WorksheetBuilder, NoPayPeriodsShowsZeroRatherThanFailing)
@@ -404,11 +403,11 @@ TEST(WorksheetBuilder, NoPayPeriodsShowsZeroRatherThanFailing)
     SharedState s = workedExample();
     s.nperiods = 0;
     s.selplan.clear();
-    const WorksheetCaptions c = build(s);
-    EXPECT_EQ(c.caption("lblnewitem", 0), "$0.00");
-    EXPECT_EQ(c.caption("lblnewtitle"), " Paycheck Comparison Worksheet");
-    EXPECT_EQ(c.caption("lblplan", 0), "");
-    EXPECT_EQ(c.caption("lblroth"), "");
+    const PageUpdate c = build(s);
+    EXPECT_EQ(c.text("lblnewitem", 0), "$0.00");
+    EXPECT_EQ(c.text("lblnewtitle"), " Paycheck Comparison Worksheet");
+    EXPECT_EQ(c.text("lblplan", 0), "");
+    EXPECT_EQ(c.text("lblroth"), "");
 }
 
 } // namespace
@@ -432,11 +431,11 @@ TEST(WorksheetBuilder, EveryDifferenceAgreesWithTheColumnsShown)
     s.selplan = QStringLiteral("10101"); // 457, Roth 401(k), Roth 457
     s.newnet = 1337.475;
     s.oldnet = 1326.184;
-    WorksheetCaptions c = build(s);
-    EXPECT_EQ(c.caption("lblnet", 1), "$1,337.48");
-    EXPECT_EQ(c.caption("lblnet", 0), "$1,326.18");
-    EXPECT_EQ(c.caption("lblnetdifamt"), "$11.30");
-    EXPECT_EQ(c.caption("lblnetdif"), "increased");
+    PageUpdate c = build(s);
+    EXPECT_EQ(c.text("lblnet", 1), "$1,337.48");
+    EXPECT_EQ(c.text("lblnet", 0), "$1,326.18");
+    EXPECT_EQ(c.text("lblnetdifamt"), "$11.30");
+    EXPECT_EQ(c.text("lblnetdif"), "increased");
 
     // Many amounts with half cents and less: each difference is the difference of its columns.
     std::uint32_t seed = 12345;
@@ -456,9 +455,8 @@ TEST(WorksheetBuilder, EveryDifferenceAgreesWithTheColumnsShown)
         c = build(s);
         const auto agree = [&](const char *projected, int pi, const char *current, int ci,
                                const char *diff, int di) {
-            EXPECT_EQ(shownCents(c.caption(diff, di)),
-                      std::llabs(shownCents(c.caption(projected, pi)) -
-                                 shownCents(c.caption(current, ci))))
+            EXPECT_EQ(shownCents(c.text(diff, di)), std::llabs(shownCents(c.text(projected, pi)) -
+                                                               shownCents(c.text(current, ci))))
                 << diff << " " << i;
         };
         agree("lblnet", 1, "lblnet", 0, "lblnetdifamt", -1);

@@ -504,12 +504,12 @@ TEST_F(WorksheetPages, PagesHoldEveryLabelTheBuilderWritesWithinTheirSize)
         ASSERT_TRUE(page);
         const bool catchUp = name == kDSheet;
         set_worksheet_words(app->state, catchUp);
-        WorksheetCaptions all = worksheet_captions(app->state, catchUp);
+        PageUpdate all = worksheet_captions(app->state, catchUp);
         for (int j = 0; j < 3; ++j) {
-            all.setCaption("lbltax0", j, "x");
-            all.setCaption("lbltax1", j, "x");
+            all.set("lbltax0", j, "x");
+            all.set("lbltax1", j, "x");
         }
-        EXPECT_EQ(all.applyTo(page), QStringList());
+        EXPECT_EQ(apply_update(page, all), QStringList());
         const QRect area(QPoint(0, 0), QSize(px(page->designedTwips().width()),
                                              px(page->designedTwips().height())));
         EXPECT_EQ(page->size(), area.size());

@@ -1,3 +1,4 @@
+#include "engine/PageUpdate.h"
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
 
@@ -152,6 +153,34 @@ TEST_F(KitControls, VisibleAndEnabledByName)
     EXPECT_TRUE(need<QWidget>(&page, "cmdclose")->isEnabled());
     set_visible(&page, "picbirth", false); // absent: nothing happens
     set_enabled(&page, "picbirth", false);
+}
+
+// A rule's update lands on the controls it names, by element; the later of two texts for one
+// control wins, whatever the case of its name; what the page lacks is named, not written.
+TEST_F(KitControls, AnUpdateWritesTextsAndVisibilityAndNamesWhatThePageLacks)
+{
+    page.show();
+    PageUpdate u;
+    u.set("txtgross", "2,000.00");
+    u.set("chkmarried", 1, "Wed");
+    u.set("TXTGROSS", "2,100.00");
+    u.set("lblzor", "missing");
+    u.show("chkmarried", 0, false);
+    u.show("lblzord", 1, true);
+    u.set("lblzor", "again");
+    EXPECT_EQ(apply_update(&page, u), QStringList({"lblzor", "lblzord_1"}));
+    EXPECT_EQ(text_of(&page, "txtgross"), "2,100.00");
+    EXPECT_EQ(text_of(&page, "chkmarried", 1), "Wed");
+    EXPECT_EQ(text_of(&page, "chkmarried", 0), "Single");
+    EXPECT_FALSE(need<QWidget>(&page, "chkmarried", 0)->isVisible());
+    EXPECT_TRUE(need<QWidget>(&page, "chkmarried", 1)->isVisible());
+
+    // What the update says, read back as the tests of the rules read it.
+    EXPECT_EQ(u.text("txtgross"), "2,100.00");
+    EXPECT_TRUE(u.has("chkmarried", 1));
+    EXPECT_FALSE(u.has("chkmarried", 0));
+    EXPECT_EQ(u.visible("chkmarried", 0), std::optional<bool>(false));
+    EXPECT_EQ(u.visible("chkmarried", 1), std::nullopt);
 }
 
 TEST_F(KitControls, PlacesInTwipsReadBackExactlyAcrossSmallSteps)
