@@ -1,6 +1,6 @@
 #include "app/MenuPage.h"
 #include "app/PageRegistry.h"
-#include "app/PlaceholderPage.h"
+#include "app/tests/PlaceholderPage.h"
 #include "testsupport/TestApp.h"
 #include "ui/Controls.h"
 #include "ui/PageFlows.h"

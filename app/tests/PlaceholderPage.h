@@ -4,8 +4,9 @@
 
 #include <functional>
 
-// A page whose planner is not in this version yet: it says so and offers Close, which ends its
-// flow (close_cur, close_zor or close_future) as the real page's Close does.
+// A stand-in for the first page of a flow in the menu tests: it says what it stands for and
+// offers Close, which ends its flow (close_cur, close_zor or close_future) as the real page's
+// Close does.
 class PlaceholderPage : public Page
 {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "app/PlaceholderPage.h"
+#include "app/tests/PlaceholderPage.h"
 
 #include "engine/SharedState.h"
 #include "ui/AppContext.h"
