@@ -271,13 +271,16 @@ QList<ControlSpec> frmzorsheet_controls()
 
     next_help_close(t, 6);
 
-    // The hover notes, each just below its label.
+    // The hover notes, each just below its label. A note's runs of blanks end its lines, so
+    // each note is as wide as its longest line and no wider: a wider note would pull the word
+    // after the blanks up onto the line before.
     const char *const notes[] = {"lblunderpop", "lblcontrpop", "lblstartpop", "lblpaypop"};
     const int tops[] = {1290, 2730, 4050, 4530};
-    const int heights[] = {660, 480, 660, 840};
+    const int widths[] = {6150, 3750, 4500, 5025};
+    const int heights[] = {660, 480, 660, 1140};
     for (int i = 0; i < 4; ++i) {
-        ControlSpec n = label(QString::fromLatin1(notes[i]), -1, kCaptionLeft + 240, tops[i], 5400,
-                              heights[i], zorsheet_note(i + 1), {}, font(8.25, false));
+        ControlSpec n = label(QString::fromLatin1(notes[i]), -1, kCaptionLeft + 240, tops[i],
+                              widths[i], heights[i], zorsheet_note(i + 1), {}, font(8.25, false));
         n.wordWrap = true;
         n.back = kNote;
         n.visible = false;
@@ -308,7 +311,8 @@ QList<ControlSpec> frmzorsheet1_controls()
     head(2, kNumber, 1380, QStringLiteral("Number of deductions per year "));
     head(4, kTimes, 3300, QStringLiteral("Each deduction amount"));
     head(5, kTotal, 1740, QStringLiteral("Total  deduction amount for the year"));
-    t << line(QStringLiteral("Line1"), -1, 360, 2460, 7800, 0);
+    // The rule under the heads ends on the frame's right edge, not a pixel beyond it.
+    t << line(QStringLiteral("Line1"), -1, 360, 2460, 7800 - 15, 0);
     t << line(QStringLiteral("Line2"), -1, 1320, 1440, 0, 3780);
     t << line(QStringLiteral("Line3"), -1, 6180, 1440, 0, 3780);
     t << shape(QStringLiteral("Shape2"), -1, 360, 5220, 7800, 420);

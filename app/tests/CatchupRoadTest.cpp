@@ -303,7 +303,11 @@ class CatchupRoad : public ::testing::Test
         EXPECT_TRUE(layout.has_value());
         if (!layout) return {};
         const OrmellDE de(db.path());
-        return ReportRenderer(*layout, de.run(layout->command)).texts();
+        const ReportRenderer renderer(*layout, de.run(layout->command));
+        // To look at: the report as it prints, when ORMELL_SHOT_DIR names a folder.
+        if (const QString dir = qEnvironmentVariable("ORMELL_SHOT_DIR"); !dir.isEmpty())
+            renderer.save_pdf(QDir(dir).filePath(report + QStringLiteral(".pdf")));
+        return renderer.texts();
     }
     static QString placed(const QList<PlacedItem> &texts, const QString &item)
     {

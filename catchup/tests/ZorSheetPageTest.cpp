@@ -5,7 +5,10 @@
 #include "engine/CatchupStore.h"
 #include "testsupport/CaseNames.h"
 
+#include <QLabel>
 #include <QMouseEvent>
+#include <QRegularExpression>
+#include <QTextLayout>
 
 namespace
 {
@@ -399,6 +402,40 @@ TEST_F(ZorSheetPage, HoverNotesFollowThePointer)
     EXPECT_TRUE(shownNotes().isEmpty()) << "a list taking the focus hides them";
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(text(notes[n - 1]), zorsheet_note(n));
+}
+
+// Each note's runs of blanks end its lines: the word after such a run starts a line of its
+// own, and the note is high enough for all its lines.
+TEST_F(ZorSheetPage, HoverNotesBreakWhereTheirBlanksSayAndShowWhole)
+{
+    open(kPage);
+    for (const char *name : {"lblunderpop", "lblcontrpop", "lblstartpop", "lblpaypop"}) {
+        auto *note = control<QLabel>(QString::fromLatin1(name));
+        const QRect area = note->contentsRect();
+        QTextLayout layout(note->text(), note->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QStringList lines;
+        QList<int> starts;
+        qreal height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            lines << note->text().mid(line.textStart(), line.textLength());
+            starts << line.textStart();
+            height += line.height();
+        }
+        layout.endLayout();
+        EXPECT_LE(height, area.height()) << name << " cuts off: " << lines.join(u'|').toStdString();
+        static const QRegularExpression padding(QStringLiteral(" {3,}(\\S+)"));
+        for (auto m = padding.globalMatch(note->text()); m.hasNext();) {
+            const QRegularExpressionMatch hit = m.next();
+            EXPECT_TRUE(starts.contains(hit.capturedStart(1)))
+                << name << ": \"" << hit.captured(1).toStdString() << "\" should start a line of "
+                << lines.join(u'|').toStdString();
+        }
+    }
 }
 
 TEST_F(ZorSheetPage, HelpAndClose)
