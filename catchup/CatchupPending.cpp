@@ -1,9 +1,9 @@
 #include "catchup/CatchupPending.h"
 
+#include "catchup/CatchupFlow.h"
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
-#include "ui/PageFlows.h"
 
 #include <QPushButton>
 

@@ -1,5 +1,6 @@
 #include "catchup/FrmZor.h"
 
+#include "catchup/CatchupFlow.h"
 #include "catchup/FrmZorLayout.h"
 #include "engine/Clock.h"
 #include "engine/CurrentAge.h"
@@ -16,7 +17,6 @@
 #include "ui/FocusRouter.h"
 #include "ui/Geometry.h"
 #include "ui/Help.h"
-#include "ui/PageFlows.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
 

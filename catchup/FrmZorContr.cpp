@@ -1,5 +1,6 @@
 #include "catchup/FrmZorContr.h"
 
+#include "catchup/CatchupFlow.h"
 #include "catchup/ZorLayouts.h"
 #include "data/Database.h"
 #include "engine/CatchupStore.h"
@@ -15,7 +16,6 @@
 #include "ui/FocusRouter.h"
 #include "ui/Geometry.h"
 #include "ui/Help.h"
-#include "ui/PageFlows.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
 

@@ -1,5 +1,6 @@
 #include "catchup/FrmZorSheet.h"
 
+#include "catchup/CatchupFlow.h"
 #include "catchup/ZorLayouts.h"
 #include "data/Database.h"
 #include "engine/CatchupStore.h"
@@ -18,7 +19,6 @@
 #include "ui/Geometry.h"
 #include "ui/Help.h"
 #include "ui/HoverFilter.h"
-#include "ui/PageFlows.h"
 #include "ui/PageStack.h"
 
 #include <QComboBox>

@@ -1,5 +1,6 @@
 #include "catchup/FrmZorSheet1.h"
 
+#include "catchup/CatchupFlow.h"
 #include "catchup/ZorLayouts.h"
 #include "data/Database.h"
 #include "engine/CatchupStore.h"
@@ -12,7 +13,6 @@
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
 #include "ui/Help.h"
-#include "ui/PageFlows.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
 #include "ui/Reports.h"
@@ -146,6 +146,6 @@ void FrmZorSheet1::go_wksheet()
     // The comparison worksheet below offers its Next to the catch-up comparison from now on.
     c.state.zornext = 1;
     const int how = c.state.nwhichnew;
-    page_flows::unload_all_of(c, {"frmzorsheet1", "frmzorsheet", "frmzorcontr", "frmzor"});
+    unload_catchup_pages(c);
     if (how == 2) c.pages.show(QStringLiteral("frmdcursheet"));
 }

@@ -9,12 +9,12 @@
 #include "entry/EntryProcs.h"
 #include "entry/EntryWiring.h"
 #include "projection/FrmFutureLayout.h"
+#include "projection/ProjectionFlow.h"
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
 #include "ui/Geometry.h"
 #include "ui/Help.h"
-#include "ui/PageFlows.h"
 #include "ui/PageStack.h"
 
 #include <QCheckBox>

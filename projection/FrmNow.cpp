@@ -10,13 +10,13 @@
 #include "entry/EntryProcs.h"
 #include "projection/FrmNowLayout.h"
 #include "projection/GoalComment.h"
+#include "projection/ProjectionFlow.h"
 #include "ui/AppContext.h"
 #include "ui/CheckGroup.h"
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
 #include "ui/Geometry.h"
 #include "ui/Help.h"
-#include "ui/PageFlows.h"
 #include "ui/PageStack.h"
 
 #include <QCheckBox>

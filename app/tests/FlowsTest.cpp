@@ -1,5 +1,7 @@
 #include "app/PageRegistry.h"
 #include "app/tests/AppTestFiles.h"
+#include "catchup/CatchupFlow.h"
+#include "projection/ProjectionFlow.h"
 #include "testsupport/ModalAnswerer.h"
 #include "testsupport/Settle.h"
 #include "testsupport/TestApp.h"

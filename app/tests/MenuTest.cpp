@@ -1,6 +1,8 @@
 #include "app/MenuPage.h"
 #include "app/PageRegistry.h"
 #include "app/tests/PlaceholderPage.h"
+#include "catchup/CatchupFlow.h"
+#include "projection/ProjectionFlow.h"
 #include "testsupport/TestApp.h"
 #include "ui/Controls.h"
 #include "ui/PageFlows.h"
