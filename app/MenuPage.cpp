@@ -1,4 +1,5 @@
 #include "app/MenuPage.h"
+#include "ui/PageNames.h"
 
 #include "ui/HandlerGuard.h"
 
@@ -144,7 +145,7 @@ QList<ControlSpec> controls()
 
 } // namespace
 
-MenuPage::MenuPage(AppContext &ctx, QWidget *parent) : Page(ctx, QStringLiteral("frmnewmn"), parent)
+MenuPage::MenuPage(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmnewmn, parent)
 {
     init_artwork();
     set_backcolor(this, kPageColour);
@@ -243,24 +244,24 @@ void MenuPage::whichnew(int index)
     case kPaycheck:
         s.nwhichnew = 2;
         s.zornext = 0;
-        c.pages.unload(QStringLiteral("frmnewmn"));
+        c.pages.unload(pages::frmnewmn);
         if (s.setupdone == 0)
             s.clear_input();
         else
             s.setupdone = 0;
         s.set_ficanote();
-        next = QStringLiteral("frmcur");
+        next = pages::frmcur;
         break;
     case kFuture:
-        c.pages.unload(QStringLiteral("frmnewmn"));
+        c.pages.unload(pages::frmnewmn);
         s.set_ficanote();
-        next = QStringLiteral("frmfuture");
+        next = pages::frmfuture;
         break;
     case kZor:
         s.nwhichnew = 0;
         s.clear_zordone();
-        c.pages.unload(QStringLiteral("frmnewmn"));
-        next = QStringLiteral("frmzor");
+        c.pages.unload(pages::frmnewmn);
+        next = pages::frmzor;
         break;
     default:
         return; // the introduction: the click opens the help
@@ -270,7 +271,7 @@ void MenuPage::whichnew(int index)
     } catch (const std::exception &e) {
         // A page that cannot be made must not leave the frame empty: say so and come back.
         c.messages.show_error(QString::fromUtf8(e.what()));
-        c.pages.show(QStringLiteral("frmnewmn"));
+        c.pages.show(pages::frmnewmn);
     }
 }
 
@@ -278,7 +279,7 @@ void MenuPage::exitClicked()
 {
     AppContext &c = ctx();
     QWidget *frame = c.pages.area() ? c.pages.area()->window() : nullptr;
-    c.pages.unload(QStringLiteral("frmnewmn"));
+    c.pages.unload(pages::frmnewmn);
     // Closing the frame unloads every page and closes the database; closing it twice is
     // harmless.
     if (frame) frame->close();

@@ -1,4 +1,5 @@
 #include "app/PageRegistry.h"
+#include "ui/PageNames.h"
 
 #include "app/MenuPage.h"
 #include "app/SplashPage.h"
@@ -11,11 +12,11 @@
 
 void register_pages(PageStack &pages, AppContext &ctx)
 {
-    pages.registerPage(QStringLiteral("frmormell"), [&ctx] { return new SplashPage(ctx); });
-    pages.registerPage(QStringLiteral("frmnewmn"), [&ctx] { return new MenuPage(ctx); });
+    pages.registerPage(pages::frmormell, [&ctx] { return new SplashPage(ctx); });
+    pages.registerPage(pages::frmnewmn, [&ctx] { return new MenuPage(ctx); });
 
     // The paycheck entry page.
-    pages.registerPage(QStringLiteral("frmcur"), [&ctx] { return new FrmCur(ctx); });
+    pages.registerPage(pages::frmcur, [&ctx] { return new FrmCur(ctx); });
     // The comparison worksheets and charts.
     register_comparison_pages(pages, ctx);
 

@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "ui/PageNames.h"
 
 #include "app/PageRegistry.h"
 #include "app/SplashPage.h"
@@ -38,7 +39,7 @@ Program::~Program()
 bool Program::start()
 {
     frame.placeAndShow();
-    auto *splash = qobject_cast<SplashPage *>(pages.show(QStringLiteral("frmormell")));
+    auto *splash = qobject_cast<SplashPage *>(pages.show(pages::frmormell));
     if (!splash || splash->databaseFailed()) {
         frame.close();
         return false;

@@ -1,4 +1,5 @@
 #include "app/SplashPage.h"
+#include "ui/PageNames.h"
 
 #include "app/Artwork.h"
 #include "data/Database.h"
@@ -93,7 +94,7 @@ QList<ControlSpec> controls()
 } // namespace
 
 SplashPage::SplashPage(AppContext &ctx, QWidget *parent)
-    : Page(ctx, QStringLiteral("frmormell"), parent), m_timer(new QTimer(this))
+    : Page(ctx, pages::frmormell, parent), m_timer(new QTimer(this))
 {
     init_artwork();
     setWindowTitle(QStringLiteral("Velmont Plan"));
@@ -176,8 +177,8 @@ void SplashPage::start_menu()
     m_timer->stop();
     AppContext &c = ctx();
     // The page goes first (its objects once this handler has returned), then the menu comes.
-    c.pages.unload(QStringLiteral("frmormell"));
-    c.pages.show(QStringLiteral("frmnewmn"));
+    c.pages.unload(pages::frmormell);
+    c.pages.show(pages::frmnewmn);
 }
 
 void SplashPage::mousePressEvent(QMouseEvent *event)

@@ -1,4 +1,5 @@
 #include "catchup/CatchupPages.h"
+#include "ui/PageNames.h"
 
 #include "catchup/FrmZor.h"
 #include "catchup/FrmZorContr.h"
@@ -8,8 +9,8 @@
 
 void register_catchup_pages(PageStack &pages, AppContext &ctx)
 {
-    pages.registerPage(QStringLiteral("frmzor"), [&ctx] { return new FrmZor(ctx); });
-    pages.registerPage(QStringLiteral("frmzorcontr"), [&ctx] { return new FrmZorContr(ctx); });
-    pages.registerPage(QStringLiteral("frmzorsheet"), [&ctx] { return new FrmZorSheet(ctx); });
-    pages.registerPage(QStringLiteral("frmzorsheet1"), [&ctx] { return new FrmZorSheet1(ctx); });
+    pages.registerPage(pages::frmzor, [&ctx] { return new FrmZor(ctx); });
+    pages.registerPage(pages::frmzorcontr, [&ctx] { return new FrmZorContr(ctx); });
+    pages.registerPage(pages::frmzorsheet, [&ctx] { return new FrmZorSheet(ctx); });
+    pages.registerPage(pages::frmzorsheet1, [&ctx] { return new FrmZorSheet1(ctx); });
 }

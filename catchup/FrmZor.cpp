@@ -1,4 +1,5 @@
 #include "catchup/FrmZor.h"
+#include "ui/PageNames.h"
 
 #include "catchup/CatchupFlow.h"
 #include "catchup/FrmZorLayout.h"
@@ -33,7 +34,7 @@ const QString kPensionQuestion = QStringLiteral("Are you a member in a Pension S
 
 } // namespace
 
-FrmZor::FrmZor(AppContext &ctx, QWidget *parent) : Page(ctx, QStringLiteral("frmzor"), parent)
+FrmZor::FrmZor(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmzor, parent)
 {
     Q_INIT_RESOURCE(catchup);
     setWindowTitle(QStringLiteral("Ormell"));
@@ -394,7 +395,7 @@ void FrmZor::proc_next()
         // The catch-up plan is made for the salary and pay frequency in force now.
         s.zorsalary = s.annsalary;
         s.zorperiods = s.nperiods;
-        ctx().pages.show(QStringLiteral("frmzorcontr"));
+        ctx().pages.show(pages::frmzorcontr);
         return;
     }
 }
@@ -404,5 +405,5 @@ void FrmZor::proc_prev()
     const bool menu = menuMode();
     AppContext &c = ctx();
     c.pages.unload(objectName());
-    if (menu) c.pages.show(QStringLiteral("frmnewmn"));
+    if (menu) c.pages.show(pages::frmnewmn);
 }

@@ -1,4 +1,5 @@
 #include "catchup/FrmZorContr.h"
+#include "ui/PageNames.h"
 
 #include "catchup/CatchupFlow.h"
 #include "catchup/ZorLayouts.h"
@@ -46,8 +47,7 @@ double figure(const QString &text)
 
 } // namespace
 
-FrmZorContr::FrmZorContr(AppContext &ctx, QWidget *parent)
-    : Page(ctx, QStringLiteral("frmzorcontr"), parent)
+FrmZorContr::FrmZorContr(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmzorcontr, parent)
 {
     setWindowTitle(QStringLiteral("Ormell"));
     set_backcolor(this, catchup_green());
@@ -442,7 +442,7 @@ void FrmZorContr::zorcontrnext()
 {
     bool failed = false;
     if (has_rows(&failed)) {
-        ctx().pages.show(QStringLiteral("frmzorsheet"));
+        ctx().pages.show(pages::frmzorsheet);
         return;
     }
     if (failed) return;

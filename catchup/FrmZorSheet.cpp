@@ -1,4 +1,5 @@
 #include "catchup/FrmZorSheet.h"
+#include "ui/PageNames.h"
 
 #include "catchup/CatchupFlow.h"
 #include "catchup/ZorLayouts.h"
@@ -48,8 +49,7 @@ QString amount(double v)
 
 } // namespace
 
-FrmZorSheet::FrmZorSheet(AppContext &ctx, QWidget *parent)
-    : Page(ctx, QStringLiteral("frmzorsheet"), parent)
+FrmZorSheet::FrmZorSheet(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmzorsheet, parent)
 {
     setWindowTitle(QStringLiteral("Ormell"));
     set_backcolor(this, catchup_green());
@@ -527,7 +527,7 @@ void FrmZorSheet::go_schedule()
     }
     s.zorstartdate = m_goodDate;
     s.zordone = 1;
-    ctx().pages.show(QStringLiteral("frmzorsheet1"));
+    ctx().pages.show(pages::frmzorsheet1);
 }
 
 void FrmZorSheet::focus_to(const QString &name)

@@ -1,4 +1,5 @@
 #include "catchup/FrmZorSheet1.h"
+#include "ui/PageNames.h"
 
 #include "catchup/CatchupFlow.h"
 #include "catchup/ZorLayouts.h"
@@ -22,7 +23,7 @@
 #include <exception>
 
 FrmZorSheet1::FrmZorSheet1(AppContext &ctx, QWidget *parent)
-    : Page(ctx, QStringLiteral("frmzorsheet1"), parent)
+    : Page(ctx, pages::frmzorsheet1, parent)
 {
     setWindowTitle(QStringLiteral("Ormell"));
     set_backcolor(this, catchup_green());
@@ -147,5 +148,5 @@ void FrmZorSheet1::go_wksheet()
     c.state.zornext = 1;
     const int how = c.state.nwhichnew;
     unload_catchup_pages(c);
-    if (how == 2) c.pages.show(QStringLiteral("frmdcursheet"));
+    if (how == 2) c.pages.show(pages::frmdcursheet);
 }

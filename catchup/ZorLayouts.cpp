@@ -1,4 +1,5 @@
 #include "catchup/ZorLayouts.h"
+#include "ui/PageNames.h"
 
 #include <QtGlobal>
 
@@ -135,7 +136,7 @@ QList<ControlSpec> frmzorcontr_controls()
     t << line(QStringLiteral("Line1"), -1, 360, 660, 9000, 0);
 
     // The first-election question.
-    const QString q = QStringLiteral("frmzor");
+    const QString q = pages::frmzor;
     t << frame(q, -1, 360, 840, 9000, 1140, QString());
     t << label(QStringLiteral("lblzor"), 7, 240, 300, 4200, 255,
                QStringLiteral("Are you electing ZOR for the first time?"), q);

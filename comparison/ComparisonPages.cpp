@@ -1,4 +1,5 @@
 #include "comparison/ComparisonPages.h"
+#include "ui/PageNames.h"
 
 #include "comparison/CurSheetPage.h"
 #include "comparison/DCurSheetPage.h"
@@ -7,10 +8,10 @@
 
 void register_comparison_pages(PageStack &pages, AppContext &ctx)
 {
-    pages.registerPage(QStringLiteral("frmcursheet"), [&ctx] { return new CurSheetPage(ctx); });
-    pages.registerPage(QStringLiteral("frmdcursheet"), [&ctx] { return new DCurSheetPage(ctx); });
-    pages.registerPage(QStringLiteral("frmcurpie"),
-                       [&ctx] { return new PayChartPage(ctx, QStringLiteral("frmcurpie")); });
-    pages.registerPage(QStringLiteral("frmdcurpie"),
-                       [&ctx] { return new PayChartPage(ctx, QStringLiteral("frmdcurpie")); });
+    pages.registerPage(pages::frmcursheet, [&ctx] { return new CurSheetPage(ctx); });
+    pages.registerPage(pages::frmdcursheet, [&ctx] { return new DCurSheetPage(ctx); });
+    pages.registerPage(pages::frmcurpie,
+                       [&ctx] { return new PayChartPage(ctx, pages::frmcurpie); });
+    pages.registerPage(pages::frmdcurpie,
+                       [&ctx] { return new PayChartPage(ctx, pages::frmdcurpie); });
 }

@@ -1,4 +1,5 @@
 #include "comparison/CurSheetPage.h"
+#include "ui/PageNames.h"
 
 #include "comparison/WorksheetLayout.h"
 #include "engine/Messages.h"
@@ -44,8 +45,7 @@ void coverCaptionStart(QPushButton *button, PictureBox *picture)
 
 } // namespace
 
-CurSheetPage::CurSheetPage(AppContext &ctx)
-    : WorksheetPage(ctx, QStringLiteral("frmcursheet"), false)
+CurSheetPage::CurSheetPage(AppContext &ctx) : WorksheetPage(ctx, pages::frmcursheet, false)
 {
     auto *zor = need<QPushButton>(this, QStringLiteral("cmdzor"));
     coverCaptionStart(zor, need<PictureBox>(this, QStringLiteral("piczor")));
@@ -111,10 +111,10 @@ int CurSheetPage::chk_item()
 
 void CurSheetPage::go_zor()
 {
-    if (chk_item() == 0) ctx().pages.show(QStringLiteral("frmzor"));
+    if (chk_item() == 0) ctx().pages.show(pages::frmzor);
 }
 
 void CurSheetPage::dwork_sheet()
 {
-    ctx().pages.show(QStringLiteral("frmdcursheet"));
+    ctx().pages.show(pages::frmdcursheet);
 }

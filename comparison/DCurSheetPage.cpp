@@ -1,14 +1,12 @@
 #include "comparison/DCurSheetPage.h"
+#include "ui/PageNames.h"
 
 #include "engine/NetPay.h"
 #include "engine/SharedState.h"
 #include "ui/AppContext.h"
 #include "ui/Geometry.h"
 
-DCurSheetPage::DCurSheetPage(AppContext &ctx)
-    : WorksheetPage(ctx, QStringLiteral("frmdcursheet"), true)
-{
-}
+DCurSheetPage::DCurSheetPage(AppContext &ctx) : WorksheetPage(ctx, pages::frmdcursheet, true) {}
 
 void DCurSheetPage::load()
 {

@@ -1,4 +1,5 @@
 #include "comparison/WorksheetBuilder.h"
+#include "ui/PageNames.h"
 
 #include "data/Database.h"
 #include "engine/Deductions.h"
@@ -278,7 +279,7 @@ void fill_worksheet(Page &page)
     // After an overdrawn paycheck the other deductions were dropped: the entry page's box
     // shows it.
     if (result.txtother)
-        if (Page *entry = ctx.pages.page(QStringLiteral("frmcur")))
+        if (Page *entry = ctx.pages.page(pages::frmcur))
             set_text(entry, QStringLiteral("txtother"), *result.txtother);
 
     PageUpdate captions = worksheet_captions(ctx.state, catchUp);

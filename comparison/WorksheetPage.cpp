@@ -1,4 +1,5 @@
 #include "comparison/WorksheetPage.h"
+#include "ui/PageNames.h"
 
 #include "ui/HandlerGuard.h"
 
@@ -51,7 +52,7 @@ WorksheetPage::WorksheetPage(AppContext &ctx, const QString &name, bool catchUp)
 
 QString WorksheetPage::chartPage() const
 {
-    return m_catchUp ? QStringLiteral("frmdcurpie") : QStringLiteral("frmcurpie");
+    return m_catchUp ? pages::frmdcurpie : pages::frmcurpie;
 }
 
 void WorksheetPage::connectButtons()

@@ -1,4 +1,5 @@
 #include "entry/FrmCur.h"
+#include "ui/PageNames.h"
 
 #include "engine/Deductions.h"
 #include "engine/Messages.h"
@@ -44,7 +45,7 @@ const char *const kQuietBoxes[] = {"txtvelamt",      "txtvel1amt",  "txtRoth457a
 
 } // namespace
 
-FrmCur::FrmCur(AppContext &ctx, QWidget *parent) : Page(ctx, QStringLiteral("frmcur"), parent)
+FrmCur::FrmCur(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmcur, parent)
 {
     Q_INIT_RESOURCE(entry);
     setWindowTitle(QStringLiteral("Ormell"));
@@ -182,5 +183,5 @@ void FrmCur::go_worksheet()
         procs.focus_to(QStringLiteral("cmdclose"));
         return;
     }
-    ctx().pages.show(QStringLiteral("frmcursheet"));
+    ctx().pages.show(pages::frmcursheet);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/PageNames.h"
+
 #include "ui/AppContext.h"
 #include "ui/PageStack.h"
 
@@ -11,7 +13,8 @@
 // own flows (catchup/CatchupFlow.h, projection/ProjectionFlow.h).
 inline void close_cur(AppContext &ctx)
 {
-    for (const char *name : {"frmdcurpie", "frmdcursheet", "frmcurpie", "frmcursheet", "frmcur"})
-        ctx.pages.unload(QString::fromLatin1(name));
-    ctx.pages.show(QStringLiteral("frmnewmn"));
+    for (QLatin1String name : {pages::frmdcurpie, pages::frmdcursheet, pages::frmcurpie,
+                               pages::frmcursheet, pages::frmcur})
+        ctx.pages.unload(name);
+    ctx.pages.show(pages::frmnewmn);
 }
