@@ -95,13 +95,7 @@ void FrmNow::wire()
     m_router->add(w(QStringLiteral("chkflag"), 0),
                   {.gotFocus = resetRetire, .click = [this] { chk_goal(0); }});
     m_router->add(w(QStringLiteral("cmbretire")),
-                  {.gotFocus = resetRetire, .lostFocus = [this] {
-                       auto *list = need<QComboBox>(this, QStringLiteral("cmbretire"));
-                       const QString t = fix_negative(list->currentText());
-                       // Ages are whole years of a lifetime; the list offers nothing else.
-                       const double age = std::clamp(std::trunc(num::val(t)), 0.0, 32767.0);
-                       ctx().state.retireage = SharedState::count(age);
-                   }});
+                  {.gotFocus = resetRetire, .lostFocus = [this] { take_retire(); }});
 
     for (int p = 0; p < deferral::planCount; ++p) {
         const QString box = QLatin1String(deferral::boxName[p]);
@@ -197,6 +191,15 @@ void FrmNow::get_retire()
     s.retireage = SharedState::count(r.retireage);
 }
 
+void FrmNow::take_retire()
+{
+    auto *list = need<QComboBox>(this, QStringLiteral("cmbretire"));
+    const QString t = fix_negative(list->currentText());
+    // Ages are whole years of a lifetime; the list offers nothing else.
+    const double age = std::clamp(std::trunc(num::val(t)), 0.0, 32767.0);
+    ctx().state.retireage = SharedState::count(age);
+}
+
 void FrmNow::chk_retire()
 {
     const SharedState &s = ctx().state;
@@ -242,6 +245,9 @@ void FrmNow::show_next()
         ctx().messages.show_error(m_birthRefusal);
         return;
     }
+    // The Next picture takes no focus: an age picked just before it is left here, as leaving
+    // the list would.
+    if (m_router->logical() == need<QWidget>(this, QStringLiteral("cmbretire"))) take_retire();
     chk_retire();
     chk_amt();
     const bool something = s.nowvelamt != 0 || s.now401kamt != 0 || s.nowrothamt != 0 ||

@@ -25,6 +25,8 @@ class FrmNow : public Page
     void chk_goal(int nind);
     void get_styr();
     void get_retire();
+    // Stores the age shown in the retirement list, as leaving the list does.
+    void take_retire();
     void chk_retire();
     void show_next();
 

@@ -154,6 +154,28 @@ TEST_F(FrmNowTest, AChosenRetirementAgeIsStoredAndTheListIsRebuiltOnTheNextEntry
     EXPECT_EQ(app.state.retireage, 65);
 }
 
+// The user picks an age and goes straight to the Next picture, which takes no focus: the age
+// picked is the one the projection runs to, not the default.
+TEST_F(FrmNowTest, AnAgePickedJustBeforeNextIsTheOneProjected)
+{
+    for (const char *next : {"picnext", "Cmdnewnext"}) {
+        FrmNow *page = openNow();
+        QTest::keyClick(need<QWidget>(page, "txtcuramt"), Qt::Key_Tab);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(logical(page), QStringLiteral("cmbretire"));
+        for (int i = 0; i < 7; ++i)
+            QTest::keyClick(retire(), Qt::Key_Down);
+        ASSERT_EQ(retire()->currentText(), QStringLiteral("72"));
+        clickOn(page, QString::fromLatin1(next));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(app.state.retireage, 72) << next;
+        EXPECT_TRUE(app.pages.isLoaded(QStringLiteral("frmrate"))) << next;
+        app.pages.unload(QStringLiteral("frmrate"));
+        app.pages.unload(QStringLiteral("frmnow"));
+        ASSERT_TRUE(settle());
+    }
+}
+
 TEST_F(FrmNowTest, WithoutADateOfBirthTheDialogAsksForItOnce)
 {
     app.state.birthdate = QDate();
