@@ -1,4 +1,5 @@
 #include "projection/FrmFuture.h"
+#include "ui/PageNames.h"
 
 #include "engine/Clock.h"
 #include "engine/Deductions.h"
@@ -37,8 +38,7 @@ const char *const kQuietBoxes[] = {"txtvelamt", "txtRoth457amt", "txt401kamt", "
 
 } // namespace
 
-FrmFuture::FrmFuture(AppContext &ctx, QWidget *parent)
-    : Page(ctx, QStringLiteral("frmfuture"), parent)
+FrmFuture::FrmFuture(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmfuture, parent)
 {
     Q_INIT_RESOURCE(projentry);
     setWindowTitle(QStringLiteral("Ormell"));
@@ -126,5 +126,5 @@ void FrmFuture::go_now()
         return;
     }
     if (chk_overdeduct(s, ctx().messages, 0, false) != 0) return;
-    ctx().pages.show(QStringLiteral("frmnow"));
+    ctx().pages.show(pages::frmnow);
 }

@@ -1,4 +1,5 @@
 #include "projection/FrmNow.h"
+#include "ui/PageNames.h"
 
 #include "engine/Clock.h"
 #include "engine/Messages.h"
@@ -26,7 +27,7 @@
 #include <algorithm>
 #include <cmath>
 
-FrmNow::FrmNow(AppContext &ctx, QWidget *parent) : Page(ctx, QStringLiteral("frmnow"), parent)
+FrmNow::FrmNow(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmnow, parent)
 {
     Q_INIT_RESOURCE(projentry);
     setWindowTitle(QStringLiteral("Ormell"));
@@ -118,7 +119,7 @@ void FrmNow::wire()
     auto previous = [this] {
         // A locked Previous takes no click (its picture neither).
         if (!need<QWidget>(this, QStringLiteral("Cmdnewprev"))->isEnabled()) return;
-        ctx().pages.unload(QStringLiteral("frmnow"));
+        ctx().pages.unload(pages::frmnow);
     };
     m_router->add(w(QStringLiteral("Cmdnewnext")), {.click = next});
     m_router->add(w(QStringLiteral("picnext")), {.click = next});
@@ -254,5 +255,5 @@ void FrmNow::show_next()
                            s.nowroth457amt != 0 || s.curbal != 0;
     if (retiremsg != 0 || !something) return;
     s.nowtotamt = projection::total_deferral(s);
-    ctx().pages.show(QStringLiteral("frmrate"));
+    ctx().pages.show(pages::frmrate);
 }

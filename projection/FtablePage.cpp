@@ -1,4 +1,5 @@
 #include "projection/FtablePage.h"
+#include "ui/PageNames.h"
 
 #include "charts/BarChart.h"
 #include "data/Database.h"
@@ -17,7 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-FtablePage::FtablePage(AppContext &ctx) : ResultPage(ctx, QStringLiteral("frmftable"))
+FtablePage::FtablePage(AppContext &ctx) : ResultPage(ctx, pages::frmftable)
 {
     set_backcolor(this, result_layout::kPageGrey);
     build_controls(this, ftable_controls());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/PageNames.h"
+
 #include "projection/ResultPage.h"
 
 // The future value table page frmftable: for a number of years until separation and a rate of
@@ -24,7 +26,7 @@ class FtablePage : public ResultPage
   protected:
     void rateClicked() override;
     void yearClicked() override;
-    QString nextPage() const override { return QStringLiteral("frmzorfuture"); }
+    QString nextPage() const override { return pages::frmzorfuture; }
 
   private:
     void layNext(bool next);

@@ -1,4 +1,5 @@
 #include "projection/PortfolioNotePage.h"
+#include "ui/PageNames.h"
 
 #include "projection/Portfolios.h"
 #include "ui/AppContext.h"
@@ -82,7 +83,7 @@ QList<ControlSpec> controls()
 } // namespace
 
 PortfolioNotePage::PortfolioNotePage(AppContext &ctx, QWidget *parent)
-    : Page(ctx, QStringLiteral("frmdnote"), parent)
+    : Page(ctx, pages::frmdnote, parent)
 {
     setWindowTitle(QStringLiteral("Ormell"));
     set_backcolor(this, Qt::white);

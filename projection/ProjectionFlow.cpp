@@ -1,11 +1,12 @@
 #include "projection/ProjectionFlow.h"
+#include "ui/PageNames.h"
 
 #include "ui/PageStack.h"
 
 void close_future(AppContext &ctx)
 {
-    for (const char *name :
-         {"frmtotal", "frmzorfuture", "frmftable", "frmrate", "frmnow", "frmfuture"})
-        ctx.pages.unload(QString::fromLatin1(name));
-    ctx.pages.show(QStringLiteral("frmnewmn"));
+    for (QLatin1String name : {pages::frmtotal, pages::frmzorfuture, pages::frmftable,
+                               pages::frmrate, pages::frmnow, pages::frmfuture})
+        ctx.pages.unload(name);
+    ctx.pages.show(pages::frmnewmn);
 }

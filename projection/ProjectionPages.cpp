@@ -1,4 +1,5 @@
 #include "projection/ProjectionPages.h"
+#include "ui/PageNames.h"
 
 #include "projection/FrmFuture.h"
 #include "projection/FrmNow.h"
@@ -11,11 +12,11 @@
 
 void register_projection_pages(PageStack &pages, AppContext &ctx)
 {
-    pages.registerPage(QStringLiteral("frmfuture"), [&ctx] { return new FrmFuture(ctx); });
-    pages.registerPage(QStringLiteral("frmnow"), [&ctx] { return new FrmNow(ctx); });
-    pages.registerPage(QStringLiteral("frmrate"), [&ctx] { return new RatePage(ctx); });
-    pages.registerPage(QStringLiteral("frmdnote"), [&ctx] { return new PortfolioNotePage(ctx); });
-    pages.registerPage(QStringLiteral("frmftable"), [&ctx] { return new FtablePage(ctx); });
-    pages.registerPage(QStringLiteral("frmzorfuture"), [&ctx] { return new ZorFuturePage(ctx); });
-    pages.registerPage(QStringLiteral("frmtotal"), [&ctx] { return new TotalPage(ctx); });
+    pages.registerPage(pages::frmfuture, [&ctx] { return new FrmFuture(ctx); });
+    pages.registerPage(pages::frmnow, [&ctx] { return new FrmNow(ctx); });
+    pages.registerPage(pages::frmrate, [&ctx] { return new RatePage(ctx); });
+    pages.registerPage(pages::frmdnote, [&ctx] { return new PortfolioNotePage(ctx); });
+    pages.registerPage(pages::frmftable, [&ctx] { return new FtablePage(ctx); });
+    pages.registerPage(pages::frmzorfuture, [&ctx] { return new ZorFuturePage(ctx); });
+    pages.registerPage(pages::frmtotal, [&ctx] { return new TotalPage(ctx); });
 }

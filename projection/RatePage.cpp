@@ -1,4 +1,5 @@
 #include "projection/RatePage.h"
+#include "ui/PageNames.h"
 
 #include "data/Database.h"
 #include "engine/Messages.h"
@@ -168,7 +169,7 @@ QList<ControlSpec> controls()
 
 } // namespace
 
-RatePage::RatePage(AppContext &ctx, QWidget *parent) : Page(ctx, QStringLiteral("frmrate"), parent)
+RatePage::RatePage(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmrate, parent)
 {
     portfolios::init_art();
     setWindowTitle(QStringLiteral("Ormell"));
@@ -207,7 +208,7 @@ RatePage::RatePage(AppContext &ctx, QWidget *parent) : Page(ctx, QStringLiteral(
     connect(note, &PictureBox::hovered, this, [this](QPoint) { get_pop(1); });
     connect(note, &PictureBox::clicked, this, [this] {
         get_pop(0);
-        this->ctx().pages.show(QStringLiteral("frmdnote"));
+        this->ctx().pages.show(pages::frmdnote);
     });
     auto *hover = new HoverFilter(this);
     hover->watch(this);
@@ -302,5 +303,5 @@ bool RatePage::go_future()
 
 void RatePage::next()
 {
-    if (go_future()) ctx().pages.show(QStringLiteral("frmftable"));
+    if (go_future()) ctx().pages.show(pages::frmftable);
 }

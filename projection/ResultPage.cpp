@@ -1,4 +1,5 @@
 #include "projection/ResultPage.h"
+#include "ui/PageNames.h"
 
 #include "charts/BarChart.h"
 #include "data/Database.h"
@@ -38,9 +39,9 @@ void ResultPage::setUpChoice(const QRect &chartTwips, const QList<QColor> &serie
     }
 
     m_chart = new BarChart(this);
-    m_chart->setObjectName(objectName() == u"frmtotal"       ? QStringLiteral("MSChtTotal")
-                           : objectName() == u"frmzorfuture" ? QStringLiteral("MSChtZor")
-                                                             : QStringLiteral("MSChtFtb"));
+    m_chart->setObjectName(objectName() == pages::frmtotal       ? QStringLiteral("MSChtTotal")
+                           : objectName() == pages::frmzorfuture ? QStringLiteral("MSChtZor")
+                                                                 : QStringLiteral("MSChtFtb"));
     m_chart->setGeometry(
         pxRect(chartTwips.x(), chartTwips.y(), chartTwips.width(), chartTwips.height()));
     m_chart->setSeriesColours(seriesColours);

@@ -1,4 +1,5 @@
 #include "projection/TotalPage.h"
+#include "ui/PageNames.h"
 
 #include "charts/BarChart.h"
 #include "data/Database.h"
@@ -12,7 +13,7 @@
 
 #include <QComboBox>
 
-TotalPage::TotalPage(AppContext &ctx) : ResultPage(ctx, QStringLiteral("frmtotal"))
+TotalPage::TotalPage(AppContext &ctx) : ResultPage(ctx, pages::frmtotal)
 {
     set_backcolor(this, result_layout::kPageGrey);
     build_controls(this, total_controls());

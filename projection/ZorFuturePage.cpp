@@ -1,4 +1,5 @@
 #include "projection/ZorFuturePage.h"
+#include "ui/PageNames.h"
 
 #include "charts/BarChart.h"
 #include "data/Database.h"
@@ -12,7 +13,7 @@
 
 #include <QComboBox>
 
-ZorFuturePage::ZorFuturePage(AppContext &ctx) : ResultPage(ctx, QStringLiteral("frmzorfuture"))
+ZorFuturePage::ZorFuturePage(AppContext &ctx) : ResultPage(ctx, pages::frmzorfuture)
 {
     set_backcolor(this, result_layout::kPageGrey);
     build_controls(this, zorfuture_controls());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/PageNames.h"
+
 #include "projection/ResultPage.h"
 
 // The catch-up future value page frmzorfuture: for a number of years until separation and a
@@ -19,7 +21,7 @@ class ZorFuturePage : public ResultPage
     int chartRate() const { return m_rate; }
 
   protected:
-    QString nextPage() const override { return QStringLiteral("frmtotal"); }
+    QString nextPage() const override { return pages::frmtotal; }
 
   private:
     QList<CatchupFutureRow> m_rows;
