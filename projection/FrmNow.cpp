@@ -75,19 +75,12 @@ void FrmNow::wire()
     };
     auto resetRetire = [this] { retiremsg = 0; };
 
-    m_router->add(w(QStringLiteral("txtcuramt")),
-                  {.gotFocus =
-                       [this] {
-                           retiremsg = 0;
-                           get_everychange();
-                       },
-                   .lostFocus =
-                       [this] {
-                           const projection::Balance b =
-                               projection::balance_box(text_of(this, QStringLiteral("txtcuramt")));
-                           set_text(this, QStringLiteral("txtcuramt"), b.text);
-                           ctx().state.curbal = b.curbal;
-                       }});
+    m_router->add(w(QStringLiteral("txtcuramt")), {.gotFocus =
+                                                       [this] {
+                                                           retiremsg = 0;
+                                                           get_everychange();
+                                                       },
+                                                   .lostFocus = [this] { take_balance(); }});
     m_router->add(w(QStringLiteral("picbirth")), {.click = [this] {
                       EntryProcs(ctx(), this).ask_birth(1);
                       get_everychange();
@@ -192,6 +185,14 @@ void FrmNow::get_retire()
     s.retireage = SharedState::count(r.retireage);
 }
 
+void FrmNow::take_balance()
+{
+    const projection::Balance b =
+        projection::balance_box(text_of(this, QStringLiteral("txtcuramt")));
+    set_text(this, QStringLiteral("txtcuramt"), b.text);
+    ctx().state.curbal = b.curbal;
+}
+
 void FrmNow::take_retire()
 {
     auto *list = need<QComboBox>(this, QStringLiteral("cmbretire"));
@@ -246,8 +247,9 @@ void FrmNow::show_next()
         ctx().messages.show_error(m_birthRefusal);
         return;
     }
-    // The Next picture takes no focus: an age picked just before it is left here, as leaving
-    // the list would.
+    // The Next picture takes no focus: a balance typed or an age picked just before it is
+    // taken here, as leaving its box would take it.
+    if (m_router->logical() == need<QWidget>(this, QStringLiteral("txtcuramt"))) take_balance();
     if (m_router->logical() == need<QWidget>(this, QStringLiteral("cmbretire"))) take_retire();
     chk_retire();
     chk_amt();

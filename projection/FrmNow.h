@@ -26,6 +26,7 @@ class FrmNow : public Page
     void get_styr();
     void get_retire();
     // Stores the age shown in the retirement list, as leaving the list does.
+    void take_balance(); // the balance box left: its text cleaned and stored
     void take_retire();
     void chk_retire();
     void show_next();

@@ -176,6 +176,27 @@ TEST_F(FrmNowTest, AnAgePickedJustBeforeNextIsTheOneProjected)
     }
 }
 
+// A balance typed and followed at once by a Next is the balance projected: neither the picture
+// nor the button may leave it behind.
+TEST_F(FrmNowTest, ABalanceTypedJustBeforeNextIsTheOneProjected)
+{
+    for (const char *next : {"picnext", "Cmdnewnext"}) {
+        FrmNow *page = openNow();
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(logical(page), QStringLiteral("txtcuramt"));
+        QTest::keyClicks(need<QWidget>(page, "txtcuramt"), QStringLiteral("-15000"));
+        clickOn(page, QString::fromLatin1(next));
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(app.state.curbal, 15000) << next;
+        EXPECT_EQ(box("txtcuramt"), QStringLiteral("15000.00")) << next;
+        EXPECT_TRUE(app.pages.isLoaded(QStringLiteral("frmrate"))) << next;
+        app.pages.unload(QStringLiteral("frmrate"));
+        app.pages.unload(QStringLiteral("frmnow"));
+        app.state.curbal = 0;
+        ASSERT_TRUE(settle());
+    }
+}
+
 TEST_F(FrmNowTest, WithoutADateOfBirthTheDialogAsksForItOnce)
 {
     app.state.birthdate = QDate();
