@@ -117,7 +117,10 @@ void FrmZorSheet::wire()
 
     m_router->add(w(QStringLiteral("Cmdnewnext")),
                   {.gotFocus = [this] { m_errshown = 0; }, .click = [this] { go_schedule(); }});
+    // The picture takes no focus: an amount typed just before it is checked and taken first,
+    // as leaving its box would.
     m_router->add(w(QStringLiteral("picnext")), {.click = [this] {
+                      m_router->commitLogical();
                       m_errshown = 0;
                       go_schedule();
                   }});

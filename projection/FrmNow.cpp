@@ -249,8 +249,7 @@ void FrmNow::show_next()
     }
     // The Next picture takes no focus: a balance typed or an age picked just before it is
     // taken here, as leaving its box would take it.
-    if (m_router->logical() == need<QWidget>(this, QStringLiteral("txtcuramt"))) take_balance();
-    if (m_router->logical() == need<QWidget>(this, QStringLiteral("cmbretire"))) take_retire();
+    m_router->commitLogical();
     chk_retire();
     chk_amt();
     const bool something = s.nowvelamt != 0 || s.now401kamt != 0 || s.nowrothamt != 0 ||

@@ -311,6 +311,13 @@ void FocusRouter::runClick(QWidget *control)
         call(control, m_controls.value(control).handlers.click);
 }
 
+void FocusRouter::commitLogical()
+{
+    if (!m_logical || !m_controls.contains(m_logical)) return;
+    const std::function<void()> lost = m_controls.value(m_logical).handlers.lostFocus;
+    if (lost) lost();
+}
+
 void FocusRouter::onClicked()
 {
     if (auto *w = qobject_cast<QWidget *>(sender())) runClick(w);

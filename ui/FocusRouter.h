@@ -68,6 +68,12 @@ class FocusRouter : public QObject
     // platform did when code changed a check box's value. set_check uses it.
     void clickFromCode(QWidget *control);
 
+    // Runs the LostFocus handler of the control that has the focus now, nested in the running
+    // handler, and leaves the focus where it is. A picture button takes no focus, so a click on
+    // it leaves no box; a picture whose action must see what was just typed or picked (a Next)
+    // calls this first, as leaving the box would have done.
+    void commitLogical();
+
     // Opens a dialog modally from a handler and re-activates the window that was active before
     // (offscreen and X without a window manager re-activate nothing by themselves).
     static int execModal(QDialog &dialog);

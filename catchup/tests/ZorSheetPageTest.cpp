@@ -316,6 +316,23 @@ TEST_F(ZorSheetPage, NextLaysTheDeductionsOutAndShowsTheWorksheet)
     }
 }
 
+// The Next picture takes no focus; an amount typed just before it is taken as leaving the box
+// would take it, not the one the box held before.
+TEST_F(ZorSheetPage, TheNextPictureTakesTheAmountJustTyped)
+{
+    open(kPage);
+    type(QStringLiteral("txtzortotal"), QStringLiteral("1000"));
+    type(QStringLiteral("txtzoramt"), QStringLiteral("300"));
+    click(QStringLiteral("picnext"));
+    EXPECT_DOUBLE_EQ(app->state.zorperamt, 300);
+    EXPECT_EQ(app->state.zorcount, 4);
+    ASSERT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmzorsheet1")));
+    const QList<ZorSheetRow> r = rows();
+    ASSERT_EQ(r.size(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_DOUBLE_EQ(r[i].payamount, i < 3 ? 300 : 100) << i;
+}
+
 TEST_F(ZorSheetPage, RoundingCentsGoToTheLastDeduction)
 {
     open(kPage);
