@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "app/tests/AppTestFiles.h"
+#include "app/tests/ProgramRoad.h"
 #include "data/tests/TestDatabase.h"
 #include "engine/CatchupStore.h"
 #include "reports/OrmellDE.h"
@@ -136,16 +137,6 @@ QList<YearSummary> byYear(const QList<Deduction> &rows)
 
 // ---- The walk -----------------------------------------------------------------------------
 
-Action percent(const QString &v)
-{
-    return ModalAnswerer::typeAndClick(QStringLiteral("cmbpopperc"), v, QStringLiteral("cmdperc"));
-}
-
-Action amount(const QString &v)
-{
-    return ModalAnswerer::typeAndClick(QStringLiteral("txtpopamt"), v, QStringLiteral("cmdpopok"));
-}
-
 Action birth(const QString &digits)
 {
     return ModalAnswerer::typeAndClick(QStringLiteral("mskbirth"), digits, QStringLiteral("cmdOk"));
@@ -174,22 +165,10 @@ class CatchupRoad : public ::testing::Test
   protected:
     void SetUp() override
     {
-        program = std::make_unique<Program>(db.path(), AppTestFiles::help(),
-                                            std::make_unique<FixedClock>(kToday));
-        ASSERT_TRUE(program->start());
-        program->frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&program->frame));
-        Page *splash = program->pages.page(QStringLiteral("frmormell"));
-        ASSERT_NE(splash, nullptr);
-        QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(30, 30));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return top() == u"frmnewmn"; }));
+        ASSERT_NO_FATAL_FAILURE(program_road::start(program, db.path(), kToday));
     }
 
-    void TearDown() override
-    {
-        program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { program_road::stop(program); }
 
     QString top() const
     {
@@ -547,29 +526,7 @@ TEST_F(CatchupRoad, FromTheWorksheetThePaycheckCapsTheAmountAndNextShowsTheCatch
     // The worked paycheck: 52,000 biweekly, the 457 plan at 5 % now and 10 % desired.
     {
         ModalAnswerer ans;
-        ans.expect(QStringLiteral("frmSalary"),
-                   ModalAnswerer::typeAndClick(QStringLiteral("txtIncome"), QStringLiteral("52000"),
-                                               QStringLiteral("cmdsalok")))
-            .expect(QStringLiteral("frmtaxstatus"),
-                    [](QDialog *d) {
-                        for (int i = 0; i < 3; ++i)
-                            ModalAnswerer::typeInto(d, QStringLiteral("cmbexempt_%1").arg(i),
-                                                    QStringLiteral("1"));
-                        ModalAnswerer::click(d, QStringLiteral("cmdmarok"));
-                    })
-            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("0")))
-            .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("100")))
-            .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("50")))
-            .expect(QStringLiteral("FrmPopAmt"), amount(QString()))
-            .expect(QStringLiteral("FrmPopAmt"), amount(QString()))
-            .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("20")))
-            .expect(QStringLiteral("frmselPlan"),
-                    [](QDialog *d) {
-                        ModalAnswerer::click(d, QStringLiteral("chkplan_0"));
-                        ModalAnswerer::click(d, QStringLiteral("cmdok"));
-                    })
-            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("5")))
-            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("10")));
+        program_road::expect_worked_paystub(ans, QStringLiteral("20"));
         menuOption(2);
         ASSERT_TRUE(settle([&] { return ans.done(); }, 30000))
             << ans.problems.join(u'\n').toStdString();

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "app/tests/AppTestFiles.h"
 #include "app/tests/FullDisk.h"
+#include "app/tests/ProgramRoad.h"
 #include "data/tests/TestDatabase.h"
 #include "testsupport/ModalAnswerer.h"
 #include "testsupport/Settle.h"
@@ -23,16 +24,6 @@ namespace
 
 using Action = ModalAnswerer::Action;
 
-Action percent(const QString &v)
-{
-    return ModalAnswerer::typeAndClick(QStringLiteral("cmbpopperc"), v, QStringLiteral("cmdperc"));
-}
-
-Action amount(const QString &v)
-{
-    return ModalAnswerer::typeAndClick(QStringLiteral("txtpopamt"), v, QStringLiteral("cmdpopok"));
-}
-
 QByteArray contentOf(const QString &path)
 {
     QFile file(path);
@@ -44,39 +35,10 @@ class DatabaseFaults : public ::testing::Test
   protected:
     void SetUp() override
     {
-        program = std::make_unique<Program>(db.path(), AppTestFiles::help(),
-                                            std::make_unique<FixedClock>(QDate(2011, 6, 15)));
-        ASSERT_TRUE(program->start());
-        program->frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&program->frame));
-        QTest::mouseClick(program->pages.page(QStringLiteral("frmormell")), Qt::LeftButton, {},
-                          QPoint(30, 30));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return top() == u"frmnewmn"; }));
+        ASSERT_NO_FATAL_FAILURE(program_road::start(program, db.path(), QDate(2011, 6, 15)));
 
         ModalAnswerer ans;
-        ans.expect(QStringLiteral("frmSalary"),
-                   ModalAnswerer::typeAndClick(QStringLiteral("txtIncome"), QStringLiteral("52000"),
-                                               QStringLiteral("cmdsalok")))
-            .expect(QStringLiteral("frmtaxstatus"),
-                    [](QDialog *d) {
-                        for (int i = 0; i < 3; ++i)
-                            ModalAnswerer::typeInto(d, QStringLiteral("cmbexempt_%1").arg(i),
-                                                    QStringLiteral("1"));
-                        ModalAnswerer::click(d, QStringLiteral("cmdmarok"));
-                    })
-            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("0")))
-            .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("100")))
-            .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("50")))
-            .expect(QStringLiteral("FrmPopAmt"), amount(QString()))
-            .expect(QStringLiteral("FrmPopAmt"), amount(QString()))
-            .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("20")))
-            .expect(QStringLiteral("frmselPlan"),
-                    [](QDialog *d) {
-                        ModalAnswerer::click(d, QStringLiteral("chkplan_0"));
-                        ModalAnswerer::click(d, QStringLiteral("cmdok"));
-                    })
-            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("5")))
-            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("10")));
+        program_road::expect_worked_paystub(ans, QStringLiteral("20"));
         QTest::mouseClick(need<QWidget>(page("frmnewmn"), QStringLiteral("lblnet"), 2),
                           Qt::LeftButton, {}, QPoint(3, 3));
         ASSERT_TRUE(settle([&] { return ans.done(); }, 30000))
@@ -85,11 +47,7 @@ class DatabaseFaults : public ::testing::Test
         inputs = entryTexts();
     }
 
-    void TearDown() override
-    {
-        program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { program_road::stop(program); }
 
     QString top() const
     {

@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "app/tests/AppTestFiles.h"
+#include "app/tests/ProgramRoad.h"
 #include "data/tests/TestDatabase.h"
 #include "testsupport/ModalAnswerer.h"
 #include "testsupport/Settle.h"
@@ -22,37 +23,15 @@ namespace
 
 using Action = ModalAnswerer::Action;
 
-Action percent(const QString &v)
-{
-    return ModalAnswerer::typeAndClick(QStringLiteral("cmbpopperc"), v, QStringLiteral("cmdperc"));
-}
-
-Action amount(const QString &v)
-{
-    return ModalAnswerer::typeAndClick(QStringLiteral("txtpopamt"), v, QStringLiteral("cmdpopok"));
-}
-
 class PaycheckRoad : public ::testing::Test
 {
   protected:
     void SetUp() override
     {
-        program = std::make_unique<Program>(db.path(), AppTestFiles::help(),
-                                            std::make_unique<FixedClock>(QDate(2011, 6, 15)));
-        ASSERT_TRUE(program->start());
-        program->frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&program->frame));
-        Page *splash = program->pages.page(QStringLiteral("frmormell"));
-        ASSERT_NE(splash, nullptr);
-        QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(30, 30));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return top() == u"frmnewmn"; }));
+        ASSERT_NO_FATAL_FAILURE(program_road::start(program, db.path(), QDate(2011, 6, 15)));
     }
 
-    void TearDown() override
-    {
-        program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { program_road::stop(program); }
 
     QString top() const
     {
@@ -79,29 +58,7 @@ class PaycheckRoad : public ::testing::Test
     // Salary, tax status, the deductions, the 457 plan at 5 % now and 10 % desired.
     void expectPaystub(ModalAnswerer &ans, const QString &other)
     {
-        ans.expect(QStringLiteral("frmSalary"),
-                   ModalAnswerer::typeAndClick(QStringLiteral("txtIncome"), QStringLiteral("52000"),
-                                               QStringLiteral("cmdsalok")))
-            .expect(QStringLiteral("frmtaxstatus"),
-                    [](QDialog *d) {
-                        for (int i = 0; i < 3; ++i)
-                            ModalAnswerer::typeInto(d, QStringLiteral("cmbexempt_%1").arg(i),
-                                                    QStringLiteral("1"));
-                        ModalAnswerer::click(d, QStringLiteral("cmdmarok"));
-                    })
-            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("0")))
-            .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("100")))
-            .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("50")))
-            .expect(QStringLiteral("FrmPopAmt"), amount(QString()))
-            .expect(QStringLiteral("FrmPopAmt"), amount(QString()))
-            .expect(QStringLiteral("FrmPopAmt"), amount(other))
-            .expect(QStringLiteral("frmselPlan"),
-                    [](QDialog *d) {
-                        ModalAnswerer::click(d, QStringLiteral("chkplan_0"));
-                        ModalAnswerer::click(d, QStringLiteral("cmdok"));
-                    })
-            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("5")))
-            .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("10")));
+        program_road::expect_worked_paystub(ans, other);
     }
 
     TestDatabase db; // the worked example's tax tables

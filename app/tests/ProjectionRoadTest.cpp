@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "app/tests/AppTestFiles.h"
+#include "app/tests/ProgramRoad.h"
 #include "charts/BarChart.h"
 #include "data/tests/TestDatabase.h"
 #include "engine/CatchupStore.h"
@@ -38,6 +39,8 @@ namespace
 {
 
 using Action = ModalAnswerer::Action;
+using program_road::amount;
+using program_road::percent;
 
 // --- The arithmetic the pages are checked against -------------------------------------------
 
@@ -137,16 +140,6 @@ QString plain(double x)
 
 // --- The road ---------------------------------------------------------------------------------
 
-Action percent(const QString &v)
-{
-    return ModalAnswerer::typeAndClick(QStringLiteral("cmbpopperc"), v, QStringLiteral("cmdperc"));
-}
-
-Action amount(const QString &v)
-{
-    return ModalAnswerer::typeAndClick(QStringLiteral("txtpopamt"), v, QStringLiteral("cmdpopok"));
-}
-
 Action salary(const QString &v)
 {
     return ModalAnswerer::typeAndClick(QStringLiteral("txtIncome"), v, QStringLiteral("cmdsalok"));
@@ -191,26 +184,14 @@ class ProjectionRoad : public ::testing::Test
         if (sampleTables) sample = std::make_unique<TestDatabase>();
         const QString database = sampleTables ? sample->path() : files.database();
         ASSERT_FALSE(database.isEmpty());
-        program = std::make_unique<Program>(database, AppTestFiles::help(),
-                                            std::make_unique<FixedClock>(kToday));
-        ASSERT_TRUE(program->start());
-        program->frame.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&program->frame));
-        Page *splash = program->pages.page(QStringLiteral("frmormell"));
-        ASSERT_NE(splash, nullptr);
-        QTest::mouseClick(splash, Qt::LeftButton, {}, QPoint(30, 30));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return top() == u"frmnewmn"; }));
+        ASSERT_NO_FATAL_FAILURE(program_road::start(program, database, kToday));
         const QList<RateRow> rates = program->db.ref().rates();
         ASSERT_EQ(rates.size(), 4);
         for (int k = 0; k < 4; ++k)
             rate[k] = rates[k].rate.toDouble();
     }
 
-    void TearDown() override
-    {
-        program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void TearDown() override { program_road::stop(program); }
 
     QString top() const
     {
