@@ -170,7 +170,19 @@ void ResultPage::check(QComboBox *box)
         entries << box->itemText(i);
     const std::optional<QString> replaced =
         projection::chk_choice(box->currentText(), entries, ctx().state.chkonce);
-    if (!replaced) return;
+    if (!replaced) {
+        // An entry of the list typed into the box counts as if it were picked from the list:
+        // the values, the captions and the report row follow what the box shows.
+        const int at = entries.indexOf(box->currentText());
+        if (at >= 0 && at != box->currentIndex()) {
+            box->setCurrentIndex(at);
+            if (box == m_year)
+                yearClicked();
+            else
+                rateClicked();
+        }
+        return;
+    }
     if (box->count() > 0) box->setCurrentIndex(0);
     box->setEditText(*replaced);
     ftb_get_value();

@@ -130,10 +130,16 @@ TEST_F(CatchUpPagesTest, UnlistedYearIsReplacedByTheFirstYear)
     EXPECT_EQ(text(kZor, "cmbyear"), "1");
     EXPECT_EQ(text(kZor, "zorfvalue"), "0.0");
     EXPECT_TRUE(settle([&] { return zor()->router()->logical() == zor()->yearBox(); }));
-    // A listed year typed and left changes no figure.
+    // A listed year typed and left counts as picked from the list: the figures are the ones
+    // the list's own choice of that year shows.
     typeAndLeave(kZor, "cmbyear", "6", "CmbRt");
     EXPECT_EQ(text(kZor, "cmbyear"), "6");
-    EXPECT_EQ(text(kZor, "zorfvalue"), "0.0");
+    const QString typed = text(kZor, "zorfvalue");
+    EXPECT_NE(typed, "0.0");
+    choose(kZor, "cmbyear", "1");
+    EXPECT_NE(text(kZor, "zorfvalue"), typed);
+    choose(kZor, "cmbyear", "6");
+    EXPECT_EQ(text(kZor, "zorfvalue"), typed);
 }
 
 TEST_F(CatchUpPagesTest, CatchUpChartHasOneBarPerYearAndOneLabel)

@@ -251,15 +251,19 @@ TEST_F(FtablePageTest, UnlistedTextsAreReplacedByTheFirstEntryEveryTime)
     typeAndLeave(kTable, "CmbRt", "8%", "cmbyear");
     EXPECT_EQ(text(kTable, "CmbRt"), " 5%");
 
-    // The year box the same way; a typed listed year is not computed by leaving the box.
+    // The year box the same way; a listed year typed into it counts as picked from the list,
+    // so the figures and the report row always belong to the year the box shows.
     typeAndLeave(kTable, "cmbyear", "44", "CmbRt");
     EXPECT_EQ(text(kTable, "cmbyear"), "1");
     EXPECT_EQ(text(kTable, "fcont"), dollars(deferralValue(100, 26, 5, 1)));
     typeAndLeave(kTable, "cmbyear", "4", "CmbRt");
     EXPECT_EQ(text(kTable, "cmbyear"), "4");
-    EXPECT_EQ(text(kTable, "fcont"), dollars(deferralValue(100, 26, 5, 1)))
-        << "figures follow the choices from the list";
-    EXPECT_EQ(reportRow().value("Year").toInt(), 1);
+    EXPECT_EQ(text(kTable, "fcont"), dollars(deferralValue(100, 26, 5, 4)));
+    EXPECT_EQ(reportRow().value("Year").toInt(), 4);
+    // A listed rate typed into its box likewise.
+    typeAndLeave(kTable, "CmbRt", " 6%", "cmbyear");
+    EXPECT_EQ(text(kTable, "fcont"), dollars(deferralValue(100, 26, 6, 4)));
+    EXPECT_EQ(reportRow().text("Rate"), " 6%");
     EXPECT_TRUE(app->messages.errors.isEmpty());
 }
 
