@@ -4,12 +4,22 @@
 #include "entry/EntryProcs.h"
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
+#include "ui/Geometry.h"
 
 #include <QKeyEvent>
 
 EntryWiring::EntryWiring(AppContext &ctx, QWidget *page, FocusRouter *router)
     : m_ctx(ctx), m_page(page), m_router(router)
 {
+}
+
+void EntryWiring::load_entry()
+{
+    set_formsize(m_ctx.state);
+    EntryProcs p = procs();
+    p.init_entry();
+    p.fill_entry();
+    m_router->start(widget(QStringLiteral("txtgross")));
 }
 
 EntryProcs EntryWiring::procs() const

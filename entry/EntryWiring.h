@@ -17,6 +17,10 @@ class EntryWiring
   public:
     EntryWiring(AppContext &ctx, QWidget *page, FocusRouter *router);
 
+    // What both pages do when loaded: sized, their boxes set up and filled from the shared
+    // state, and the focus chain started in the gross pay box.
+    void load_entry();
+
     // txtgross (salary dialog on entering, typed pay taken on leaving) and picsal.
     void add_gross();
     // A deduction box entered through its pop-up. The pension and commuter boxes also take a

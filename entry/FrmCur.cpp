@@ -1,5 +1,4 @@
 #include "entry/FrmCur.h"
-#include "ui/PageNames.h"
 
 #include "engine/Deductions.h"
 #include "engine/Messages.h"
@@ -15,6 +14,7 @@
 #include "ui/Geometry.h"
 #include "ui/Help.h"
 #include "ui/PageFlows.h"
+#include "ui/PageNames.h"
 #include "ui/PageStack.h"
 
 #include <QCheckBox>
@@ -65,11 +65,7 @@ FrmCur::~FrmCur() = default;
 
 void FrmCur::load()
 {
-    set_formsize(ctx().state);
-    EntryProcs procs(ctx(), this);
-    procs.init_entry();
-    procs.fill_entry();
-    m_router->start(need<QLineEdit>(this, QStringLiteral("txtgross")));
+    m_wiring->load_entry();
 }
 
 void FrmCur::wire()

@@ -53,11 +53,7 @@ FrmFuture::~FrmFuture() = default;
 
 void FrmFuture::load()
 {
-    set_formsize(ctx().state);
-    EntryProcs procs(ctx(), this);
-    procs.init_entry();
-    procs.fill_entry();
-    m_router->start(need<QLineEdit>(this, QStringLiteral("txtgross")));
+    m_wiring->load_entry();
 }
 
 void FrmFuture::wire()
