@@ -1,7 +1,4 @@
 #include "app/MenuPage.h"
-#include "ui/PageNames.h"
-
-#include "ui/HandlerGuard.h"
 
 #include "app/Artwork.h"
 #include "data/Database.h"
@@ -12,8 +9,10 @@
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Help.h"
 #include "ui/HoverFilter.h"
+#include "ui/PageNames.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
 

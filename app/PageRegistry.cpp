@@ -1,5 +1,4 @@
 #include "app/PageRegistry.h"
-#include "ui/PageNames.h"
 
 #include "app/MenuPage.h"
 #include "app/SplashPage.h"
@@ -8,6 +7,7 @@
 #include "entry/FrmCur.h"
 #include "projection/ProjectionPages.h"
 #include "ui/AppContext.h"
+#include "ui/PageNames.h"
 #include "ui/PageStack.h"
 
 void register_pages(PageStack &pages, AppContext &ctx)

@@ -1,9 +1,9 @@
 #include "app/Program.h"
-#include "ui/PageNames.h"
 
 #include "app/PageRegistry.h"
 #include "app/SplashPage.h"
 #include "ui/HandlerGuard.h"
+#include "ui/PageNames.h"
 
 #include <QCoreApplication>
 #include <QObject>

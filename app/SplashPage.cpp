@@ -1,5 +1,4 @@
 #include "app/SplashPage.h"
-#include "ui/PageNames.h"
 
 #include "app/Artwork.h"
 #include "data/Database.h"
@@ -9,6 +8,7 @@
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
+#include "ui/PageNames.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
 

@@ -1,9 +1,9 @@
 #include "comparison/ComparisonPages.h"
-#include "ui/PageNames.h"
 
 #include "comparison/CurSheetPage.h"
 #include "comparison/DCurSheetPage.h"
 #include "comparison/PayChartPage.h"
+#include "ui/PageNames.h"
 #include "ui/PageStack.h"
 
 void register_comparison_pages(PageStack &pages, AppContext &ctx)

@@ -1,5 +1,4 @@
 #include "comparison/CurSheetPage.h"
-#include "ui/PageNames.h"
 
 #include "comparison/WorksheetLayout.h"
 #include "engine/Messages.h"
@@ -8,6 +7,7 @@
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
+#include "ui/PageNames.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
 #include "ui/Twips.h"

@@ -1,10 +1,10 @@
 #include "comparison/DCurSheetPage.h"
-#include "ui/PageNames.h"
 
 #include "engine/NetPay.h"
 #include "engine/SharedState.h"
 #include "ui/AppContext.h"
 #include "ui/Geometry.h"
+#include "ui/PageNames.h"
 
 DCurSheetPage::DCurSheetPage(AppContext &ctx) : WorksheetPage(ctx, pages::frmdcursheet, true) {}
 

@@ -1,5 +1,4 @@
 #include "comparison/WorksheetBuilder.h"
-#include "ui/PageNames.h"
 
 #include "data/Database.h"
 #include "engine/Deductions.h"
@@ -11,6 +10,7 @@
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
 #include "ui/Page.h"
+#include "ui/PageNames.h"
 #include "ui/PageStack.h"
 
 #include <QStringList>

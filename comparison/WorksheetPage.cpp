@@ -1,16 +1,15 @@
 #include "comparison/WorksheetPage.h"
-#include "ui/PageNames.h"
-
-#include "ui/HandlerGuard.h"
 
 #include "comparison/WorksheetBuilder.h"
 #include "comparison/WorksheetLayout.h"
 #include "ui/AppContext.h"
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Help.h"
 #include "ui/HoverFilter.h"
 #include "ui/PageFlows.h"
+#include "ui/PageNames.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
 #include "ui/Reports.h"

@@ -1,10 +1,9 @@
 #include "entry/SalaryDialog.h"
 
-#include "engine/PayFrequency.h"
-
 #include "engine/Clock.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
+#include "engine/PayFrequency.h"
 #include "engine/SharedState.h"
 #include "entry/SalaryBound.h"
 #include "ui/AppContext.h"

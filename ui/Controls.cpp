@@ -1,9 +1,7 @@
 #include "ui/Controls.h"
 
 #include "engine/PageUpdate.h"
-
 #include "ui/ControlTable.h"
-
 #include "ui/Page.h"
 #include "ui/Twips.h"
 
