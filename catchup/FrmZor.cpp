@@ -3,6 +3,7 @@
 
 #include "catchup/CatchupFlow.h"
 #include "catchup/FrmZorLayout.h"
+#include "catchup/ZorLayouts.h"
 #include "engine/Clock.h"
 #include "engine/CurrentAge.h"
 #include "engine/Messages.h"
@@ -36,9 +37,8 @@ const QString kPensionQuestion = QStringLiteral("Are you a member in a Pension S
 
 FrmZor::FrmZor(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmzor, parent)
 {
-    Q_INIT_RESOURCE(catchup);
     setWindowTitle(QStringLiteral("Ormell"));
-    set_backcolor(this, QColor(192, 255, 192));
+    set_backcolor(this, catchup_green());
     build_controls(this, frmzor_controls());
     for (const char *pic : {"picprev", "picnext", "picsal", "picbirth"})
         if (auto *p = maybe<PictureBox>(this, QString::fromLatin1(pic)))

@@ -1,9 +1,10 @@
 #include "catchup/FrmZorLayout.h"
 
+#include "catchup/ZorLayouts.h"
+
 namespace
 {
 
-const QColor kPage(192, 255, 192);
 const QColor kTitle(0, 64, 64);
 const QColor kPanel(192, 192, 192);
 
@@ -18,7 +19,7 @@ ControlSpec frame(const QString &name, int l, int t, int w, int h, const QString
 {
     ControlSpec s = control_row(ControlKind::Frame, name, -1, l, t, w, h, caption);
     s.font = arial(8.25, true);
-    s.back = kPage;
+    s.back = catchup_green();
     return s;
 }
 
@@ -35,7 +36,7 @@ ControlSpec picture(const QString &name, int l, int t, int w, int h, const QStri
                     const QString &parent = {})
 {
     ControlSpec s = control_row(ControlKind::Picture, name, -1, l, t, w, h, {}, parent);
-    s.picture = QStringLiteral(":/catchup/art/%1.png").arg(art);
+    s.picture = catchup_picture(art);
     return s;
 }
 
