@@ -67,10 +67,9 @@ void FrmZor::load()
     if (!menuMode()) {
         // The compared paycheck's salary and pay frequency, shown as they are: the boxes tick
         // without running their handling, so nothing the paycheck uses changes here.
-        const int k = s.nperiods == 24                         ? 2
-                      : (s.nperiods == 26 || s.nperiods == 27) ? 1
-                      : (s.nperiods == 52 || s.nperiods == 53) ? 0
-                                                               : -1;
+        // Only the three frequencies the page offers are ticked; any other count ticks none.
+        const int b = box_of_periods(s.nperiods);
+        const int k = b <= 2 ? b : -1;
         for (int i = 0; i < 5; ++i) {
             box("ChkPeriod", i)->setChecked(i == k);
             box("ChkPeriod", i)->setEnabled(false);
