@@ -67,13 +67,7 @@ QList<ControlSpec> ftable_controls()
         t << e;
     }
     t << shape(QStringLiteral("Shape3"), 120, 3660, 9540, 420);
-    t << label(QStringLiteral("lbltotal"), 0, 180, 3720, 1200, QStringLiteral("Summary:"), bold());
-    t << label(QStringLiteral("lbltotal"), 2, 4980, 3720, 3300,
-               QStringLiteral("Total Account Value:"), bold());
-    ControlSpec total = value(QStringLiteral("fvalue"), -1, 8340, 3720, 1260);
-    total.font = bold();
-    total.fore = kDarkRed;
-    t << total;
+    t << summary(3720, 180, 4980, 3300, 8340, 1260);
 
     // The chart's captions and legend; the chart itself is the page's.
     t << axisCaptions(ftable_chart_place());

@@ -84,6 +84,21 @@ QList<ControlSpec> choices(const QString &ageCaption, const QString &yearCaption
     return t;
 }
 
+QList<ControlSpec> summary(int top, int summaryLeft, int captionLeft, int captionWidth,
+                           int valueLeft, int valueWidth)
+{
+    QList<ControlSpec> t;
+    t << label(QStringLiteral("lbltotal"), 0, summaryLeft, top, 1200, QStringLiteral("Summary:"),
+               bold());
+    t << label(QStringLiteral("lbltotal"), 2, captionLeft, top, captionWidth,
+               QStringLiteral("Total Account Value:"), bold());
+    ControlSpec total = value(QStringLiteral("fvalue"), -1, valueLeft, top, valueWidth);
+    total.font = bold();
+    total.fore = kDarkRed;
+    t << total;
+    return t;
+}
+
 QList<ControlSpec> axisCaptions(const QRect &chart)
 {
     QList<ControlSpec> t;

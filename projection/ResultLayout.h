@@ -32,6 +32,10 @@ ControlSpec value(const QString &name, int index, int left, int top, int width);
 // the boxes at boxLeft, from Top 720 down.
 QList<ControlSpec> choices(const QString &ageCaption, const QString &yearCaption, int captionLeft,
                            int boxLeft);
+// The summary line at `top`: "Summary:" at summaryLeft, "Total Account Value:" at captionLeft
+// and the total fvalue beside it, bold and dark red.
+QList<ControlSpec> summary(int top, int summaryLeft, int captionLeft, int captionWidth,
+                           int valueLeft, int valueWidth);
 // txtYaxis above the chart and txtXaxis below it.
 QList<ControlSpec> axisCaptions(const QRect &chart);
 // A legend entry: the swatch (element swatchIndex) and its text (element textIndex) of a

@@ -59,13 +59,7 @@ QList<ControlSpec> total_controls()
              QStringLiteral("lblzorcontr"), 0, QStringLiteral("zorval"),
              QStringLiteral("zorfvalue"), kPink, Qt::black);
 
-    t << label(QStringLiteral("lbltotal"), 0, 240, 3840, 1200, QStringLiteral("Summary:"), bold());
-    t << label(QStringLiteral("lbltotal"), 2, 4920, 3840, 2400,
-               QStringLiteral("Total Account Value:"), bold());
-    ControlSpec total = value(QStringLiteral("fvalue"), -1, 8520, 3840, 2160);
-    total.font = bold();
-    total.fore = kDarkRed;
-    t << total;
+    t << summary(3840, 240, 4920, 2400, 8520, 2160);
 
     t << axisCaptions(total_chart_place());
     t << legend(QStringLiteral("lblcontr"), 5, 6, 8100, 4860, kBlue,
