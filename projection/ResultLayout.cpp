@@ -10,10 +10,7 @@ const QString kPanel = QStringLiteral("pictable");
 
 FontSpec bold(double points)
 {
-    FontSpec f;
-    f.points = points;
-    f.bold = true;
-    return f;
+    return arial(points, true);
 }
 
 ControlSpec title(const QString &caption)
