@@ -12,7 +12,6 @@
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
 #include "ui/Geometry.h"
-#include "ui/PictureBox.h"
 #include "ui/Twips.h"
 
 #include <QComboBox>
@@ -20,11 +19,9 @@
 
 FtablePage::FtablePage(AppContext &ctx) : ResultPage(ctx, pages::frmftable)
 {
-    set_backcolor(this, result_layout::kPageGrey);
     build_controls(this, ftable_controls());
-    for (const char *pic : {"picprev", "picnext"})
-        need<PictureBox>(this, QString::fromLatin1(pic))->setAlignment(Qt::AlignCenter);
-    setUpChoice(ftable_chart_place(), {result_layout::kBlue, result_layout::kCyan});
+    setUpChoice(QStringLiteral("MSChtFtb"), ftable_chart_place(),
+                {result_layout::kBlue, result_layout::kCyan});
 }
 
 void FtablePage::load()

@@ -1,5 +1,4 @@
 #include "projection/ResultPage.h"
-#include "ui/PageNames.h"
 
 #include "charts/BarChart.h"
 #include "data/Database.h"
@@ -8,11 +7,13 @@
 #include "engine/PayDates.h"
 #include "engine/SharedState.h"
 #include "projection/ProjectionFlow.h"
+#include "projection/ResultLayout.h"
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
 #include "ui/Help.h"
 #include "ui/PageStack.h"
+#include "ui/PictureBox.h"
 #include "ui/Reports.h"
 #include "ui/Twips.h"
 
@@ -24,10 +25,15 @@ ResultPage::ResultPage(AppContext &ctx, const QString &name) : Page(ctx, name)
 {
     Q_INIT_RESOURCE(projection);
     setWindowTitle(QStringLiteral("Ormell"));
+    set_backcolor(this, result_layout::kPageGrey);
 }
 
-void ResultPage::setUpChoice(const QRect &chartTwips, const QList<QColor> &seriesColours)
+void ResultPage::setUpChoice(const QString &chartName, const QRect &chartTwips,
+                             const QList<QColor> &seriesColours)
 {
+    for (const QString &pic : {QStringLiteral("picprev"), QStringLiteral("picnext")})
+        if (auto *box = maybe<PictureBox>(this, pic)) box->setAlignment(Qt::AlignCenter);
+
     m_year = need<QComboBox>(this, QStringLiteral("cmbyear"));
     m_rate = need<QComboBox>(this, QStringLiteral("CmbRt"));
     for (QComboBox *box : {m_year, m_rate}) {
@@ -39,9 +45,7 @@ void ResultPage::setUpChoice(const QRect &chartTwips, const QList<QColor> &serie
     }
 
     m_chart = new BarChart(this);
-    m_chart->setObjectName(objectName() == pages::frmtotal       ? QStringLiteral("MSChtTotal")
-                           : objectName() == pages::frmzorfuture ? QStringLiteral("MSChtZor")
-                                                                 : QStringLiteral("MSChtFtb"));
+    m_chart->setObjectName(chartName);
     m_chart->setGeometry(
         pxRect(chartTwips.x(), chartTwips.y(), chartTwips.width(), chartTwips.height()));
     m_chart->setSeriesColours(seriesColours);

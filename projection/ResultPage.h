@@ -52,9 +52,11 @@ class ResultPage : public Page
     const projection::ReportFields &reportFields() const { return m_reportFields; }
 
   protected:
-    // After the page's controls are built: finds the boxes, makes the chart at its place and
-    // registers the focusable controls with the router; the buttons are wired by name.
-    void setUpChoice(const QRect &chartTwips, const QList<QColor> &seriesColours);
+    // After the page's controls are built: finds the boxes, makes the chart `chartName` at its
+    // place, centres the pictures on the Previous and Next buttons and registers the focusable
+    // controls with the router; the buttons are wired by name.
+    void setUpChoice(const QString &chartName, const QRect &chartTwips,
+                     const QList<QColor> &seriesColours);
     // The year entries and the default text, the last year.
     void fillYears(const QStringList &entries);
     // The rate entries; the first one is the box's text.

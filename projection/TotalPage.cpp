@@ -9,16 +9,13 @@
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
-#include "ui/PictureBox.h"
 
 #include <QComboBox>
 
 TotalPage::TotalPage(AppContext &ctx) : ResultPage(ctx, pages::frmtotal)
 {
-    set_backcolor(this, result_layout::kPageGrey);
     build_controls(this, total_controls());
-    need<PictureBox>(this, QStringLiteral("picprev"))->setAlignment(Qt::AlignCenter);
-    setUpChoice(total_chart_place(),
+    setUpChoice(QStringLiteral("MSChtTotal"), total_chart_place(),
                 {result_layout::kBlue, result_layout::kCyan, result_layout::kPink});
 }
 

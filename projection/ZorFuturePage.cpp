@@ -9,17 +9,13 @@
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
-#include "ui/PictureBox.h"
 
 #include <QComboBox>
 
 ZorFuturePage::ZorFuturePage(AppContext &ctx) : ResultPage(ctx, pages::frmzorfuture)
 {
-    set_backcolor(this, result_layout::kPageGrey);
     build_controls(this, zorfuture_controls());
-    for (const char *pic : {"picprev", "picnext"})
-        need<PictureBox>(this, QString::fromLatin1(pic))->setAlignment(Qt::AlignCenter);
-    setUpChoice(zorfuture_chart_place(), {result_layout::kPink});
+    setUpChoice(QStringLiteral("MSChtZor"), zorfuture_chart_place(), {result_layout::kPink});
 }
 
 void ZorFuturePage::load()
