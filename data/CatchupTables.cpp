@@ -11,16 +11,6 @@
 namespace
 {
 
-std::string utf8(const QString &text)
-{
-    return text.toStdString();
-}
-
-QString textOf(const SQLite::Column &column)
-{
-    return column.isNull() ? QString() : QString::fromUtf8(column.getText());
-}
-
 UnderRow underOf(SQLite::Statement &query)
 {
     return {textOf(query.getColumn(0)), textOf(query.getColumn(1)), textOf(query.getColumn(2)),

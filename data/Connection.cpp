@@ -9,11 +9,6 @@
 namespace
 {
 
-std::string utf8(const QString &text)
-{
-    return text.toStdString();
-}
-
 void requireFile(const QString &file)
 {
     const QFileInfo info(file);

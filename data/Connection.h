@@ -14,6 +14,18 @@
 #include <unordered_map>
 #include <utility>
 
+// A text as the database engine takes it.
+inline std::string utf8(const QString &text)
+{
+    return text.toStdString();
+}
+
+// A text field as read; NULL reads as the empty text.
+inline QString textOf(const SQLite::Column &column)
+{
+    return column.isNull() ? QString() : QString::fromUtf8(column.getText());
+}
+
 // A database file that cannot be used: the message names the file and what is wrong, in the
 // user's words.
 class DatabaseError : public std::runtime_error

@@ -49,11 +49,6 @@ double amountOf(const QString &file, const SQLite::Column &column, const QString
     return amount;
 }
 
-QString textOf(const SQLite::Column &column)
-{
-    return column.isNull() ? QString() : QString::fromUtf8(column.getText());
-}
-
 bool sameKey(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;

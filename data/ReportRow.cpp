@@ -16,11 +16,6 @@
 namespace
 {
 
-std::string utf8(const QString &text)
-{
-    return text.toStdString();
-}
-
 QString quoted(const QString &identifier)
 {
     return QLatin1Char('"') + identifier + QLatin1Char('"');
