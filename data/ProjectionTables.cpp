@@ -106,7 +106,7 @@ QList<CatchupFutureRow> ProjectionTables::zorfuture_rows()
             row.years = yearOf(query.getColumn(0));
             for (int k = 0; k < 4; ++k)
                 row.rt[k] = valueOf(query.getColumn(1 + k));
-            row.yearamt = query.getColumn(5).isNull() ? 0 : query.getColumn(5).getDouble();
+            row.yearamt = valueOf(query.getColumn(5)).value_or(0);
             rows.append(row);
         }
         return rows;
