@@ -189,3 +189,168 @@ void build_controls(QWidget *page, const QList<ControlSpec> &table)
     for (qsizetype i = 1; i < tabbed.size(); ++i)
         QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
 }
+
+Row::Row(ControlKind kind, const QString &name, int left, int top, int width, int height)
+{
+    m_spec.kind = kind;
+    m_spec.name = name;
+    m_spec.left = left;
+    m_spec.top = top;
+    m_spec.width = width;
+    m_spec.height = height;
+}
+
+Row &Row::element(int index)
+{
+    m_spec.index = index;
+    return *this;
+}
+
+Row &Row::in(const QString &parent)
+{
+    m_spec.parent = parent;
+    return *this;
+}
+
+Row &Row::tab(int tabIndex)
+{
+    m_spec.tabIndex = tabIndex;
+    return *this;
+}
+
+Row &Row::caption(const QString &caption)
+{
+    m_spec.caption = caption;
+    return *this;
+}
+
+Row &Row::font(const FontSpec &font)
+{
+    m_spec.font = font;
+    return *this;
+}
+
+Row &Row::fore(const QColor &fore)
+{
+    m_spec.fore = fore;
+    return *this;
+}
+
+Row &Row::back(const QColor &back)
+{
+    m_spec.back = back;
+    return *this;
+}
+
+Row &Row::align(Qt::Alignment alignment)
+{
+    m_spec.alignment = int(alignment);
+    return *this;
+}
+
+Row &Row::visible(bool visible)
+{
+    m_spec.visible = visible;
+    return *this;
+}
+
+Row &Row::enabled(bool enabled)
+{
+    m_spec.enabled = enabled;
+    return *this;
+}
+
+Row &Row::readOnly(bool readOnly)
+{
+    m_spec.readOnly = readOnly;
+    return *this;
+}
+
+Row &Row::wordWrap(bool wrap)
+{
+    m_spec.wordWrap = wrap;
+    return *this;
+}
+
+Row &Row::listOnly(bool listOnly)
+{
+    m_spec.dropdownList = listOnly;
+    return *this;
+}
+
+Row &Row::picture(const QString &art)
+{
+    m_spec.picture = art;
+    return *this;
+}
+
+Row &Row::maxLength(int length)
+{
+    m_spec.maxLength = length;
+    return *this;
+}
+
+Row label_row(const QString &name, int left, int top, int width, int height, const QString &caption)
+{
+    return Row(ControlKind::Label, name, left, top, width, height).caption(caption);
+}
+
+Row box_row(const QString &name, int left, int top, int width, int height)
+{
+    return Row(ControlKind::TextBox, name, left, top, width, height);
+}
+
+Row masked_row(const QString &name, int left, int top, int width, int height, const QString &mask)
+{
+    return Row(ControlKind::MaskedEdit, name, left, top, width, height).caption(mask);
+}
+
+Row button_row(const QString &name, int left, int top, int width, int height,
+               const QString &caption)
+{
+    return Row(ControlKind::Button, name, left, top, width, height).caption(caption);
+}
+
+Row check_row(const QString &name, int left, int top, int width, int height, const QString &caption)
+{
+    return Row(ControlKind::CheckBox, name, left, top, width, height).caption(caption);
+}
+
+Row combo_row(const QString &name, int left, int top, int width, int height)
+{
+    return Row(ControlKind::ComboBox, name, left, top, width, height);
+}
+
+Row list_row(const QString &name, int left, int top, int width, int height)
+{
+    return Row(ControlKind::ListBox, name, left, top, width, height);
+}
+
+Row frame_row(const QString &name, int left, int top, int width, int height, const QString &caption)
+{
+    return Row(ControlKind::Frame, name, left, top, width, height).caption(caption);
+}
+
+Row picture_row(const QString &name, int left, int top, int width, int height, const QString &art)
+{
+    return Row(ControlKind::Picture, name, left, top, width, height).picture(art);
+}
+
+Row line_row(const QString &name, int left, int top, int width, int height)
+{
+    return Row(ControlKind::Line, name, left, top, width, height);
+}
+
+Row shape_row(const QString &name, int left, int top, int width, int height)
+{
+    return Row(ControlKind::Shape, name, left, top, width, height);
+}
+
+Row amount_box_row(const QString &name, int left, int top, int width, bool locked)
+{
+    return box_row(name, left, top, width, 315)
+        .readOnly(locked)
+        .align(Qt::AlignRight | Qt::AlignVCenter)
+        .font(arial(9.75))
+        .back(locked ? kLockedYellow : QColor(Qt::white));
+}

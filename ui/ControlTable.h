@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <qnamespace.h>
 
 class QWidget;
 
@@ -31,6 +32,8 @@ struct FontSpec {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+
+    bool operator==(const FontSpec &) const = default;
 };
 
 // A designed font: Arial at `points`, as the control tables and report layouts give it.
@@ -64,6 +67,8 @@ struct ControlSpec {
     bool dropdownList = false; // ComboBox: not editable
     QString picture{};         // Picture: resource path of the image (":/art/…"), may be empty
     int maxLength = 0;         // TextBox: 0 = no limit
+
+    bool operator==(const ControlSpec &) const = default;
 };
 
 // Builds every control of `table` onto `page`, in table order, and orders the tab chain by
@@ -78,6 +83,78 @@ QString control_name(const QString &name, int index = -1);
 // Liberation Sans; the point size, bold, italic and underline as given.
 QFont map_font(const FontSpec &wanted);
 
+// Writing a control table: one maker per kind of control, each taking the name and the place in
+// twips as designed (and the caption, art or mask where the kind has one); the rest of the row
+// is said by the modifiers, in any order:
+//
+//     t << label_row("lbldollar", 120, 340, 150, 255, "$").in("framplan").font(kBold);
+//     t << amount_box_row("txtgross", 2760, 300, 1200, true).in("framcur").tab(2);
+//
+// Every page and dialog writes its rows this way; a Row converts to the ControlSpec that
+// build_controls takes.
+class Row
+{
+  public:
+    Row(ControlKind kind, const QString &name, int left, int top, int width, int height);
+
+    // The element `index` of a control array (its objectName becomes name_index).
+    Row &element(int index);
+    // Placed inside the frame or picture box of that name (with _index for an element).
+    Row &in(const QString &parent);
+    // Its place in the focus order.
+    Row &tab(int tabIndex);
+    Row &caption(const QString &caption);
+    Row &font(const FontSpec &font);
+    Row &fore(const QColor &fore);
+    Row &back(const QColor &back);
+    Row &align(Qt::Alignment alignment);
+    Row &visible(bool visible);
+    Row &enabled(bool enabled);
+    // A box the user cannot type in.
+    Row &readOnly(bool readOnly = true);
+    // A label whose caption stays on one line.
+    Row &wordWrap(bool wrap);
+    // A combo box whose text can only be picked from its list.
+    Row &listOnly(bool listOnly = true);
+    Row &picture(const QString &art);
+    Row &maxLength(int length);
+
+    operator ControlSpec() const { return m_spec; }
+    const ControlSpec &spec() const { return m_spec; }
+
+  private:
+    ControlSpec m_spec;
+};
+
+Row label_row(const QString &name, int left, int top, int width, int height,
+              const QString &caption = {});
+Row box_row(const QString &name, int left, int top, int width, int height);
+Row masked_row(const QString &name, int left, int top, int width, int height, const QString &mask);
+Row button_row(const QString &name, int left, int top, int width, int height,
+               const QString &caption);
+Row check_row(const QString &name, int left, int top, int width, int height,
+              const QString &caption);
+Row combo_row(const QString &name, int left, int top, int width, int height);
+Row list_row(const QString &name, int left, int top, int width, int height);
+Row frame_row(const QString &name, int left, int top, int width, int height,
+              const QString &caption = {});
+// A picture box: a picture button, an icon or a panel holding other controls.
+Row picture_row(const QString &name, int left, int top, int width, int height,
+                const QString &art = {});
+// A drawn line from (left, top) to (left + width, top + height).
+Row line_row(const QString &name, int left, int top, int width, int height);
+Row shape_row(const QString &name, int left, int top, int width, int height);
+
+// The entry pages' amount box, one text line high: figures right-aligned in Arial 9.75, white
+// where the user types, light yellow where the program fills it in (`locked`).
+Row amount_box_row(const QString &name, int left, int top, int width, bool locked);
+
+// The light green back colour of the entry pages and their frames.
+inline const QColor kEntryGreen{192, 255, 192};
+// The light yellow of a box the program fills in.
+inline const QColor kLockedYellow{255, 255, 224};
+
+// Older row makers, being replaced by the rows above.
 // One row of a page's or dialog's control table: kind, name (and index within a control array,
 // -1 for none), place in twips, caption, the containing frame and the place in the focus order.
 inline ControlSpec control_row(ControlKind kind, const QString &name, int index, int left, int top,

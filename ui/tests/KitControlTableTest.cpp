@@ -305,3 +305,111 @@ TEST(KitControlTable, ControlNameOfArraysAndSingles)
     EXPECT_EQ(control_name("chkplan", 4), "chkplan_4");
     EXPECT_EQ(control_name("txtgross"), "txtgross");
 }
+
+TEST(KitControlRows, EachMakerGivesItsKindPlaceAndCaption)
+{
+    struct Case {
+        Row row;
+        ControlKind kind;
+        QString caption, picture;
+    };
+    const Case cases[] = {
+        {label_row("lbl", 1, 2, 3, 4, "Net"), ControlKind::Label, "Net", {}},
+        {box_row("txt", 1, 2, 3, 4), ControlKind::TextBox, {}, {}},
+        {masked_row("txtbirth", 1, 2, 3, 4, "99/99/9999"),
+         ControlKind::MaskedEdit,
+         "99/99/9999",
+         {}},
+        {button_row("cmdok", 1, 2, 3, 4, "OK"), ControlKind::Button, "OK", {}},
+        {check_row("chk", 1, 2, 3, 4, "Single"), ControlKind::CheckBox, "Single", {}},
+        {combo_row("cmb", 1, 2, 3, 4), ControlKind::ComboBox, {}, {}},
+        {list_row("lst", 1, 2, 3, 4), ControlKind::ListBox, {}, {}},
+        {frame_row("fra", 1, 2, 3, 4, "Plans"), ControlKind::Frame, "Plans", {}},
+        {picture_row("pic", 1, 2, 3, 4, ":/art/x.png"), ControlKind::Picture, {}, ":/art/x.png"},
+        {line_row("lin", 1, 2, 3, 4), ControlKind::Line, {}, {}},
+        {shape_row("shp", 1, 2, 3, 4), ControlKind::Shape, {}, {}},
+    };
+    for (const Case &c : cases) {
+        const ControlSpec s = c.row;
+        SCOPED_TRACE(s.name.toStdString());
+        ControlSpec expected;
+        expected.name = s.name;
+        expected.kind = c.kind;
+        expected.left = 1;
+        expected.top = 2;
+        expected.width = 3;
+        expected.height = 4;
+        expected.caption = c.caption;
+        expected.picture = c.picture;
+        // Everything not said stays as an empty row has it.
+        EXPECT_EQ(s, expected);
+    }
+}
+
+TEST(KitControlRows, EachModifierSetsItsOwnFieldOnly)
+{
+    const ControlSpec plain = box_row("txt", 10, 20, 30, 40);
+    const FontSpec bold = arial(9, true);
+    struct Case {
+        const char *what;
+        Row row;
+        void (*expect)(ControlSpec &);
+    };
+    const Case cases[] = {
+        {"element", box_row("txt", 10, 20, 30, 40).element(3), [](ControlSpec &s) { s.index = 3; }},
+        {"in", box_row("txt", 10, 20, 30, 40).in("fra_1"),
+         [](ControlSpec &s) { s.parent = "fra_1"; }},
+        {"tab", box_row("txt", 10, 20, 30, 40).tab(7), [](ControlSpec &s) { s.tabIndex = 7; }},
+        {"caption", box_row("txt", 10, 20, 30, 40).caption("x"),
+         [](ControlSpec &s) { s.caption = "x"; }},
+        {"font", box_row("txt", 10, 20, 30, 40).font(bold),
+         [](ControlSpec &s) { s.font = arial(9, true); }},
+        {"fore", box_row("txt", 10, 20, 30, 40).fore(Qt::red),
+         [](ControlSpec &s) { s.fore = Qt::red; }},
+        {"back", box_row("txt", 10, 20, 30, 40).back(Qt::blue),
+         [](ControlSpec &s) { s.back = Qt::blue; }},
+        {"align", box_row("txt", 10, 20, 30, 40).align(Qt::AlignRight | Qt::AlignVCenter),
+         [](ControlSpec &s) { s.alignment = int(Qt::AlignRight | Qt::AlignVCenter); }},
+        {"visible", box_row("txt", 10, 20, 30, 40).visible(false),
+         [](ControlSpec &s) { s.visible = false; }},
+        {"enabled", box_row("txt", 10, 20, 30, 40).enabled(false),
+         [](ControlSpec &s) { s.enabled = false; }},
+        {"readOnly", box_row("txt", 10, 20, 30, 40).readOnly(),
+         [](ControlSpec &s) { s.readOnly = true; }},
+        {"wordWrap", box_row("txt", 10, 20, 30, 40).wordWrap(false),
+         [](ControlSpec &s) { s.wordWrap = false; }},
+        {"listOnly", box_row("txt", 10, 20, 30, 40).listOnly(),
+         [](ControlSpec &s) { s.dropdownList = true; }},
+        {"picture", box_row("txt", 10, 20, 30, 40).picture(":/a.png"),
+         [](ControlSpec &s) { s.picture = ":/a.png"; }},
+        {"maxLength", box_row("txt", 10, 20, 30, 40).maxLength(9),
+         [](ControlSpec &s) { s.maxLength = 9; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ControlSpec expected = plain;
+        c.expect(expected);
+        EXPECT_EQ(ControlSpec(c.row), expected);
+    }
+}
+
+TEST(KitControlRows, AmountBoxIsWhiteToTypeInAndYellowWhenFilledByTheProgram)
+{
+    for (bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        const ControlSpec s = amount_box_row("txtgross", 270, 300, 1000, locked);
+        EXPECT_EQ(s.kind, ControlKind::TextBox);
+        EXPECT_EQ(s.height, 315);
+        EXPECT_EQ(s.readOnly, locked);
+        EXPECT_EQ(s.back, locked ? QColor(255, 255, 224) : QColor(Qt::white));
+        EXPECT_EQ(s.font, arial(9.75));
+        EXPECT_EQ(s.alignment, int(Qt::AlignRight | Qt::AlignVCenter));
+
+        QWidget page;
+        build_controls(&page, {s});
+        auto *box = need<QLineEdit>(&page, "txtgross");
+        EXPECT_EQ(box->isReadOnly(), locked);
+        EXPECT_EQ(box->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        EXPECT_EQ(box->geometry(), QRect(18, 20, 67, 21));
+    }
+}
