@@ -165,7 +165,7 @@ void FrmZorContr::load()
     set_check(m_yes, true);
     get_last();
     try {
-        ctx().db.clean_zorunder();
+        ctx().db.catchup().clean_zorunder();
     } catch (const std::exception &e) {
         ctx().messages.show_error(QString::fromUtf8(e.what()));
     }

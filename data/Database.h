@@ -47,22 +47,6 @@ class Database
     CatchupTables &catchup() { return m_catchup; }
     ProjectionTables &projection() { return m_projection; }
 
-    // Empties the underutilized contributions of earlier years.
-    void clean_zorunder() { m_catchup.clean_zorunder(); }
-
-    // A second connection to the file that can only read (for the reports).
-    static SQLite::Database open_readonly(const QString &path)
-    {
-        return Connection::open_readonly(path);
-    }
-    // See ReportRow::read_record.
-    static ReportRecord read_record(SQLite::Database &db, const QString &source)
-    {
-        return ReportRow::read_record(db, source);
-    }
-    ReportRecord read_record(const QString &source) { return m_report.read_record(source); }
-    static const QStringList &report_fields() { return ReportRow::report_fields(); }
-
   private:
     Connection m_connection;
     RefTables m_ref;

@@ -20,7 +20,7 @@ const QStringList &commandNames()
 OrmellDE::OrmellDE(const QString &path) : m_path(path)
 {
     try {
-        m_conn = std::make_unique<SQLite::Database>(Database::open_readonly(path));
+        m_conn = std::make_unique<SQLite::Database>(Connection::open_readonly(path));
     } catch (const std::exception &e) {
         throw ReportError(QStringLiteral("The report cannot read the database file. %1")
                               .arg(QString::fromUtf8(e.what()))
@@ -46,7 +46,7 @@ QList<ReportRecord> OrmellDE::run(const QString &command) const
         throw ReportError(
             QStringLiteral("The report data has no command %1.").arg(command).toStdString());
     try {
-        return {Database::read_record(*m_conn, command)};
+        return {ReportRow::read_record(*m_conn, command)};
     } catch (const std::exception &e) {
         throw ReportError(QStringLiteral("The report cannot read its data. %1")
                               .arg(QString::fromUtf8(e.what()))

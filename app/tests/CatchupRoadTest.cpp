@@ -448,7 +448,7 @@ TEST_F(CatchupRoad, FromTheMenuToThePrintedScheduleAndAgain)
     EXPECT_EQ(report.yrpaytotal, dollars(under));
 
     // The schedule fields of the report row.
-    const ReportRecord brannix = program->db.read_record(QStringLiteral("brannix"));
+    const ReportRecord brannix = program->db.report().read_record(QStringLiteral("brannix"));
     for (int n = 1; n <= 3; ++n) {
         EXPECT_EQ(brannix.text(QStringLiteral("yr%1").arg(n)),
                   QString::number(first.year() + n - 1));

@@ -221,7 +221,7 @@ class ProjectionRoad : public ::testing::Test
         QWidget *w = r ? r->logical() : nullptr;
         return w ? w->objectName() : QString();
     }
-    ReportRecord reportRow() { return program->db.read_record(QStringLiteral("brannix")); }
+    ReportRecord reportRow() { return program->db.report().read_record(QStringLiteral("brannix")); }
     // Saves a picture of the frame with its top page (or of a dialog) when ORMELL_SHOT_DIR
     // names a folder.
     void shoot(const QString &file, QWidget *w = nullptr) const

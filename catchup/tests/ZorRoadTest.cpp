@@ -150,8 +150,9 @@ TEST_F(ZorRoad, FromTheMenuToThePrintedScheduleAndBack)
     EXPECT_EQ(report.numpaydl[1], QStringLiteral("No.26"));
     EXPECT_EQ(report.paynototal, QStringLiteral("26"));
     EXPECT_EQ(report.yrpaytotal, QStringLiteral("$16,500.00"));
-    EXPECT_EQ(app->db.read_record(QStringLiteral("brannix")).text(QStringLiteral("yr3goal")),
-              QStringLiteral("16500"));
+    EXPECT_EQ(
+        app->db.report().read_record(QStringLiteral("brannix")).text(QStringLiteral("yr3goal")),
+        QStringLiteral("16500"));
 
     // Print: the schedule report in its preview, the database open again afterwards.
     click(QStringLiteral("Cmdprint"));

@@ -42,7 +42,10 @@ class ZorSheet1Page : public CatchupFixture
 
     void TearDown() override { CatchupFixture::TearDown(); }
 
-    QVariant reportField(const QString &name) { return app->db.read_record("brannix").value(name); }
+    QVariant reportField(const QString &name)
+    {
+        return app->db.report().read_record("brannix").value(name);
+    }
 };
 
 TEST_F(ZorSheet1Page, SummarisesTheScheduleByYearAndFillsTheReportRows)

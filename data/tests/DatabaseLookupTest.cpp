@@ -194,7 +194,7 @@ TEST_F(Lookups, AClosedDatabaseFailsWithADatabaseError)
     }
     EXPECT_THROW((void)db.ref().bracket("FED", "S", 1), DatabaseError);
     EXPECT_THROW((void)db.ref().rates(), DatabaseError);
-    EXPECT_THROW(db.clean_zorunder(), DatabaseError);
+    EXPECT_THROW(db.catchup().clean_zorunder(), DatabaseError);
 }
 
 TEST_F(Lookups, CleanZorunderEmptiesOnlyThatTable)
@@ -203,7 +203,7 @@ TEST_F(Lookups, CleanZorunderEmptiesOnlyThatTable)
               "INSERT INTO zorunder VALUES ('2010', '52000', '16500', '0', '16500');"
               "INSERT INTO zorsheet (payorder, paydate, payamount, \"Year\") "
               "VALUES (1, '2011-01-14', 100, 2011);");
-    db.clean_zorunder();
+    db.catchup().clean_zorunder();
     SQLite::Database raw(file.path().toStdString());
     SQLite::Statement count(raw, "SELECT (SELECT count(*) FROM zorunder),"
                                  " (SELECT count(*) FROM zorsheet)");
@@ -211,7 +211,7 @@ TEST_F(Lookups, CleanZorunderEmptiesOnlyThatTable)
     EXPECT_EQ(count.getColumn(0).getInt(), 0);
     EXPECT_EQ(count.getColumn(1).getInt(), 1);
     // Emptying an empty table is no error.
-    EXPECT_NO_THROW(db.clean_zorunder());
+    EXPECT_NO_THROW(db.catchup().clean_zorunder());
 }
 
 TEST_F(Lookups, ZorsheetFlagDefaultsToZero)

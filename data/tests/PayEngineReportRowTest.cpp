@@ -31,7 +31,7 @@ TEST(PayEngineWithDatabase, WorkedExampleReachesTheReportRow)
     EXPECT_NEAR(state.oldtax, 317.65, 1e-9);
     EXPECT_NEAR(state.newtax, 295.80, 1e-9);
 
-    ReportRecord row = db.read_record("CurrentReport");
+    ReportRecord row = db.report().read_record("CurrentReport");
     EXPECT_NEAR(row.value("oldtax").toDouble(), 317.65, 1e-9);
     EXPECT_NEAR(row.value("newtax").toDouble(), 295.80, 1e-9);
     EXPECT_NEAR(row.value("oldnet").toDouble(), 1312.825, 1e-9);
@@ -45,7 +45,7 @@ TEST(PayEngineWithDatabase, WorkedExampleReachesTheReportRow)
 
     state.zorperamt = 100;
     calc_paycheck(state, messages, db.ref(), db.report(), true);
-    row = db.read_record("CurrentReport");
+    row = db.report().read_record("CurrentReport");
     EXPECT_NEAR(row.value("zoramt").toDouble(), 100, 1e-9);
     EXPECT_NEAR(row.value("newtax1").toDouble(), 272.80, 1e-9);
     EXPECT_NEAR(row.value("newnet1").toDouble(), 1240.375, 1e-9);

@@ -27,8 +27,8 @@ TEST(ReportConnection, ReadsTheReportRowsAndRefusesEveryWrite)
     }
     const QByteArray before = contentOf(file.path());
 
-    SQLite::Database ro = Database::open_readonly(file.path());
-    const ReportRecord row = Database::read_record(ro, "CurrentReport");
+    SQLite::Database ro = Connection::open_readonly(file.path());
+    const ReportRecord row = ReportRow::read_record(ro, "CurrentReport");
     EXPECT_DOUBLE_EQ(row.value("GROSS").toDouble(), 2000);
     EXPECT_DOUBLE_EQ(row.value("401kRATE1").toDouble(), 10);
     EXPECT_EQ(row.text("PAYCYCLE"), "Weekly");
@@ -46,11 +46,11 @@ TEST(ReportConnection, ReadsWhileTheProgramsConnectionIsOpen)
     SharedState state;
     db.open_db(state);
     db.report().update_report({{"oldnet", 1312.825}});
-    SQLite::Database ro = Database::open_readonly(file.path());
-    EXPECT_DOUBLE_EQ(Database::read_record(ro, "brannix").value("oldnet").toDouble(), 1312.825);
+    SQLite::Database ro = Connection::open_readonly(file.path());
+    EXPECT_DOUBLE_EQ(ReportRow::read_record(ro, "brannix").value("oldnet").toDouble(), 1312.825);
     // The program's own connection still writes afterwards.
     db.report().update_report({{"oldnet", 1.0}});
-    EXPECT_DOUBLE_EQ(Database::read_record(ro, "brannix").value("oldnet").toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(ReportRow::read_record(ro, "brannix").value("oldnet").toDouble(), 1.0);
 }
 
 TEST(ReportConnection, CatchUpFutureRowJoinsProjectionAndScheduleFields)
@@ -69,7 +69,7 @@ TEST(ReportConnection, CatchUpFutureRowJoinsProjectionAndScheduleFields)
     file.exec("UPDATE zorschrpt SET paydate = '2011-01-14', yr1 = '2011',"
               " yrpaytotal = '$16,500.00';");
 
-    const ReportRecord row = db.read_record("zorFuture");
+    const ReportRecord row = db.report().read_record("zorFuture");
     EXPECT_EQ(row.value("YEAR").toInt(), 2030);
     EXPECT_EQ(row.text("age"), "65");
     EXPECT_EQ(row.text("rate"), "5.5%");
@@ -82,7 +82,7 @@ TEST(ReportConnection, CatchUpFutureRowJoinsProjectionAndScheduleFields)
     EXPECT_EQ(row.text("yrpaytotal"), "$16,500.00");
     EXPECT_EQ(row.size(), 6 + 27);
 
-    const ReportRecord schedule = db.read_record("zorReport");
+    const ReportRecord schedule = db.report().read_record("zorReport");
     EXPECT_EQ(schedule.size(), 27);
     EXPECT_EQ(schedule.text("YRPAYTOTAL"), "$16,500.00");
     EXPECT_EQ(schedule.names().first(), "paydate");
@@ -91,17 +91,17 @@ TEST(ReportConnection, CatchUpFutureRowJoinsProjectionAndScheduleFields)
 TEST(ReportConnection, MissingRowsAndUnknownSourcesAreRefused)
 {
     TestDatabase file({QStringLiteral("testdata/tax_example.sql")}, "DELETE FROM zorschrpt;");
-    SQLite::Database ro = Database::open_readonly(file.path());
+    SQLite::Database ro = Connection::open_readonly(file.path());
     try {
-        (void)Database::read_record(ro, "zorReport");
+        (void)ReportRow::read_record(ro, "zorReport");
         ADD_FAILURE() << "no error";
     } catch (const DatabaseError &e) {
         EXPECT_EQ(std::string(e.what()), "The database file " + file.path().toStdString() +
                                              " has no record in table zorschrpt.");
     }
-    EXPECT_THROW((void)Database::read_record(ro, "zorFuture"), DatabaseError);
-    EXPECT_THROW((void)Database::read_record(ro, "taxes"), std::logic_error);
-    EXPECT_THROW((void)Database::read_record(ro, "brannix; DROP TABLE taxes"), std::logic_error);
+    EXPECT_THROW((void)ReportRow::read_record(ro, "zorFuture"), DatabaseError);
+    EXPECT_THROW((void)ReportRow::read_record(ro, "taxes"), std::logic_error);
+    EXPECT_THROW((void)ReportRow::read_record(ro, "brannix; DROP TABLE taxes"), std::logic_error);
 }
 
 TEST(ReportRecordFields, FoundByNameWithoutRegardToCase)

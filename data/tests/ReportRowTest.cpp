@@ -17,7 +17,10 @@ class ReportRowFile : public ::testing::Test
     ReportRowFile() : db(file.path()) { db.open_db(state); }
 
     // The first record's field as stored.
-    QVariant stored(const QString &field) { return db.read_record("brannix").value(field); }
+    QVariant stored(const QString &field)
+    {
+        return db.report().read_record("brannix").value(field);
+    }
 
     TestDatabase file;
     Database db;
@@ -81,7 +84,7 @@ TEST_F(ReportRowFile, PlainRunRoundTripsWithItsTypes)
     ASSERT_EQ(fields.size(), 41);
     db.report().update_report(fields);
 
-    const ReportRecord row = db.read_record("brannix");
+    const ReportRecord row = db.report().read_record("brannix");
     for (const auto &[name, value] : fields) {
         ASSERT_TRUE(row.contains(name)) << name.toStdString();
         const QVariant got = row.value(name);
@@ -102,12 +105,12 @@ TEST_F(ReportRowFile, PlainRunRoundTripsWithItsTypes)
 TEST_F(ReportRowFile, CatchUpRunChangesOnlyItsSixFields)
 {
     db.report().update_report(plainRun());
-    const ReportRecord before = db.read_record("brannix");
+    const ReportRecord before = db.report().read_record("brannix");
 
     const Fields catchUp = {{"zoramt", 100.0},     {"oldtax1", 317.65},   {"newtax1", 272.8},
                             {"oldnet1", 1312.825}, {"newnet1", 1240.375}, {"newgross1", 1560.0}};
     db.report().update_report(catchUp);
-    const ReportRecord after = db.read_record("brannix");
+    const ReportRecord after = db.report().read_record("brannix");
 
     for (const QString &name : before.names()) {
         bool written = false;
@@ -136,8 +139,8 @@ TEST_F(ReportRowFile, EveryFieldOfTheOtherPagesCanBeWritten)
     db.report().update_report(fields);
     for (const auto &[name, value] : fields)
         EXPECT_EQ(stored(name).toString(), value.toString()) << name.toStdString();
-    EXPECT_EQ(Database::report_fields().size(), 68);
-    EXPECT_FALSE(Database::report_fields().contains("commutegoal"));
+    EXPECT_EQ(ReportRow::report_fields().size(), 68);
+    EXPECT_FALSE(ReportRow::report_fields().contains("commutegoal"));
 }
 
 TEST_F(ReportRowFile, NamesMatchWithoutRegardToCase)

@@ -155,7 +155,7 @@ TEST_F(WorkingTables, ScheduleReportRowRoundTripsThroughItsFieldNames)
     EXPECT_EQ(textOf(db.catchup().schedule_report()), textOf(row));
 
     // The report reads the same record by the table's own names.
-    const ReportRecord r = db.read_record("zorReport");
+    const ReportRecord r = db.report().read_record("zorReport");
     EXPECT_EQ(r.text("numpayd1"), "No.1-No.23");
     EXPECT_EQ(r.text("numpayd1l"), "No.24");
     EXPECT_EQ(r.text("eachpay1l"), "$200.00");

@@ -201,7 +201,7 @@ class ProjectionFixture : public ::testing::Test
     }
 
     // The report row as the report reads it.
-    ReportRecord reportRow() { return app->db.read_record(QStringLiteral("brannix")); }
+    ReportRecord reportRow() { return app->db.report().read_record(QStringLiteral("brannix")); }
 
     // Saves a picture of a page when ORMELL_SHOT_DIR names a folder.
     void shoot(const QString &page, const QString &file) const

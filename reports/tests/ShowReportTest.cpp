@@ -35,7 +35,8 @@ void expectDatabaseUsable(ReportTestDatabase &t, const char *where)
     EXPECT_EQ(t.state.maxamt, 16500) << where;
     t.state.velrate1 = 6;
     t.compute(false);
-    EXPECT_NEAR(t.db->read_record(QStringLiteral("brannix")).value("velamt1").toDouble(), 114, 1e-9)
+    EXPECT_NEAR(t.db->report().read_record(QStringLiteral("brannix")).value("velamt1").toDouble(),
+                114, 1e-9)
         << where;
     t.state.velrate1 = 10;
 }
