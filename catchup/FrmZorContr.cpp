@@ -34,11 +34,6 @@ const QString kMax = QStringLiteral("txtmax");
 const QString kContr = QStringLiteral("txtcontr");
 const QString kUnder = QStringLiteral("txtunder");
 
-bool isEnter(QKeyEvent *e)
-{
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
-
 // A typed figure of the page, read as a whole ("50,000" is 50000); 0 when it is no number.
 double figure(const QString &text)
 {
@@ -65,13 +60,6 @@ void FrmZorContr::wire()
     auto w = [this](const QString &name, int index = -1) {
         return need<QWidget>(this, name, index);
     };
-    auto enterTo = [this](const QString &next) {
-        return [this, next](QKeyEvent *e) {
-            if (!isEnter(e)) return false;
-            focus_to(next);
-            return true;
-        };
-    };
 
     m_router->add(m_yes, {.click = [this] { zor_index(0); }});
     m_router->add(m_no, {.click = [this] { zor_index(1); }});
@@ -87,7 +75,7 @@ void FrmZorContr::wire()
                                           "contribute the maximum amount you would have been "
                                           "permitted to contribute."));
                                       if (show_under(4) == 1)
-                                          focus_to(QStringLiteral("Cmdnewnext"));
+                                          m_router->requestFocus(QStringLiteral("Cmdnewnext"));
                                   },
                               .lostFocus = [this] { catchyr_lost(); },
                               .click =
@@ -95,7 +83,7 @@ void FrmZorContr::wire()
                                       m_curcatchyr = int(num::val(m_catchyr->currentText()));
                                       show_1text(m_curcatchyr);
                                   },
-                              .keyPress = enterTo(kSalary)});
+                              .keyPress = m_router->enterMovesTo(kSalary)});
     connect(m_catchyr, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_catchyr); });
 
     m_router->add(w(kSalary), {.gotFocus =
@@ -104,7 +92,7 @@ void FrmZorContr::wire()
                                            "Salary For Year:  The gross salary for that year. "));
                                    },
                                .lostFocus = [this] { salary_lost(); },
-                               .keyPress = enterTo(kContr)});
+                               .keyPress = m_router->enterMovesTo(kContr)});
     m_router->add(
         w(kMax),
         {.gotFocus =
@@ -115,7 +103,7 @@ void FrmZorContr::wire()
                              num::format(figure(text_of(this, kMax)), QStringLiteral("$#,#00.00")));
              },
          .lostFocus = [this] { max_lost(); },
-         .keyPress = enterTo(kContr)});
+         .keyPress = m_router->enterMovesTo(kContr)});
     m_router->add(w(kContr), {.gotFocus =
                                   [this] {
                                       set_comment(QStringLiteral(
@@ -123,7 +111,7 @@ void FrmZorContr::wire()
                                           "Plan in that year."));
                                   },
                               .lostFocus = [this] { contr_lost(); },
-                              .keyPress = enterTo(kUnder)});
+                              .keyPress = m_router->enterMovesTo(kUnder)});
     m_router->add(w(kUnder), {.gotFocus =
                                   [this] {
                                       set_comment(QStringLiteral(
@@ -132,7 +120,7 @@ void FrmZorContr::wire()
                                           "whatever reason, did not."));
                                       set_visible(this, QStringLiteral("picarrow"), true);
                                   },
-                              .keyPress = enterTo(QStringLiteral("Cmdsave"))});
+                              .keyPress = m_router->enterMovesTo(QStringLiteral("Cmdsave"))});
     m_router->add(w(QStringLiteral("Cmdsave")),
                   {.gotFocus = [this] { set_comment(QStringLiteral(" ")); },
                    .click = [this] { save(); },
@@ -327,13 +315,13 @@ void FrmZorContr::save()
 {
     if (chk_row() == 1) {
         set_visible(this, QStringLiteral("picarrow"), false);
-        focus_to(QStringLiteral("Cmdnewnext"));
+        m_router->requestFocus(QStringLiteral("Cmdnewnext"));
         return;
     }
     if (!add_row()) return;
     m_curcatchyr = int(num::val(m_catchyr->currentText()));
     show_1text(m_curcatchyr);
-    focus_to(QStringLiteral("cmbcatchyr"));
+    m_router->requestFocus(QStringLiteral("cmbcatchyr"));
 }
 
 void FrmZorContr::zor_index(int nind)
@@ -375,7 +363,7 @@ void FrmZorContr::pick_initial_year()
         show_max();
         show_under(int(ZorTotalMode::InitialYear));
     } else if (picked.focusYearList) {
-        focus_to(QStringLiteral("cmbzoryr"));
+        m_router->requestFocus(QStringLiteral("cmbzoryr"));
     }
 }
 
@@ -386,7 +374,7 @@ void FrmZorContr::catchyr_lost()
     ctx().messages.show_error(QStringLiteral("Invalid catchup year."));
     const int to = y < m_firstcatchyr ? m_firstcatchyr : m_thisyr - 1;
     m_catchyr->setCurrentIndex(m_catchyr->findText(QString::number(to)));
-    focus_to(QStringLiteral("cmbcatchyr"));
+    m_router->requestFocus(QStringLiteral("cmbcatchyr"));
 }
 
 void FrmZorContr::salary_lost()
@@ -420,7 +408,7 @@ void FrmZorContr::contr_lost()
     const double maximum = figure(text_of(this, kMax));
     if (maximum < m_contramt) {
         ctx().messages.show_error(QStringLiteral("Invalid contributed amount."));
-        focus_to(kContr);
+        m_router->requestFocus(kContr);
         return;
     }
     set_text(this, kUnder, num::format(maximum - m_contramt, QStringLiteral("##0")));
@@ -448,15 +436,10 @@ void FrmZorContr::zorcontrnext()
     if (failed) return;
     ctx().messages.show_error(
         QStringLiteral("Please input previous underutilized contribution information."));
-    focus_to(QStringLiteral("cmbcatchyr"));
+    m_router->requestFocus(QStringLiteral("cmbcatchyr"));
 }
 
 void FrmZorContr::set_comment(const QString &text)
 {
     set_text(this, QStringLiteral("lblcomment"), text);
-}
-
-void FrmZorContr::focus_to(const QString &name)
-{
-    if (QWidget *w = find_control(this, name)) m_router->requestFocus(w);
 }

@@ -54,7 +54,6 @@ class FrmZorContr : public Page
     void max_lost();
     void contr_lost();
     void set_comment(const QString &text);
-    void focus_to(const QString &name);
     // Whether the table holds any row; a file that cannot be read is reported and counts as
     // holding none.
     bool has_rows(bool *failed = nullptr);

@@ -32,11 +32,6 @@
 namespace
 {
 
-bool isEnter(QKeyEvent *e)
-{
-    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-}
-
 QString dateText(const QDate &d)
 {
     return num::format_date(d, QStringLiteral("m/d/yyyy"));
@@ -64,13 +59,6 @@ FrmZorSheet::FrmZorSheet(AppContext &ctx, QWidget *parent) : Page(ctx, pages::fr
 void FrmZorSheet::wire()
 {
     auto w = [this](const QString &name) { return need<QWidget>(this, name); };
-    auto enterTo = [this](const QString &next) {
-        return [this, next](QKeyEvent *e) {
-            if (!isEnter(e)) return false;
-            focus_to(next);
-            return true;
-        };
-    };
     auto fresh = [this](bool hideNotes) {
         return [this, hideNotes] {
             m_errshown = 0;
@@ -81,19 +69,19 @@ void FrmZorSheet::wire()
     m_router->add(w(QStringLiteral("txtalready")),
                   {.gotFocus = fresh(false),
                    .lostFocus = [this] { already_lost(); },
-                   .keyPress = enterTo(QStringLiteral("Cmdnewnext"))});
+                   .keyPress = m_router->enterMovesTo(QStringLiteral("Cmdnewnext"))});
     m_router->add(w(QStringLiteral("txtzortotal")),
                   {.gotFocus = fresh(true),
                    .lostFocus = [this] { total_lost(); },
-                   .keyPress = enterTo(QStringLiteral("cmbretire"))});
+                   .keyPress = m_router->enterMovesTo(QStringLiteral("cmbretire"))});
     m_router->add(m_retire, {.gotFocus = fresh(false),
                              .click = [this] { retire_rule(); },
-                             .keyPress = enterTo(QStringLiteral("cmbzorstart"))});
+                             .keyPress = m_router->enterMovesTo(QStringLiteral("cmbzorstart"))});
     connect(m_retire, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_retire); });
     m_router->add(m_start, {.gotFocus = fresh(true),
                             .lostFocus = [this] { date_lost(); },
                             .click = [this] { choose_date(); },
-                            .keyPress = enterTo(QStringLiteral("cmbpayperiod"))});
+                            .keyPress = m_router->enterMovesTo(QStringLiteral("cmbpayperiod"))});
     connect(m_start, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_start); });
     m_router->add(m_periods, {.gotFocus = fresh(true),
                               .lostFocus = [this] { periods_lost(); },
@@ -102,10 +90,10 @@ void FrmZorSheet::wire()
                                       get_threeamount();
                                       if (over_net() == 1) {
                                           m_errshown = 1;
-                                          focus_to(QStringLiteral("cmbpayperiod"));
+                                          m_router->requestFocus(QStringLiteral("cmbpayperiod"));
                                       }
                                   },
-                              .keyPress = enterTo(QStringLiteral("txtzoramt"))});
+                              .keyPress = m_router->enterMovesTo(QStringLiteral("txtzoramt"))});
     connect(m_periods, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_periods); });
     m_router->add(w(QStringLiteral("txtzoramt")),
                   {.gotFocus =
@@ -206,7 +194,7 @@ void FrmZorSheet::retire_rule()
         ctx().messages.show_error(kZorRetireMessage);
         set_next(0);
         m_errshown = 1;
-        focus_to(QStringLiteral("cmbretire"));
+        m_router->requestFocus(QStringLiteral("cmbretire"));
         valdate(1);
         return;
     }
@@ -306,7 +294,7 @@ int FrmZorSheet::over_net()
     set_text(this, QStringLiteral("txtzoramt"), cap.amountText);
     s.zorcontrib = cap.zorcontrib;
     set_text(this, QStringLiteral("txtzortotal"), cap.totalText);
-    focus_to(QStringLiteral("txtzoramt"));
+    m_router->requestFocus(QStringLiteral("txtzoramt"));
     return 1;
 }
 
@@ -353,7 +341,7 @@ void FrmZorSheet::take_date(const QDate &date)
         const int i = m_start->findText(dateText(m_goodDate));
         if (i >= 0) m_start->setCurrentIndex(i);
         m_start->setEditText(m_goodDate.isValid() ? dateText(m_goodDate) : QString());
-        focus_to(QStringLiteral("cmbzorstart"));
+        m_router->requestFocus(QStringLiteral("cmbzorstart"));
         return;
     }
     s.zorstartdate = date;
@@ -361,7 +349,7 @@ void FrmZorSheet::take_date(const QDate &date)
     m_maxperiod = get_max();
     get_payperiod(0);
     get_threeamount();
-    focus_to(QStringLiteral("cmbpayperiod"));
+    m_router->requestFocus(QStringLiteral("cmbpayperiod"));
 }
 
 void FrmZorSheet::date_lost()
@@ -384,7 +372,7 @@ void FrmZorSheet::periods_lost()
         // passes unnoticed.
         ctx().messages.show_error(p.message);
         m_errshown = 1;
-        focus_to(QStringLiteral("cmbpayperiod"));
+        m_router->requestFocus(QStringLiteral("cmbpayperiod"));
         return;
     }
     // A typed number takes effect at once.
@@ -401,7 +389,7 @@ void FrmZorSheet::already_lost()
     if (a.setErrshown) m_errshown = 1;
     if (!a.invalidMessage.isEmpty()) ctx().messages.show_error(a.invalidMessage);
     set_text(this, box, a.text);
-    if (a.focusBack) focus_to(box);
+    if (a.focusBack) m_router->requestFocus(box);
     if (a.amount != 0 && m_retireyr != ctx().clock.today().year()) {
         m_yrsleft = 2 - (ctx().clock.today().year() - s.zorstartyr);
         get_firstpd();
@@ -424,12 +412,12 @@ void FrmZorSheet::total_lost()
     const ZorTotal t = zor_total(text_of(this, box), cap);
     set_text(this, box, t.text);
     if (!t.message.isEmpty()) ctx().messages.show_error(t.message);
-    if (t.focusBack) focus_to(box);
+    if (t.focusBack) m_router->requestFocus(box);
     s.zorcontrib = t.zorcontrib;
     get_threeamount();
     if (over_net() == 1) {
         m_errshown = 1;
-        focus_to(box);
+        m_router->requestFocus(box);
     }
 }
 
@@ -443,7 +431,7 @@ void FrmZorSheet::amount_lost()
     if (!a.message.isEmpty()) {
         ctx().messages.show_error(a.message);
         m_errshown = 1;
-        if (a.focusBack) focus_to(box);
+        if (a.focusBack) m_router->requestFocus(box);
         return;
     }
     if (a.changed) {
@@ -458,7 +446,7 @@ void FrmZorSheet::amount_lost()
     }
     if (over_net() == 1) {
         m_errshown = 1;
-        focus_to(box);
+        m_router->requestFocus(box);
     }
 }
 
@@ -492,20 +480,20 @@ void FrmZorSheet::go_schedule()
         ctx().messages.show_error(refusal);
         m_errshown = 1;
         if (refusal == kZorRetireMessage)
-            focus_to(QStringLiteral("cmbretire"));
+            m_router->requestFocus(QStringLiteral("cmbretire"));
         else if (refusal == kZorPeriodsMessage)
-            focus_to(QStringLiteral("cmbpayperiod"));
+            m_router->requestFocus(QStringLiteral("cmbpayperiod"));
         else if (!dateMessage.isEmpty() && refusal == dateMessage)
-            focus_to(QStringLiteral("cmbzorstart"));
+            m_router->requestFocus(QStringLiteral("cmbzorstart"));
         else if (!(s.zorcontrib > 0))
-            focus_to(QStringLiteral("txtzortotal"));
+            m_router->requestFocus(QStringLiteral("txtzortotal"));
         else
-            focus_to(QStringLiteral("txtzoramt"));
+            m_router->requestFocus(QStringLiteral("txtzoramt"));
         return;
     }
     if (over_net() == 1) {
         m_errshown = 1;
-        focus_to(QStringLiteral("txtzortotal"));
+        m_router->requestFocus(QStringLiteral("txtzortotal"));
         return;
     }
     const ZorSchedule schedule = zor_build_schedule(
@@ -531,9 +519,4 @@ void FrmZorSheet::go_schedule()
     s.zorstartdate = m_goodDate;
     s.zordone = 1;
     ctx().pages.show(pages::frmzorsheet1);
-}
-
-void FrmZorSheet::focus_to(const QString &name)
-{
-    if (QWidget *w = find_control(this, name)) m_router->requestFocus(w);
 }

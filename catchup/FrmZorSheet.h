@@ -58,7 +58,6 @@ class FrmZorSheet : public Page
     // The first deduction dates offered now: from the first date of the cycle to the end of
     // the last catch-up year.
     QList<QDate> offered() const;
-    void focus_to(const QString &name);
 
     FocusRouter *m_router;
     QComboBox *m_retire;

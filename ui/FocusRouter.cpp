@@ -1,5 +1,6 @@
 #include "ui/FocusRouter.h"
 
+#include "ui/Controls.h"
 #include "ui/HandlerGuard.h"
 
 #include <QAbstractButton>
@@ -96,6 +97,21 @@ void FocusRouter::beginStart()
     m_startWaiting = false;
     m_started = true;
     if (m_first) requestFocus(m_first);
+}
+
+bool FocusRouter::requestFocus(const QString &name)
+{
+    QWidget *target = find_control(m_form, name);
+    return target && requestFocus(target);
+}
+
+std::function<bool(QKeyEvent *)> FocusRouter::enterMovesTo(const QString &next)
+{
+    return [this, next](QKeyEvent *e) {
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+        requestFocus(next);
+        return true;
+    };
 }
 
 bool FocusRouter::requestFocus(QWidget *target)

@@ -63,6 +63,13 @@ class FocusRouter : public QObject
     // the target is checked again then, and a move that has become impossible is dropped
     // and reported.
     bool requestFocus(QWidget *target);
+    // The same for the form's control of that name; false (and nothing reported) when the
+    // form has no such control.
+    bool requestFocus(const QString &name);
+
+    // A KeyPress handler for a box whose Enter moves on to the form's control `next`, as the
+    // catch-up pages' boxes do; Enter is eaten there, every other key passes to the box.
+    std::function<bool(QKeyEvent *)> enterMovesTo(const QString &next);
 
     // Runs a control's click handler now, nested in whatever is running: what the old
     // platform did when code changed a check box's value. set_check uses it.

@@ -561,6 +561,22 @@ TEST_F(FocusRouterTest, KeyPressHandlerSeesEveryKeyAndMayEatIt)
     EXPECT_EQ(keys.size(), 4);
 }
 
+TEST_F(FocusRouterTest, EnterMovesToTheNamedControlAndOtherKeysReachTheBox)
+{
+    startFilled();
+    form->box("txtQty")->clear();
+    form->router->add(form->box("txtQty"), {.keyPress = form->router->enterMovesTo("TXTNAME")});
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    pressOnFocus(Qt::Key_Enter);
+    EXPECT_EQ(form->box("txtQty")->text(), "12");
+    EXPECT_TRUE(settle([&] { return form->router->logical() == form->box("txtName"); }));
+
+    // A name the form lacks moves nothing and is no fault of the user's.
+    EXPECT_FALSE(form->router->requestFocus(QStringLiteral("txtNowhere")));
+    EXPECT_TRUE(form->router->requestFocus(QStringLiteral("txtPrice")));
+    EXPECT_TRUE(settle([&] { return form->router->logical() == form->box("txtPrice"); }));
+}
+
 TEST_F(FocusRouterTest, DoubleClickRunsItsHandler)
 {
     startFilled();
