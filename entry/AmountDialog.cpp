@@ -20,20 +20,16 @@ constexpr int kHeight = 3480;
 
 QList<ControlSpec> amount_controls()
 {
-    using K = ControlKind;
     QList<ControlSpec> t;
-    ControlSpec title = control_row(K::Label, "frmpoptitle", -1, 240, 180, 5520, 330);
-    title.font.points = 9.75;
-    title.font.bold = true;
-    t << title;
-    t << control_row(K::Label, "lblpreamt", -1, 240, 780, 840, 285, "Amount:");
-    t << control_row(K::Label, "lbldollar", -1, 1140, 780, 180, 285, "$");
-    t << control_row(K::TextBox, "txtpopamt", -1, 1350, 720, 1680, 330, {}, {}, 0);
-    t << control_row(K::CheckBox, "chkpop", 1, 3360, 600, 2280, 300, "Per Pay Period", {}, 1);
-    t << control_row(K::CheckBox, "chkpop", 0, 3360, 960, 2280, 300, "Annually", {}, 2);
-    t << control_row(K::Label, "lblpopmask", -1, 240, 1440, 5520, 1080);
-    t << control_row(K::Button, "cmdpopok", -1, 3240, 2820, 1155, 405, "OK", {}, 3);
-    t << control_row(K::Button, "cmdhelp", -1, 4605, 2820, 1155, 405, "Help", {}, 4);
+    t << label_row("frmpoptitle", 240, 180, 5520, 330).font(arial(9.75, true));
+    t << label_row("lblpreamt", 240, 780, 840, 285, "Amount:");
+    t << label_row("lbldollar", 1140, 780, 180, 285, "$");
+    t << box_row("txtpopamt", 1350, 720, 1680, 330).tab(0);
+    t << check_row("chkpop", 3360, 600, 2280, 300, "Per Pay Period").element(1).tab(1);
+    t << check_row("chkpop", 3360, 960, 2280, 300, "Annually").element(0).tab(2);
+    t << label_row("lblpopmask", 240, 1440, 5520, 1080);
+    t << button_row("cmdpopok", 3240, 2820, 1155, 405, "OK").tab(3);
+    t << button_row("cmdhelp", 4605, 2820, 1155, 405, "Help").tab(4);
     return t;
 }
 

@@ -20,13 +20,12 @@ constexpr int kHeight = 1680;
 
 QList<ControlSpec> birthdate_controls()
 {
-    using K = ControlKind;
     QList<ControlSpec> t;
-    t << control_row(K::MaskedEdit, "mskbirth", -1, 1620, 300, 1380, 330, "99/99/9999;_", {}, 0);
-    t << control_row(K::Label, "lblbirth", -1, 240, 345, 1320, 285, "Date of Birth:");
-    t << control_row(K::Button, "cmdOk", -1, 3240, 270, 840, 390, "OK", {}, 2);
-    t << control_row(K::Label, "Label1", -1, 1620, 690, 1380, 285, "MM/DD/YYYY");
-    t << control_row(K::Line, "Line1", -1, 240, 1140, 3840, 0);
+    t << masked_row("mskbirth", 1620, 300, 1380, 330, "99/99/9999;_").tab(0);
+    t << label_row("lblbirth", 240, 345, 1320, 285, "Date of Birth:");
+    t << button_row("cmdOk", 3240, 270, 840, 390, "OK").tab(2);
+    t << label_row("Label1", 1620, 690, 1380, 285, "MM/DD/YYYY");
+    t << line_row("Line1", 240, 1140, 3840, 0);
     return t;
 }
 

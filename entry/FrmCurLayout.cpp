@@ -3,91 +3,38 @@
 namespace
 {
 
-const QColor kPage(192, 255, 192);
 const QColor kTitle(0, 64, 64);
-
-ControlSpec label(const QString &name, int index, int l, int t, int w, int h,
-                  const QString &caption, const QString &parent = {},
-                  FontSpec font = arial(8.25, true))
-{
-    ControlSpec s = control_row(ControlKind::Label, name, index, l, t, w, h, caption, parent);
-    s.font = font;
-    return s;
-}
-
-ControlSpec box(const QString &name, int index, int l, int t, int w, const QString &parent,
-                bool readOnly, int tab)
-{
-    ControlSpec s = control_row(ControlKind::TextBox, name, index, l, t, w, 315, {}, parent, tab);
-    s.readOnly = readOnly;
-    s.alignment = int(Qt::AlignRight | Qt::AlignVCenter);
-    s.font = arial(9.75);
-    s.back = readOnly ? QColor(255, 255, 224) : QColor(Qt::white);
-    return s;
-}
-
-ControlSpec picture(const QString &name, int l, int t, const QString &parent)
-{
-    ControlSpec s = control_row(ControlKind::Picture, name, -1, l, t, 315, 315, {}, parent);
-    s.picture = QStringLiteral(":/entry/art/edit.png");
-    return s;
-}
-
-ControlSpec frame(const QString &name, int l, int t, int w, int h, const QString &caption,
-                  const QString &parent = {}, bool visible = true)
-{
-    ControlSpec s = control_row(ControlKind::Frame, name, -1, l, t, w, h, caption, parent);
-    s.visible = visible;
-    s.font = arial(8.25, true);
-    s.back = kPage;
-    return s;
-}
-
-ControlSpec check(const QString &name, int index, int l, int t, int w, const QString &caption,
-                  const QString &parent, int tab)
-{
-    ControlSpec s =
-        control_row(ControlKind::CheckBox, name, index, l, t, w, 255, caption, parent, tab);
-    s.font = arial(8.25, true);
-    return s;
-}
-
-ControlSpec button(const QString &name, int l, int t, int w, int h, const QString &caption, int tab)
-{
-    ControlSpec s = control_row(ControlKind::Button, name, -1, l, t, w, h, caption, {}, tab);
-    s.font = arial(9, true);
-    return s;
-}
+const FontSpec kBold = arial(8.25, true);
+const FontSpec kButton = arial(9, true);
+const QString kEditArt = QStringLiteral(":/entry/art/edit.png");
 
 // One plan frame: the current column (amount, percentage, picture) and, where the plan has one,
-// the desired column beside it.
-void plan_frame(QList<ControlSpec> &t, const QString &frameName, int top, const QString &caption,
+// the desired column beside it. A plan without a percentage takes the focus on its amount.
+void plan_frame(QList<ControlSpec> &t, const QString &frame, int top, const QString &caption,
                 const QString &rate, const QString &pic, const QString &amt, const QString &rate1,
                 const QString &pic1, const QString &amt1, int tab)
 {
     // The Roth 457 frame alone is shown as designed; the others wait for a plan selection.
-    t << frame(frameName, 150, top, 5300, 780, caption, QStringLiteral("framplan"),
-               frameName == u"framroth457");
-    const QString p = frameName;
-    t << label(QStringLiteral("lbldollar_") + frameName, -1, 120, 340, 150, 255,
-               QStringLiteral("$"), p);
-    t << box(amt, -1, 270, 300, 1000, p, true, -1);
+    t << frame_row(frame, 150, top, 5300, 780, caption)
+             .in("framplan")
+             .font(kBold)
+             .back(kEntryGreen)
+             .visible(frame == u"framroth457");
+    t << label_row("lbldollar_" + frame, 120, 340, 150, 255, "$").in(frame).font(kBold);
+    t << amount_box_row(amt, 270, 300, 1000, true).in(frame).tab(rate.isEmpty() ? tab : -1);
     if (!rate.isEmpty()) {
-        t << box(rate, -1, 1330, 300, 600, p, true, tab);
-        t << label(QStringLiteral("lblpct_") + frameName, -1, 1950, 340, 200, 255,
-                   QStringLiteral("%"), p);
-        t << picture(pic, 2150, 300, p);
+        t << amount_box_row(rate, 1330, 300, 600, true).in(frame).tab(tab);
+        t << label_row("lblpct_" + frame, 1950, 340, 200, 255, "%").in(frame).font(kBold);
+        t << picture_row(pic, 2150, 300, 315, 315, kEditArt).in(frame);
     } else {
-        t << picture(pic, 1330, 300, p);
+        t << picture_row(pic, 1330, 300, 315, 315, kEditArt).in(frame);
     }
     if (!rate1.isEmpty()) {
-        t << label(QStringLiteral("lbldollar1_") + frameName, -1, 2750, 340, 150, 255,
-                   QStringLiteral("$"), p);
-        t << box(amt1, -1, 2900, 300, 1000, p, true, -1);
-        t << box(rate1, -1, 3960, 300, 600, p, true, tab + 1);
-        t << label(QStringLiteral("lblpct1_") + frameName, -1, 4580, 340, 200, 255,
-                   QStringLiteral("%"), p);
-        t << picture(pic1, 4780, 300, p);
+        t << label_row("lbldollar1_" + frame, 2750, 340, 150, 255, "$").in(frame).font(kBold);
+        t << amount_box_row(amt1, 2900, 300, 1000, true).in(frame);
+        t << amount_box_row(rate1, 3960, 300, 600, true).in(frame).tab(tab + 1);
+        t << label_row("lblpct1_" + frame, 4580, 340, 200, 255, "%").in(frame).font(kBold);
+        t << picture_row(pic1, 4780, 300, 315, 315, kEditArt).in(frame);
     }
 }
 
@@ -96,132 +43,150 @@ void plan_frame(QList<ControlSpec> &t, const QString &frameName, int top, const 
 QList<ControlSpec> frmcur_controls()
 {
     QList<ControlSpec> t;
-    ControlSpec title =
-        label(QStringLiteral("lbltitle"), -1, 240, 120, 10700, 420,
-              QStringLiteral("Biweekly Paycheck Deduction Information"), {}, arial(14, true));
-    title.alignment = int(Qt::AlignCenter);
-    title.fore = kTitle;
-    t << title;
+    t << label_row("lbltitle", 240, 120, 10700, 420, "Biweekly Paycheck Deduction Information")
+             .font(arial(14, true))
+             .align(Qt::AlignCenter)
+             .fore(kTitle);
 
-    t << label(QStringLiteral("lblgross"), -1, 360, 760, 2800, 255,
-               QStringLiteral("Gross Income (Regular Pay)"), {}, arial(9.75, true));
-    t << box(QStringLiteral("txtgross"), -1, 3240, 720, 1450, {}, false, 0);
-    t << picture(QStringLiteral("picsal"), 4760, 720, {});
+    t << label_row("lblgross", 360, 760, 2800, 255, "Gross Income (Regular Pay)")
+             .font(arial(9.75, true));
+    t << amount_box_row("txtgross", 3240, 720, 1450, false).tab(0);
+    t << picture_row("picsal", 4760, 720, 315, 315, kEditArt);
 
     // Tax status
-    t << frame(QStringLiteral("framstatus"), 360, 1200, 4900, 1380, QStringLiteral("Tax Status"));
-    const QString fs = QStringLiteral("framstatus");
-    t << label(QStringLiteral("lblmarried"), -1, 150, 330, 1400, 255,
-               QStringLiteral("Marital Status"), fs);
-    ControlSpec single =
-        check(QStringLiteral("chkmarried"), 0, 1650, 320, 1100, QStringLiteral("Single"), fs, 1);
-    t << single
-      << check(QStringLiteral("chkmarried"), 1, 2900, 320, 1200, QStringLiteral("Married"), fs, 2);
-    t << label(QStringLiteral("lblexempt"), 0, 150, 930, 1450, 420,
-               QStringLiteral("No. of Exemptions Claimed"), fs);
+    t << frame_row("framstatus", 360, 1200, 4900, 1380, "Tax Status").font(kBold).back(kEntryGreen);
+    t << label_row("lblmarried", 150, 330, 1400, 255, "Marital Status")
+             .in("framstatus")
+             .font(kBold);
+    t << check_row("chkmarried", 1650, 320, 1100, 255, "Single")
+             .element(0)
+             .in("framstatus")
+             .tab(1)
+             .font(kBold);
+    t << check_row("chkmarried", 2900, 320, 1200, 255, "Married")
+             .element(1)
+             .in("framstatus")
+             .tab(2)
+             .font(kBold);
+    t << label_row("lblexempt", 150, 930, 1450, 420, "No. of Exemptions Claimed")
+             .element(0)
+             .in("framstatus")
+             .font(kBold);
     const char *jur[] = {"Federal", "State", "City"};
     for (int i = 0; i < 3; ++i) {
-        t << label(QStringLiteral("lblexempt"), i + 1, 1650 + i * 1050, 660, 900, 255,
-                   QString::fromLatin1(jur[i]), fs, arial(8.25));
-        t << box(QStringLiteral("txtexempt"), i, 1650 + i * 1050, 930, 800, fs, false, 3 + i);
+        t << label_row("lblexempt", 1650 + i * 1050, 660, 900, 255, jur[i])
+                 .element(i + 1)
+                 .in("framstatus")
+                 .font(arial(8.25));
+        t << amount_box_row("txtexempt", 1650 + i * 1050, 930, 800, false)
+                 .element(i)
+                 .in("framstatus")
+                 .tab(3 + i);
     }
 
     // Pension and commuter benefit
-    t << frame(QStringLiteral("frampension"), 360, 2680, 2400, 720,
-               QStringLiteral("Pension Deduction"));
-    t << box(QStringLiteral("txtpension"), -1, 200, 300, 1500, QStringLiteral("frampension"), false,
-             6);
-    t << picture(QStringLiteral("picpension"), 1800, 300, QStringLiteral("frampension"));
-    t << frame(QStringLiteral("framCommuter"), 2860, 2680, 2400, 720, QStringLiteral("Pendrel"));
-    t << box(QStringLiteral("txtCommute"), -1, 200, 300, 1500, QStringLiteral("framCommuter"),
-             false, 7);
-    t << picture(QStringLiteral("picCommute"), 1800, 300, QStringLiteral("framCommuter"));
+    t << frame_row("frampension", 360, 2680, 2400, 720, "Pension Deduction")
+             .font(kBold)
+             .back(kEntryGreen);
+    t << amount_box_row("txtpension", 200, 300, 1500, false).in("frampension").tab(6);
+    t << picture_row("picpension", 1800, 300, 315, 315, kEditArt).in("frampension");
+    t << frame_row("framCommuter", 2860, 2680, 2400, 720, "Pendrel").font(kBold).back(kEntryGreen);
+    t << amount_box_row("txtCommute", 200, 300, 1500, false).in("framCommuter").tab(7);
+    t << picture_row("picCommute", 1800, 300, 315, 315, kEditArt).in("framCommuter");
 
     // Flexible spending
-    const QString ff = QStringLiteral("framflex");
-    t << frame(ff, 360, 3500, 4900, 1900, QStringLiteral("Flexible Spending Deductions (Pre-Tax)"));
-    t << label(QStringLiteral("lblhealth"), -1, 150, 340, 2900, 255,
-               QStringLiteral("Health Insurance Premium"), ff);
-    t << box(QStringLiteral("txthealth"), -1, 3050, 300, 1300, ff, true, 8);
-    t << picture(QStringLiteral("pichealth"), 4430, 300, ff);
-    t << label(QStringLiteral("lbldovra"), -1, 150, 780, 2900, 255, QStringLiteral("DOVRA"), ff);
-    t << label(QStringLiteral("lbldovra2"), -1, 150, 1000, 2900, 255,
-               QStringLiteral("(Dependent Care Assistance Program)"), ff, arial(7.5));
-    t << box(QStringLiteral("txtdovra"), -1, 3050, 800, 1300, ff, true, 9);
-    t << picture(QStringLiteral("picdovra"), 4430, 800, ff);
-    t << label(QStringLiteral("lblhcfsa"), -1, 150, 1300, 2900, 255, QStringLiteral("HCFSA"), ff);
-    t << label(QStringLiteral("lblhcfsa2"), -1, 150, 1520, 2900, 255,
-               QStringLiteral("(Health Care Flexible Spending Account)"), ff, arial(7.5));
-    t << box(QStringLiteral("txthcfsa"), -1, 3050, 1320, 1300, ff, true, 10);
-    t << picture(QStringLiteral("pichcfsa"), 4430, 1320, ff);
+    t << frame_row("framflex", 360, 3500, 4900, 1900, "Flexible Spending Deductions (Pre-Tax)")
+             .font(kBold)
+             .back(kEntryGreen);
+    t << label_row("lblhealth", 150, 340, 2900, 255, "Health Insurance Premium")
+             .in("framflex")
+             .font(kBold);
+    t << amount_box_row("txthealth", 3050, 300, 1300, true).in("framflex").tab(8);
+    t << picture_row("pichealth", 4430, 300, 315, 315, kEditArt).in("framflex");
+    t << label_row("lbldovra", 150, 780, 2900, 255, "DOVRA").in("framflex").font(kBold);
+    t << label_row("lbldovra2", 150, 1000, 2900, 255, "(Dependent Care Assistance Program)")
+             .in("framflex")
+             .font(arial(7.5));
+    t << amount_box_row("txtdovra", 3050, 800, 1300, true).in("framflex").tab(9);
+    t << picture_row("picdovra", 4430, 800, 315, 315, kEditArt).in("framflex");
+    t << label_row("lblhcfsa", 150, 1300, 2900, 255, "HCFSA").in("framflex").font(kBold);
+    t << label_row("lblhcfsa2", 150, 1520, 2900, 255, "(Health Care Flexible Spending Account)")
+             .in("framflex")
+             .font(arial(7.5));
+    t << amount_box_row("txthcfsa", 3050, 1320, 1300, true).in("framflex").tab(10);
+    t << picture_row("pichcfsa", 4430, 1320, 315, 315, kEditArt).in("framflex");
 
     // Other deductions
-    const QString fo = QStringLiteral("framother");
-    t << frame(fo, 360, 5500, 4900, 1560, QString());
-    t << label(QStringLiteral("lblother"), -1, 150, 230, 2900, 255,
-               QStringLiteral("Other Deductions (All Post-Tax)*"), fo);
-    t << box(QStringLiteral("txtother"), -1, 3050, 190, 1300, fo, true, 11);
-    t << picture(QStringLiteral("picother"), 4430, 190, fo);
-    t << label(QStringLiteral("lblpostamt"), -1, 150, 600, 4650, 900,
-               QStringLiteral("* QRB, Union Dues, Saving Bonds, LTC, Pension/VEL Loan Repayment, "
-                              "Child Support, Pendrel Adminstrative Fee etc. Do not include "
-                              "federal, social security, medicare, state or city taxes."),
-               fo, arial(7));
+    t << frame_row("framother", 360, 5500, 4900, 1560).font(kBold).back(kEntryGreen);
+    t << label_row("lblother", 150, 230, 2900, 255, "Other Deductions (All Post-Tax)*")
+             .in("framother")
+             .font(kBold);
+    t << amount_box_row("txtother", 3050, 190, 1300, true).in("framother").tab(11);
+    t << picture_row("picother", 4430, 190, 315, 315, kEditArt).in("framother");
+    t << label_row("lblpostamt", 150, 600, 4650, 900,
+                   "* QRB, Union Dues, Saving Bonds, LTC, Pension/VEL Loan Repayment, Child "
+                   "Support, Pendrel Adminstrative Fee etc. Do not include federal, social "
+                   "security, medicare, state or city taxes.")
+             .in("framother")
+             .font(arial(7));
 
     // Plan selection mirror
-    const QString fc = QStringLiteral("framchkplan");
-    t << frame(fc, 5450, 640, 5600, 900, QStringLiteral("Select Plan"));
-    t << check(QStringLiteral("chkplan"), 0, 150, 280, 1600, QStringLiteral("Pretax 457"), fc, 12);
-    t << check(QStringLiteral("chkplan"), 1, 1950, 280, 1700, QStringLiteral("Pretax 401(k)"), fc,
-               13);
-    t << check(QStringLiteral("chkplan"), 2, 3850, 280, 1400, QStringLiteral("403(b)"), fc, 14);
-    t << check(QStringLiteral("chkplan"), 3, 150, 570, 1600, QStringLiteral("Roth 401(k)"), fc, 15);
-    t << check(QStringLiteral("chkplan"), 4, 1950, 570, 1700, QStringLiteral("Roth 457"), fc, 16);
+    t << frame_row("framchkplan", 5450, 640, 5600, 900, "Select Plan")
+             .font(kBold)
+             .back(kEntryGreen);
+    t << check_row("chkplan", 150, 280, 1600, 255, "Pretax 457")
+             .element(0)
+             .in("framchkplan")
+             .tab(12)
+             .font(kBold);
+    t << check_row("chkplan", 1950, 280, 1700, 255, "Pretax 401(k)")
+             .element(1)
+             .in("framchkplan")
+             .tab(13)
+             .font(kBold);
+    t << check_row("chkplan", 3850, 280, 1400, 255, "403(b)")
+             .element(2)
+             .in("framchkplan")
+             .tab(14)
+             .font(kBold);
+    t << check_row("chkplan", 150, 570, 1600, 255, "Roth 401(k)")
+             .element(3)
+             .in("framchkplan")
+             .tab(15)
+             .font(kBold);
+    t << check_row("chkplan", 1950, 570, 1700, 255, "Roth 457")
+             .element(4)
+             .in("framchkplan")
+             .tab(16)
+             .font(kBold);
 
     // Plan area: five frames, stacked by the plan selection into the designed slots.
-    t << frame(QStringLiteral("framplan"), 5450, 1850, 5600, 4480, QString());
+    t << frame_row("framplan", 5450, 1850, 5600, 4480).font(kBold).back(kEntryGreen);
     // The column heads stand just above the plan area, clear of its caption.
-    t << label(QStringLiteral("lblplan1"), 2, 5450 + 420, 1600, 1900, 240,
-               QStringLiteral("Current"));
-    t << label(QStringLiteral("Label1"), -1, 5450 + 3050, 1600, 1900, 240,
-               QStringLiteral("Desired"));
-    plan_frame(t, QStringLiteral("fram457"), 280, QStringLiteral("Pretax 457"),
-               QStringLiteral("txtvelrate"), QStringLiteral("picvel"), QStringLiteral("txtvelamt"),
-               QStringLiteral("txtvel1rate"), QStringLiteral("picvel1"),
-               QStringLiteral("txtvel1amt"), 17);
-    plan_frame(t, QStringLiteral("framroth457"), 1100, QStringLiteral("Roth 457"),
-               QStringLiteral("txtRoth457rate"), QStringLiteral("picroth457"),
-               QStringLiteral("txtRoth457amt"), QStringLiteral("txtRoth4571rate"),
-               QStringLiteral("picRoth4571"), QStringLiteral("txtroth4571amt"), 19);
-    plan_frame(t, QStringLiteral("fram401k"), 1940, QStringLiteral("Pretax 401(k)"),
-               QStringLiteral("txt401krate"), QStringLiteral("pic401k"),
-               QStringLiteral("txt401kamt"), QStringLiteral("txt401k1rate"),
-               QStringLiteral("pic401k1"), QStringLiteral("txt401k1amt"), 21);
-    plan_frame(t, QStringLiteral("framroth"), 2760, QStringLiteral("Roth 401(k)"),
-               QStringLiteral("txtRothrate"), QStringLiteral("picroth"),
-               QStringLiteral("txtRothamt"), QStringLiteral("txtRoth1rate"),
-               QStringLiteral("picRoth1"), QStringLiteral("txtroth1amt"), 23);
-    plan_frame(t, QStringLiteral("fram403b"), 3600, QStringLiteral("403(b)"), QString(),
-               QStringLiteral("pic403b"), QStringLiteral("txt403bamt"), QString(), QString(),
-               QString(), 25);
-    // The 403(b) amount is the box its focus handler asks for.
-    for (ControlSpec &s : t)
-        if (s.name == u"txt403bamt") s.tabIndex = 25;
+    t << label_row("lblplan1", 5450 + 420, 1600, 1900, 240, "Current").element(2).font(kBold);
+    t << label_row("Label1", 5450 + 3050, 1600, 1900, 240, "Desired").font(kBold);
+    plan_frame(t, "fram457", 280, "Pretax 457", "txtvelrate", "picvel", "txtvelamt", "txtvel1rate",
+               "picvel1", "txtvel1amt", 17);
+    plan_frame(t, "framroth457", 1100, "Roth 457", "txtRoth457rate", "picroth457", "txtRoth457amt",
+               "txtRoth4571rate", "picRoth4571", "txtroth4571amt", 19);
+    plan_frame(t, "fram401k", 1940, "Pretax 401(k)", "txt401krate", "pic401k", "txt401kamt",
+               "txt401k1rate", "pic401k1", "txt401k1amt", 21);
+    plan_frame(t, "framroth", 2760, "Roth 401(k)", "txtRothrate", "picroth", "txtRothamt",
+               "txtRoth1rate", "picRoth1", "txtroth1amt", 23);
+    plan_frame(t, "fram403b", 3600, "403(b)", {}, "pic403b", "txt403bamt", {}, {}, {}, 25);
 
     // Date of birth, shown once one is known.
-    t << frame(QStringLiteral("frambirth"), 5450, 6420, 2600, 700, QStringLiteral("Birth Date"), {},
-               false);
-    t << box(QStringLiteral("txtbirth"), -1, 150, 290, 1700, QStringLiteral("frambirth"), true, 26);
-    t << picture(QStringLiteral("picbirth"), 1950, 290, QStringLiteral("frambirth"));
+    t << frame_row("frambirth", 5450, 6420, 2600, 700, "Birth Date")
+             .font(kBold)
+             .back(kEntryGreen)
+             .visible(false);
+    t << amount_box_row("txtbirth", 150, 290, 1700, true).in("frambirth").tab(26);
+    t << picture_row("picbirth", 1950, 290, 315, 315, kEditArt).in("frambirth");
 
     // Buttons
-    t << button(QStringLiteral("Cmdnewwork"), 8100, 7300, 1000, 500, QString(), 27);
-    ControlSpec next = picture(QStringLiteral("picnext"), 8100, 7300, {});
-    next.width = 1000;
-    next.height = 500;
-    next.picture = QStringLiteral(":/entry/art/next.png");
-    t << next;
-    t << button(QStringLiteral("cmdhelp"), 9200, 7300, 900, 500, QStringLiteral("Help"), 28);
-    t << button(QStringLiteral("cmdclose"), 10200, 7300, 900, 500, QStringLiteral("Close"), 29);
+    t << button_row("Cmdnewwork", 8100, 7300, 1000, 500, {}).tab(27).font(kButton);
+    t << picture_row("picnext", 8100, 7300, 1000, 500, ":/entry/art/next.png");
+    t << button_row("cmdhelp", 9200, 7300, 900, 500, "Help").tab(28).font(kButton);
+    t << button_row("cmdclose", 10200, 7300, 900, 500, "Close").tab(29).font(kButton);
     return t;
 }

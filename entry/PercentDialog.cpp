@@ -19,19 +19,16 @@ constexpr int kHeight = 3120;
 
 QList<ControlSpec> percent_controls()
 {
-    using K = ControlKind;
     QList<ControlSpec> t;
-    ControlSpec title = control_row(K::Label, "frmpoptitle", -1, 240, 180, 5160, 330);
-    title.font.points = 9.75;
-    title.font.bold = true;
-    title.fore = QColor(0x80, 0, 0); // dark red
-    t << title;
-    t << control_row(K::Label, "lblperc1", -1, 240, 780, 1080, 285, "Percentage:");
-    t << control_row(K::ComboBox, "cmbpopperc", -1, 1380, 720, 1200, 330, {}, {}, 0);
-    t << control_row(K::Label, "lblperc", -1, 2640, 780, 240, 285, "%");
-    t << control_row(K::Label, "lblpopmask", -1, 240, 1320, 5160, 960);
-    t << control_row(K::Button, "cmdperc", -1, 2880, 2460, 1155, 405, "OK", {}, 1);
-    t << control_row(K::Button, "cmdhelp", -1, 4245, 2460, 1155, 405, "Help", {}, 2);
+    t << label_row("frmpoptitle", 240, 180, 5160, 330)
+             .font(arial(9.75, true))
+             .fore(QColor(0x80, 0, 0)); // dark red
+    t << label_row("lblperc1", 240, 780, 1080, 285, "Percentage:");
+    t << combo_row("cmbpopperc", 1380, 720, 1200, 330).tab(0);
+    t << label_row("lblperc", 2640, 780, 240, 285, "%");
+    t << label_row("lblpopmask", 240, 1320, 5160, 960);
+    t << button_row("cmdperc", 2880, 2460, 1155, 405, "OK").tab(1);
+    t << button_row("cmdhelp", 4245, 2460, 1155, 405, "Help").tab(2);
     return t;
 }
 

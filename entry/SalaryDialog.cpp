@@ -25,31 +25,28 @@ constexpr int kHeight = 3360;
 
 QList<ControlSpec> salary_controls()
 {
-    using K = ControlKind;
     QList<ControlSpec> t;
-    ControlSpec heading =
-        control_row(K::Label, "Label1", -1, 120, 120, 4200, 375, "   Salary Information");
-    heading.font.points = 12;
-    heading.font.bold = true;
-    t << heading;
-    t << control_row(K::Frame, "Frame1", -1, 240, 600, 2640, 1920, "Gross Salary");
-    t << control_row(K::Label, "lbldollar", 1, 180, 450, 180, 285, "$", "Frame1");
-    t << control_row(K::TextBox, "txtIncome", -1, 390, 390, 2040, 330, {}, "Frame1", 0);
-    t << control_row(K::CheckBox, "ChkAnnu", 0, 390, 960, 2040, 300, "Annually", "Frame1", 1);
-    t << control_row(K::CheckBox, "ChkAnnu", 1, 390, 1380, 2040, 300, "Per Pay Period", "Frame1",
-                     2);
-    t << control_row(K::Frame, "Framfrq", -1, 3060, 600, 2460, 1920, "Pay Frequency (Select one)");
+    t << label_row("Label1", 120, 120, 4200, 375, "   Salary Information").font(arial(12, true));
+    t << frame_row("Frame1", 240, 600, 2640, 1920, "Gross Salary");
+    t << label_row("lbldollar", 180, 450, 180, 285, "$").element(1).in("Frame1");
+    t << box_row("txtIncome", 390, 390, 2040, 330).in("Frame1").tab(0);
+    t << check_row("ChkAnnu", 390, 960, 2040, 300, "Annually").element(0).in("Frame1").tab(1);
+    t << check_row("ChkAnnu", 390, 1380, 2040, 300, "Per Pay Period")
+             .element(1)
+             .in("Frame1")
+             .tab(2);
+    t << frame_row("Framfrq", 3060, 600, 2460, 1920, "Pay Frequency (Select one)");
     const char *freq[] = {"Weekly", "Biweekly", "Semi-Monthly", "Monthly", "Annually"};
     const int freqTop[] = {390, 810, 1230, 1650, 1650};
-    for (int i = 0; i < 5; ++i) {
-        ControlSpec s = control_row(K::CheckBox, "ChkPeriod", i, 300, freqTop[i], 1980, 300,
-                                    freq[i], "Framfrq", 3 + i);
-        s.visible = i < 3; // Monthly and Annually are ticked only by the load
-        s.enabled = i != 3;
-        t << s;
-    }
-    t << control_row(K::Button, "cmdsalok", -1, 3060, 2760, 1155, 405, "OK", {}, 8);
-    t << control_row(K::Button, "cmdhelp", -1, 4365, 2760, 1155, 405, "Help", {}, 9);
+    for (int i = 0; i < 5; ++i)
+        t << check_row("ChkPeriod", 300, freqTop[i], 1980, 300, freq[i])
+                 .element(i)
+                 .in("Framfrq")
+                 .tab(3 + i)
+                 .visible(i < 3) // Monthly and Annually are ticked only by the load
+                 .enabled(i != 3);
+    t << button_row("cmdsalok", 3060, 2760, 1155, 405, "OK").tab(8);
+    t << button_row("cmdhelp", 4365, 2760, 1155, 405, "Help").tab(9);
     return t;
 }
 

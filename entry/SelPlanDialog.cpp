@@ -16,33 +16,23 @@
 namespace
 {
 
+// Every control of the plan selection is written in the same bold font.
+const FontSpec kBold = arial(9.75, true);
+
 QList<ControlSpec> controls()
 {
-    using K = ControlKind;
-    QList<ControlSpec> t = {
-        control_row(K::Label, QStringLiteral("Label1"), -1, 240, 180, 5445, 495,
-                    QStringLiteral(
-                        "Select Plan(s) in which you currently participate/plan to participate:")),
-        control_row(K::CheckBox, QStringLiteral("chkplan"), 0, 600, 840, 2000, 300,
-                    QStringLiteral("457 "), {}, 0),
-        control_row(K::CheckBox, QStringLiteral("chkplan"), 1, 600, 1260, 2000, 300,
-                    QStringLiteral("401(k) "), {}, 1),
-        control_row(K::CheckBox, QStringLiteral("chkplan"), 2, 600, 1680, 2000, 300,
-                    QStringLiteral("403(b) "), {}, 2),
-        control_row(K::CheckBox, QStringLiteral("chkplan"), 4, 3240, 840, 2200, 300,
-                    QStringLiteral("Roth 457"), {}, 3),
-        control_row(K::CheckBox, QStringLiteral("chkplan"), 3, 3240, 1260, 2200, 300,
-                    QStringLiteral("Roth 401(k) "), {}, 4),
-        control_row(K::Button, QStringLiteral("cmdok"), -1, 1560, 2280, 1215, 435,
-                    QStringLiteral("OK"), {}, 5),
-        control_row(K::Button, QStringLiteral("cmdhelp"), -1, 3120, 2280, 1215, 435,
-                    QStringLiteral("Help"), {}, 6),
-        control_row(K::Label, QStringLiteral("lblnote"), -1, 240, 2880, 5445, 375),
-    };
-    for (ControlSpec &s : t) {
-        s.font.points = 9.75;
-        s.font.bold = true;
-    }
+    QList<ControlSpec> t;
+    t << label_row("Label1", 240, 180, 5445, 495,
+                   "Select Plan(s) in which you currently participate/plan to participate:")
+             .font(kBold);
+    t << check_row("chkplan", 600, 840, 2000, 300, "457 ").element(0).tab(0).font(kBold);
+    t << check_row("chkplan", 600, 1260, 2000, 300, "401(k) ").element(1).tab(1).font(kBold);
+    t << check_row("chkplan", 600, 1680, 2000, 300, "403(b) ").element(2).tab(2).font(kBold);
+    t << check_row("chkplan", 3240, 840, 2200, 300, "Roth 457").element(4).tab(3).font(kBold);
+    t << check_row("chkplan", 3240, 1260, 2200, 300, "Roth 401(k) ").element(3).tab(4).font(kBold);
+    t << button_row("cmdok", 1560, 2280, 1215, 435, "OK").tab(5).font(kBold);
+    t << button_row("cmdhelp", 3120, 2280, 1215, 435, "Help").tab(6).font(kBold);
+    t << label_row("lblnote", 240, 2880, 5445, 375).font(kBold);
     return t;
 }
 

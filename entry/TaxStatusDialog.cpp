@@ -22,29 +22,27 @@ constexpr int kHeight = 4080;
 
 QList<ControlSpec> taxstatus_controls()
 {
-    using K = ControlKind;
     QList<ControlSpec> t;
-    t << control_row(K::Frame, "Frame1", -1, 240, 660, 2520, 1500, "Marital Status");
-    t << control_row(K::CheckBox, "chkmarr", 0, 300, 420, 1920, 300, "Single", "Frame1", 0);
-    t << control_row(K::CheckBox, "chkmarr", 1, 300, 900, 1920, 300, "Married", "Frame1", 1);
-    t << control_row(K::Frame, "Frame2", -1, 2940, 660, 3900, 1860, "Number of Exemptions Claimed");
+    t << frame_row("Frame1", 240, 660, 2520, 1500, "Marital Status");
+    t << check_row("chkmarr", 300, 420, 1920, 300, "Single").element(0).in("Frame1").tab(0);
+    t << check_row("chkmarr", 300, 900, 1920, 300, "Married").element(1).in("Frame1").tab(1);
+    t << frame_row("Frame2", 2940, 660, 3900, 1860, "Number of Exemptions Claimed");
     const char *labels[] = {"Federal ...............", "State ...................",
                             "City ......................"};
     for (int i = 0; i < 3; ++i) {
-        ControlSpec label =
-            control_row(K::Label, "Label2", i, 240, 450 + 450 * i, 2100, 285, labels[i], "Frame2");
-        label.wordWrap = false;
-        t << label;
-        t << control_row(K::ComboBox, "cmbexempt", i, 2400, 390 + 450 * i, 1200, 330, {}, "Frame2",
-                         2 + i);
+        t << label_row("Label2", 240, 450 + 450 * i, 2100, 285, labels[i])
+                 .element(i)
+                 .in("Frame2")
+                 .wordWrap(false);
+        t << combo_row("cmbexempt", 2400, 390 + 450 * i, 1200, 330)
+                 .element(i)
+                 .in("Frame2")
+                 .tab(2 + i);
     }
-    t << control_row(K::Button, "cmdmarok", -1, 4320, 3420, 1155, 405, "OK", {}, 5);
-    ControlSpec heading = control_row(K::Label, "Label1", -1, 240, 180, 3000, 375, "Tax Status*");
-    heading.font.points = 12;
-    heading.font.bold = true;
-    t << heading;
-    t << control_row(K::Label, "lbltaxnote", -1, 240, 2700, 6600, 570);
-    t << control_row(K::Button, "cmdhelp", -1, 5685, 3420, 1155, 405, "Help", {}, 6);
+    t << button_row("cmdmarok", 4320, 3420, 1155, 405, "OK").tab(5);
+    t << label_row("Label1", 240, 180, 3000, 375, "Tax Status*").font(arial(12, true));
+    t << label_row("lbltaxnote", 240, 2700, 6600, 570);
+    t << button_row("cmdhelp", 5685, 3420, 1155, 405, "Help").tab(6);
     return t;
 }
 
