@@ -27,44 +27,28 @@ namespace
 const QColor kPageColour(192, 255, 192);
 const QColor kNoteColour(192, 255, 255);
 
+const FontSpec kOption{QStringLiteral("Times New Roman"), 11.25, true};
+const FontSpec kOptionSmall{QStringLiteral("Times New Roman"), 9.75, true};
+const FontSpec kNote = arial(8.25, true);
+
 QList<ControlSpec> controls()
 {
-    const FontSpec option{QStringLiteral("Times New Roman"), 11.25, true};
-    const FontSpec optionSmall{QStringLiteral("Times New Roman"), 9.75, true};
-    const FontSpec note{QStringLiteral("Arial"), 8.25, true};
     QList<ControlSpec> t;
-    t.append({.name = QStringLiteral("Picture1"),
-              .kind = ControlKind::Picture,
-              .left = 600,
-              .top = 240,
-              .width = 495,
-              .height = 735,
-              .back = kPageColour,
-              .picture = QStringLiteral(":/art/logo.png")});
-    t.append({.name = QStringLiteral("lblveltitle"),
-              .index = 0,
-              .kind = ControlKind::Label,
-              .left = 1200,
-              .top = 480,
-              .width = 2175,
-              .height = 375,
-              .caption = QStringLiteral("City of Velmont"),
-              .font = {QStringLiteral("Arial Black"), 12},
-              .fore = QColor(0, 64, 0),
-              .wordWrap = false});
-    t.append({.name = QStringLiteral("lblveltitle"),
-              .index = 1,
-              .kind = ControlKind::Label,
-              .left = 3480,
-              .top = 540,
-              .width = 3735,
-              .height = 255,
-              .caption = QStringLiteral("VELMONT PLAN"),
-              .font = {QStringLiteral("Arial"), 9.75, true},
-              .fore = Qt::black,
-              .wordWrap = false});
+    t << picture_row("Picture1", 600, 240, 495, 735, ":/art/logo.png").back(kPageColour);
+    t << label_row("lblveltitle", 1200, 480, 2175, 375, "City of Velmont")
+             .element(0)
+             .font(FontSpec{QStringLiteral("Arial Black"), 12})
+             .fore(QColor(0, 64, 0))
+             .wordWrap(false);
+    t << label_row("lblveltitle", 3480, 540, 3735, 255, "VELMONT PLAN")
+             .element(1)
+             .font(arial(9.75, true))
+             .fore(Qt::black)
+             .wordWrap(false);
 
-    struct Row {
+    // Each option: a picture button holding its caption. The prospective participant's is
+    // hidden.
+    struct Option {
         int index;
         int top;
         QString icon;
@@ -72,7 +56,7 @@ QList<ControlSpec> controls()
         QString caption;
         bool small;
     };
-    const Row rows[] = {
+    const Option options[] = {
         {0, 1440, QStringLiteral(":/art/option0.png"), 195, 1335, 255,
          QStringLiteral("Introduction"), false},
         {2, 2520, QStringLiteral(":/art/option2.png"), 240, 2415, 300,
@@ -83,33 +67,21 @@ QList<ControlSpec> controls()
          QStringLiteral("Zorvance (ZOR)"), true},
         {1, 5640, QString(), 195, 2535, 255, QStringLiteral("Prospective Participant"), false},
     };
-    for (const Row &r : rows) {
-        const bool hidden = r.index == 1;
-        t.append({.name = QStringLiteral("picnet"),
-                  .index = r.index,
-                  .kind = ControlKind::Picture,
-                  .left = 600,
-                  .top = r.top,
-                  .width = 3600,
-                  .height = 750,
-                  .back = kPageColour,
-                  .visible = !hidden,
-                  .enabled = !hidden,
-                  .picture = r.icon});
-        t.append({.name = QStringLiteral("lblnet"),
-                  .index = r.index,
-                  .kind = ControlKind::Label,
-                  .left = 960,
-                  .top = r.labelTop,
-                  .width = r.labelWidth,
-                  .height = r.labelHeight,
-                  .caption = r.caption,
-                  .parent = QStringLiteral("picnet_%1").arg(r.index),
-                  .font = r.small ? optionSmall : option,
-                  .fore = MenuPage::loseRGB(),
-                  .back = kPageColour,
-                  .visible = !hidden,
-                  .enabled = !hidden});
+    for (const Option &o : options) {
+        const bool hidden = o.index == 1;
+        t << picture_row("picnet", 600, o.top, 3600, 750, o.icon)
+                 .element(o.index)
+                 .back(kPageColour)
+                 .visible(!hidden)
+                 .enabled(!hidden);
+        t << label_row("lblnet", 960, o.labelTop, o.labelWidth, o.labelHeight, o.caption)
+                 .element(o.index)
+                 .in(QStringLiteral("picnet_%1").arg(o.index))
+                 .font(o.small ? kOptionSmall : kOption)
+                 .fore(MenuPage::loseRGB())
+                 .back(kPageColour)
+                 .visible(!hidden)
+                 .enabled(!hidden);
     }
     const struct {
         int index, left, top, height;
@@ -119,26 +91,15 @@ QList<ControlSpec> controls()
                  {3, 4320, 3600, 615},
                  {4, 4320, 4680, 735}};
     for (const auto &n : notes)
-        t.append({.name = QStringLiteral("lblnete"),
-                  .index = n.index,
-                  .kind = ControlKind::Label,
-                  .left = n.left,
-                  .top = n.top,
-                  .width = 4005,
-                  .height = n.height,
-                  .font = note,
-                  .fore = MenuPage::hitRGB(),
-                  .back = kNoteColour,
-                  .enabled = n.index != 1});
-    t.append({.name = QStringLiteral("cmdexit"),
-              .kind = ControlKind::Button,
-              .left = 8880,
-              .top = 5760,
-              .width = 855,
-              .height = 495,
-              .caption = QStringLiteral("Exit"),
-              .font = {QStringLiteral("Arial"), 9, true},
-              .back = QColor(255, 192, 192)});
+        t << label_row("lblnete", n.left, n.top, 4005, n.height)
+                 .element(n.index)
+                 .font(kNote)
+                 .fore(MenuPage::hitRGB())
+                 .back(kNoteColour)
+                 .enabled(n.index != 1);
+    t << button_row("cmdexit", 8880, 5760, 855, 495, "Exit")
+             .font(arial(9, true))
+             .back(QColor(255, 192, 192));
     return t;
 }
 

@@ -20,29 +20,10 @@ MessageForm::MessageForm(const SharedState &state, QWidget *parent)
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     set_backcolor(this, Qt::white);
     build_controls(this, {
-                             {.name = QStringLiteral("Picture1"),
-                              .kind = ControlKind::Picture,
-                              .left = 120,
-                              .top = 120,
-                              .width = 495,
-                              .height = 495,
-                              .picture = QStringLiteral(":/art/warning.png")},
-                             {.name = QStringLiteral("lblmsg"),
-                              .kind = ControlKind::Label,
-                              .left = 840,
-                              .top = 120,
-                              .width = 4335,
-                              .height = 2175,
-                              .caption = state.errmsg,
-                              .font = {QStringLiteral("Arial"), 9}},
-                             {.name = QStringLiteral("cmdok"),
-                              .kind = ControlKind::Button,
-                              .left = 4200,
-                              .top = 2400,
-                              .width = 1095,
-                              .height = 375,
-                              .caption = QStringLiteral("OK"),
-                              .font = {QStringLiteral("Times New Roman"), 9.75, true}},
+                             picture_row("Picture1", 120, 120, 495, 495, ":/art/warning.png"),
+                             label_row("lblmsg", 840, 120, 4335, 2175, state.errmsg).font(arial(9)),
+                             button_row("cmdok", 4200, 2400, 1095, 375, "OK")
+                                 .font(FontSpec{QStringLiteral("Times New Roman"), 9.75, true}),
                          });
     // A message longer than the label wraps inside it; the form does not grow.
     setFixedSize(px(kWidth), px(kHeight));

@@ -18,42 +18,14 @@ QuestionForm::QuestionForm(SharedState &state, QWidget *parent) : QDialog(parent
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     set_backcolor(this, Qt::white);
-    const FontSpec button{QStringLiteral("Arial"), 8.25, true};
-    build_controls(this, {
-                             {.name = QStringLiteral("Picture1"),
-                              .kind = ControlKind::Picture,
-                              .left = 120,
-                              .top = 120,
-                              .width = 495,
-                              .height = 495,
-                              .picture = QStringLiteral(":/art/warning.png")},
-                             {.name = QStringLiteral("lblmsg"),
-                              .kind = ControlKind::Label,
-                              .left = 840,
-                              .top = 240,
-                              .width = 4095,
-                              .height = 855,
-                              .caption = state.errmsg,
-                              .font = {QStringLiteral("Arial"), 9}},
-                             {.name = QStringLiteral("cmdyesno"),
-                              .index = 0,
-                              .kind = ControlKind::Button,
-                              .left = 1680,
-                              .top = 1080,
-                              .width = 735,
-                              .height = 375,
-                              .caption = QStringLiteral("Yes"),
-                              .font = button},
-                             {.name = QStringLiteral("cmdyesno"),
-                              .index = 1,
-                              .kind = ControlKind::Button,
-                              .left = 2760,
-                              .top = 1080,
-                              .width = 735,
-                              .height = 375,
-                              .caption = QStringLiteral("No"),
-                              .font = button},
-                         });
+    const FontSpec button = arial(8.25, true);
+    build_controls(this,
+                   {
+                       picture_row("Picture1", 120, 120, 495, 495, ":/art/warning.png"),
+                       label_row("lblmsg", 840, 240, 4095, 855, state.errmsg).font(arial(9)),
+                       button_row("cmdyesno", 1680, 1080, 735, 375, "Yes").element(0).font(button),
+                       button_row("cmdyesno", 2760, 1080, 735, 375, "No").element(1).font(button),
+                   });
     resize(px(kWidth), px(kHeight));
     connect(need<QPushButton>(this, QStringLiteral("cmdyesno"), 0), &QPushButton::clicked, this,
             [this] { answer(1); });

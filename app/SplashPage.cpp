@@ -29,65 +29,35 @@ constexpr double kTitleStart = 0, kTitleStop = 1920, kTitleStep = 100;
 constexpr double kSubtitleStart = 5640, kSubtitleStop = 2520, kSubtitleStep = 110;
 constexpr double kPictureStart = 4920, kPictureStop = 600, kPictureStep = 500;
 
+const FontSpec kTitleFont{QStringLiteral("Arial Black"), 20.25, false, true};
+const FontSpec kSubtitleFont{QStringLiteral("Arial Black"), 14.25, false, true};
+
 QList<ControlSpec> controls()
 {
-    const FontSpec title{QStringLiteral("Arial Black"), 20.25, false, true};
-    const FontSpec subtitle{QStringLiteral("Arial Black"), 14.25, false, true};
-    const FontSpec notice{QStringLiteral("Arial"), 8.25};
     QList<ControlSpec> t;
-    t.append({.name = QStringLiteral("lblormell"),
-              .index = 0,
-              .kind = ControlKind::Label,
-              .left = 4920,
-              .top = 3000,
-              .width = 1695,
-              .height = 495,
-              .caption = QStringLiteral("Ormell"),
-              .font = title,
-              .fore = kTitleColour,
-              .back = kPageColour,
-              .wordWrap = false});
-    t.append({.name = QStringLiteral("lblormell"),
-              .index = 1,
-              .kind = ControlKind::Label,
-              .left = 4080,
-              .top = 3840,
-              .width = 3735,
-              .height = 495,
-              .caption = QStringLiteral("Own Money Ledger"),
-              .font = subtitle,
-              .fore = kTitleColour,
-              .back = kPageColour,
-              .wordWrap = false});
-    t.append({.name = QStringLiteral("pictebbo"),
-              .kind = ControlKind::Picture,
-              .left = 600,
-              .top = 1080,
-              .width = 3300,
-              .height = 2895,
-              .back = Qt::white});
-    t.append({.name = QStringLiteral("Picture1"),
-              .index = 0,
-              .kind = ControlKind::Picture,
-              .left = 450,
-              .top = 5940,
-              .width = 255,
-              .height = 315,
-              .back = kPageColour,
-              .picture = QStringLiteral(":/art/notice.png")});
-    t.append({.name = QStringLiteral("Label1"),
-              .kind = ControlKind::Label,
-              .left = 720,
-              .top = 6000,
-              .width = 8880,
-              .height = 615,
-              .caption =
-                  QStringLiteral("Ormell is offered by the Velmont Plan to its participants and to "
-                                 "employees who consider joining. It illustrates; it changes no "
-                                 "account. Version %1")
-                      .arg(QStringLiteral("1.0")),
-              .font = notice,
-              .back = kPageColour});
+    t << label_row("lblormell", 4920, 3000, 1695, 495, "Ormell")
+             .element(0)
+             .font(kTitleFont)
+             .fore(kTitleColour)
+             .back(kPageColour)
+             .wordWrap(false);
+    t << label_row("lblormell", 4080, 3840, 3735, 495, "Own Money Ledger")
+             .element(1)
+             .font(kSubtitleFont)
+             .fore(kTitleColour)
+             .back(kPageColour)
+             .wordWrap(false);
+    t << picture_row("pictebbo", 600, 1080, 3300, 2895).back(Qt::white);
+    t << picture_row("Picture1", 450, 5940, 255, 315, ":/art/notice.png")
+             .element(0)
+             .back(kPageColour);
+    t << label_row("Label1", 720, 6000, 8880, 615,
+                   QStringLiteral("Ormell is offered by the Velmont Plan to its participants and "
+                                  "to employees who consider joining. It illustrates; it changes "
+                                  "no account. Version %1")
+                       .arg(QStringLiteral("1.0")))
+             .font(arial(8.25))
+             .back(kPageColour);
     return t;
 }
 
