@@ -14,30 +14,47 @@ QRect ftable_chart_place()
 QList<ControlSpec> ftable_controls()
 {
     QList<ControlSpec> t;
-    t << title(QStringLiteral("How Will My 457 And/Or 401(k) Velmont Account Look In The Future?"));
-    t << line(QStringLiteral("Line1"), 240, 540, 9360);
+    t << label_row(
+             QStringLiteral("lbltitle"), 240, 120, 9360, 360,
+             QStringLiteral("How Will My 457 And/Or 401(k) Velmont Account Look In The Future?"))
+             .font(kTitleFont)
+             .fore(kDarkRed)
+             .wordWrap(false);
+    t << line_row(QStringLiteral("Line1"), 240, 540, 9360, 0).fore(kRuleGrey);
 
     // Deferral per pay period of each selected plan.
-    t << shape(QStringLiteral("Shape4"), 120, 660, 3000, 1860);
-    t << label(QStringLiteral("lblneachpay"), -1, 240, 720, 2760, QStringLiteral("Deferral Amount"),
-               bold());
-    t << label(QStringLiteral("paycycle"), -1, 240, 975, 2760);
+    t << shape_row(QStringLiteral("Shape4"), 120, 660, 3000, 1860).fore(kRuleGrey);
+    t << label_row(QStringLiteral("lblneachpay"), 240, 720, 2760, kLineHeight,
+                   QStringLiteral("Deferral Amount"))
+             .font(kBold)
+             .wordWrap(false)
+             .align(kCaptionAlign);
+    t << label_row(QStringLiteral("paycycle"), 240, 975, 2760, kLineHeight)
+             .wordWrap(false)
+             .align(kCaptionAlign);
     for (int r = 0; r < 4; ++r) {
-        ControlSpec plan =
-            label(QStringLiteral("lblplan"), r, 240, 1290 + r * 300, 1440, {}, bold());
-        plan.back = kPageGrey;
-        plan.fore = QColor(0, 64, 0);
-        t << plan;
-        t << value(QStringLiteral("lblavgamt"), r, 1740, 1290 + r * 300, 1260);
+        t << label_row(QStringLiteral("lblplan"), 240, 1290 + r * 300, 1440, kLineHeight)
+                 .element(r)
+                 .font(kBold)
+                 .fore(QColor(0, 64, 0))
+                 .back(kPageGrey)
+                 .wordWrap(false)
+                 .align(kCaptionAlign);
+        t << label_row(QStringLiteral("lblavgamt"), 1740, 1290 + r * 300, 1260, kLineHeight)
+                 .element(r)
+                 .back(Qt::white)
+                 .wordWrap(false)
+                 .align(kValueAlign);
     }
 
     // The choice of years and rate, and the age at separation.
     t << choices(QStringLiteral("Retirement Age:"),
                  QStringLiteral("Years until separation from City service:"), 3300, 7200);
 
-    // Contributions (left) and existing savings (right), then the total.
-    t << shape(QStringLiteral("Shape1"), 120, 2580, 4740, 1020);
-    t << shape(QStringLiteral("Shape2"), 4920, 2580, 4740, 1020);
+    // Contributions (left) and existing savings (right), each ending in its worth, coloured as
+    // its line of the chart; then the total.
+    t << shape_row(QStringLiteral("Shape1"), 120, 2580, 4740, 1020).fore(kRuleGrey);
+    t << shape_row(QStringLiteral("Shape2"), 4920, 2580, 4740, 1020).fore(kRuleGrey);
     const QStringList contr{QStringLiteral("Contributions over next"),
                             QStringLiteral("Contributions over next"),
                             QStringLiteral("Contributions over next")};
@@ -49,24 +66,29 @@ QList<ControlSpec> ftable_controls()
                                   QStringLiteral("fsave")};
     for (int i = 0; i < 3; ++i) {
         const int top = 2640 + i * 300;
-        t << label(QStringLiteral("lblcontr"), i, 180, top, 3300, contr[i]);
-        ControlSpec c = value(contrValues[i], -1, 3540, top, 1260);
-        if (i == 2) {
-            c.fore = Qt::white;
-            c.back = kBlue;
-            c.font = bold();
-        }
-        t << c;
-        t << label(QStringLiteral("lblexist"), i, 4980, top, 3300, exist[i]);
-        ControlSpec e = value(existValues[i], -1, 8340, top, 1260);
-        if (i == 2) {
-            e.fore = Qt::black;
-            e.back = kCyan;
-            e.font = bold();
-        }
-        t << e;
+        const bool worth = i == 2;
+        t << label_row(QStringLiteral("lblcontr"), 180, top, 3300, kLineHeight, contr[i])
+                 .element(i)
+                 .wordWrap(false)
+                 .align(kCaptionAlign);
+        t << label_row(contrValues[i], 3540, top, 1260, kLineHeight)
+                 .font(worth ? kBold : FontSpec{})
+                 .fore(worth ? QColor(Qt::white) : QColor())
+                 .back(worth ? kBlue : QColor(Qt::white))
+                 .wordWrap(false)
+                 .align(kValueAlign);
+        t << label_row(QStringLiteral("lblexist"), 4980, top, 3300, kLineHeight, exist[i])
+                 .element(i)
+                 .wordWrap(false)
+                 .align(kCaptionAlign);
+        t << label_row(existValues[i], 8340, top, 1260, kLineHeight)
+                 .font(worth ? kBold : FontSpec{})
+                 .fore(worth ? QColor(Qt::black) : QColor())
+                 .back(worth ? kCyan : QColor(Qt::white))
+                 .wordWrap(false)
+                 .align(kValueAlign);
     }
-    t << shape(QStringLiteral("Shape3"), 120, 3660, 9540, 420);
+    t << shape_row(QStringLiteral("Shape3"), 120, 3660, 9540, 420).fore(kRuleGrey);
     t << summary(3720, 180, 4980, 3300, 8340, 1260);
 
     // The chart's captions and legend; the chart itself is the page's.
@@ -77,18 +99,21 @@ QList<ControlSpec> ftable_controls()
                 QStringLiteral("Account value of existing savings"));
 
     // The buttons, in their panel at the right.
-    t << panel(1935);
+    t << picture_row(kPanel, 9840, 720, 1200, 1935).back(kPanelGrey);
     t << navButton(QStringLiteral("Cmdnewprev"), 0, QStringLiteral("picprev"),
                    QStringLiteral("prev"));
     t << navButton(QStringLiteral("cmdnext"), 480, QStringLiteral("picnext"),
                    QStringLiteral("next"), false);
-    t << button(QStringLiteral("Cmdprinter"), 500, QStringLiteral("Print "));
-    t << button(QStringLiteral("cmdhelp"), 940, QStringLiteral("Help"));
-    t << button(QStringLiteral("CmdClose"), 1400, QStringLiteral("Close"));
+    t << button_row(QStringLiteral("Cmdprinter"), 60, 500, 1080, 400, QStringLiteral("Print "))
+             .in(kPanel)
+             .font(kButtonFont);
+    t << button_row(QStringLiteral("cmdhelp"), 60, 940, 1080, 400, QStringLiteral("Help"))
+             .in(kPanel)
+             .font(kButtonFont);
+    t << button_row(QStringLiteral("CmdClose"), 60, 1400, 1080, 400, QStringLiteral("Close"))
+             .in(kPanel)
+             .font(kButtonFont);
 
-    ControlSpec cover =
-        control_row(ControlKind::Picture, QStringLiteral("picover1"), -1, 0, 3360, 30, 30);
-    cover.back = Qt::white;
-    t << cover;
+    t << picture_row(QStringLiteral("picover1"), 0, 3360, 30, 30).back(Qt::white);
     return t;
 }

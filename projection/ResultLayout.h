@@ -6,8 +6,9 @@
 #include <QList>
 #include <QRect>
 
-// The pieces the three result pages' control tables are made of, so that their boxes, value
-// labels, legends and button panels look alike. Places in twips.
+// The look the three result pages' control tables share, so that their boxes, value labels,
+// legends and button panels look alike, and the groups of rows they have in common. Places in
+// twips.
 namespace result_layout
 {
 
@@ -16,18 +17,26 @@ inline const QColor kBlue{0, 0, 255};
 inline const QColor kCyan{0, 255, 255};
 inline const QColor kPink{255, 128, 255};
 inline const QColor kDarkRed{128, 0, 0};
+// The lines and boxes drawn around groups of values.
+inline const QColor kRuleGrey{128, 128, 128};
+// The button panel at the right.
+inline const QColor kPanelGrey{192, 192, 192};
 
-FontSpec bold(double points = 8.25);
-
+inline const FontSpec kBold = arial(8.25, true);
 // The page title across the top, dark red.
-ControlSpec title(const QString &caption);
-ControlSpec line(const QString &name, int left, int top, int width);
-ControlSpec shape(const QString &name, int left, int top, int width, int height);
-// A caption, 255 high.
-ControlSpec label(const QString &name, int index, int left, int top, int width,
-                  const QString &caption = {}, FontSpec font = {});
-// A value: white, right-aligned, 255 high.
-ControlSpec value(const QString &name, int index, int left, int top, int width);
+inline const FontSpec kTitleFont = arial(12, true);
+inline const FontSpec kButtonFont = arial(9, true);
+
+// A caption's line stands level with the value beside it, which is centred in its box.
+inline const Qt::Alignment kCaptionAlign = Qt::AlignLeft | Qt::AlignVCenter;
+// A value: white, right-aligned.
+inline const Qt::Alignment kValueAlign = Qt::AlignRight | Qt::AlignVCenter;
+// Captions and values are one line, 255 high.
+constexpr int kLineHeight = 255;
+
+// The button panel at the right, which holds the page's buttons.
+inline const QString kPanel = QStringLiteral("pictable");
+
 // The age at separation and the year and rate boxes, captions at captionLeft, the age and
 // the boxes at boxLeft, from Top 720 down.
 QList<ControlSpec> choices(const QString &ageCaption, const QString &yearCaption, int captionLeft,
@@ -42,10 +51,7 @@ QList<ControlSpec> axisCaptions(const QRect &chart);
 // label array.
 QList<ControlSpec> legend(const QString &array, int swatchIndex, int textIndex, int left, int top,
                           const QColor &colour, const QString &text);
-// The button panel pictable at the right, and its buttons.
-ControlSpec panel(int height);
-ControlSpec button(const QString &name, int top, const QString &caption);
-// A button without caption with its picture over it.
+// A button of the panel without caption, with its picture over it.
 QList<ControlSpec> navButton(const QString &name, int top, const QString &picture,
                              const QString &art, bool shown = true);
 

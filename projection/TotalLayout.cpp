@@ -12,27 +12,33 @@ QList<ControlSpec> box(int index, int left, const QString &caption, const QStrin
                        int captionIndex0, const QString &value0, const QString &value1,
                        const QColor &back1, const QColor &fore1, const QString &caption0 = {})
 {
-    const QString frame = QStringLiteral("Frame1_%1").arg(index);
+    const QString frame = control_name(QStringLiteral("Frame1"), index);
     QList<ControlSpec> t;
-    ControlSpec f = control_row(ControlKind::Frame, QStringLiteral("Frame1"), index, left, 2280,
-                                3480, 1440, caption);
-    f.font = bold();
-    t << f;
-    ControlSpec c0 = label(array, captionIndex0, 120, 270, 3240, caption0);
-    c0.parent = frame;
-    t << c0;
-    ControlSpec v0 = value(value0, -1, 1860, 540, 1500);
-    v0.parent = frame;
-    t << v0;
-    ControlSpec c1 = label(array, captionIndex0 + 1, 120, 840, 3240);
-    c1.parent = frame;
-    t << c1;
-    ControlSpec v1 = value(value1, -1, 1860, 1110, 1500);
-    v1.parent = frame;
-    v1.back = back1;
-    v1.fore = fore1;
-    v1.font = bold();
-    t << v1;
+    t << frame_row(QStringLiteral("Frame1"), left, 2280, 3480, 1440, caption)
+             .element(index)
+             .font(kBold);
+    t << label_row(array, 120, 270, 3240, kLineHeight, caption0)
+             .element(captionIndex0)
+             .in(frame)
+             .wordWrap(false)
+             .align(kCaptionAlign);
+    t << label_row(value0, 1860, 540, 1500, kLineHeight)
+             .in(frame)
+             .back(Qt::white)
+             .wordWrap(false)
+             .align(kValueAlign);
+    t << label_row(array, 120, 840, 3240, kLineHeight)
+             .element(captionIndex0 + 1)
+             .in(frame)
+             .wordWrap(false)
+             .align(kCaptionAlign);
+    t << label_row(value1, 1860, 1110, 1500, kLineHeight)
+             .in(frame)
+             .font(kBold)
+             .fore(fore1)
+             .back(back1)
+             .wordWrap(false)
+             .align(kValueAlign);
     return t;
 }
 
@@ -46,7 +52,11 @@ QRect total_chart_place()
 QList<ControlSpec> total_controls()
 {
     QList<ControlSpec> t;
-    t << title(QStringLiteral("How Will My Velmont Account Total Look In The Future?"));
+    t << label_row(QStringLiteral("lbltitle"), 240, 120, 9360, 360,
+                   QStringLiteral("How Will My Velmont Account Total Look In The Future?"))
+             .font(kTitleFont)
+             .fore(kDarkRed)
+             .wordWrap(false);
     t << choices(QStringLiteral("Retirement age:"),
                  QStringLiteral("Years until separation from City Service:"), 240, 4200);
 
@@ -69,10 +79,14 @@ QList<ControlSpec> total_controls()
     t << legend(QStringLiteral("lblzorcontr"), 4, 5, 8100, 6060, kPink,
                 QStringLiteral("Account value of ZOR contributions"));
 
-    t << panel(1435);
+    t << picture_row(kPanel, 9840, 720, 1200, 1435).back(kPanelGrey);
     t << navButton(QStringLiteral("Cmdnewprev"), 0, QStringLiteral("picprev"),
                    QStringLiteral("prev"));
-    t << button(QStringLiteral("Cmdnewprn"), 480, QStringLiteral("Print "));
-    t << button(QStringLiteral("Cmdnewclose"), 940, QStringLiteral("Close"));
+    t << button_row(QStringLiteral("Cmdnewprn"), 60, 480, 1080, 400, QStringLiteral("Print "))
+             .in(kPanel)
+             .font(kButtonFont);
+    t << button_row(QStringLiteral("Cmdnewclose"), 60, 940, 1080, 400, QStringLiteral("Close"))
+             .in(kPanel)
+             .font(kButtonFont);
     return t;
 }

@@ -12,32 +12,53 @@ QRect zorfuture_chart_place()
 QList<ControlSpec> zorfuture_controls()
 {
     QList<ControlSpec> t;
-    t << title(QStringLiteral("How Will My Zorvance (ZOR) Contributions Look In The Future?"));
+    t << label_row(QStringLiteral("lbltitle"), 240, 120, 9360, 360,
+                   QStringLiteral("How Will My Zorvance (ZOR) Contributions Look In The Future?"))
+             .font(kTitleFont)
+             .fore(kDarkRed)
+             .wordWrap(false);
     t << choices(QStringLiteral("Retirement Age:"),
                  QStringLiteral("Years until separation from City service:"), 240, 4200);
 
     // The three value rows in their frame.
-    t << shape(QStringLiteral("Shape1"), 120, 2040, 6360, 1020);
+    t << shape_row(QStringLiteral("Shape1"), 120, 2040, 6360, 1020).fore(kRuleGrey);
     for (int i = 0; i < 3; ++i)
-        t << label(QStringLiteral("lblzor"), i, 240, 2100 + i * 300, 4020);
-    t << value(QStringLiteral("zorval"), -1, 4320, 2100, 2040);
-    t << value(QStringLiteral("lblzor"), 3, 4320, 2400, 2040);
-    ControlSpec worth = value(QStringLiteral("zorfvalue"), -1, 4320, 2700, 2040);
-    worth.back = kPink;
-    worth.font = bold();
-    t << worth;
+        t << label_row(QStringLiteral("lblzor"), 240, 2100 + i * 300, 4020, kLineHeight)
+                 .element(i)
+                 .wordWrap(false)
+                 .align(kCaptionAlign);
+    t << label_row(QStringLiteral("zorval"), 4320, 2100, 2040, kLineHeight)
+             .back(Qt::white)
+             .wordWrap(false)
+             .align(kValueAlign);
+    t << label_row(QStringLiteral("lblzor"), 4320, 2400, 2040, kLineHeight)
+             .element(3)
+             .back(Qt::white)
+             .wordWrap(false)
+             .align(kValueAlign);
+    t << label_row(QStringLiteral("zorfvalue"), 4320, 2700, 2040, kLineHeight)
+             .font(kBold)
+             .back(kPink)
+             .wordWrap(false)
+             .align(kValueAlign);
 
     t << axisCaptions(zorfuture_chart_place());
     t << legend(QStringLiteral("lblzorcontr"), 2, 3, 8100, 4080, kPink,
                 QStringLiteral("Account value of ZOR contributions"));
 
-    t << panel(2380);
+    t << picture_row(kPanel, 9840, 720, 1200, 2380).back(kPanelGrey);
     t << navButton(QStringLiteral("Cmdnewprev"), 0, QStringLiteral("picprev"),
                    QStringLiteral("prev"));
     t << navButton(QStringLiteral("Cmdnewnext"), 480, QStringLiteral("picnext"),
                    QStringLiteral("next"));
-    t << button(QStringLiteral("Cmdnewprn"), 940, QStringLiteral("Print"));
-    t << button(QStringLiteral("cmdhelp"), 1400, QStringLiteral("Help"));
-    t << button(QStringLiteral("Cmdnewclose"), 1840, QStringLiteral("Close"));
+    t << button_row(QStringLiteral("Cmdnewprn"), 60, 940, 1080, 400, QStringLiteral("Print"))
+             .in(kPanel)
+             .font(kButtonFont);
+    t << button_row(QStringLiteral("cmdhelp"), 60, 1400, 1080, 400, QStringLiteral("Help"))
+             .in(kPanel)
+             .font(kButtonFont);
+    t << button_row(QStringLiteral("Cmdnewclose"), 60, 1840, 1080, 400, QStringLiteral("Close"))
+             .in(kPanel)
+             .font(kButtonFont);
     return t;
 }
