@@ -3,62 +3,12 @@
 namespace
 {
 
-const QColor kPage(192, 255, 192);
 const QColor kTitle(0, 64, 64);
+const FontSpec kBold = arial(8.25, true);
+// The brackets around a plan's percentage.
+const FontSpec kBracket = arial(9.75, true);
+const FontSpec kButton = arial(9, true);
 const QString kEdit = QStringLiteral(":/projentry/art/entry-edit.png");
-
-ControlSpec label(const QString &name, int index, int l, int t, int w, int h,
-                  const QString &caption, const QString &parent = {},
-                  FontSpec font = arial(8.25, true))
-{
-    ControlSpec s = control_row(ControlKind::Label, name, index, l, t, w, h, caption, parent);
-    s.font = font;
-    return s;
-}
-
-ControlSpec box(const QString &name, int l, int t, int w, const QString &parent, bool readOnly,
-                int tab)
-{
-    ControlSpec s = control_row(ControlKind::TextBox, name, -1, l, t, w, 315, {}, parent, tab);
-    s.readOnly = readOnly;
-    s.alignment = int(Qt::AlignRight | Qt::AlignVCenter);
-    s.font = arial(9.75);
-    s.back = readOnly ? QColor(255, 255, 224) : QColor(Qt::white);
-    return s;
-}
-
-ControlSpec picture(const QString &name, int l, int t, const QString &parent)
-{
-    ControlSpec s = control_row(ControlKind::Picture, name, -1, l, t, 315, 315, {}, parent);
-    s.picture = kEdit;
-    return s;
-}
-
-ControlSpec frame(const QString &name, int l, int t, int w, int h, const QString &caption,
-                  const QString &parent = {}, bool visible = true)
-{
-    ControlSpec s = control_row(ControlKind::Frame, name, -1, l, t, w, h, caption, parent);
-    s.visible = visible;
-    s.font = arial(8.25, true);
-    s.back = kPage;
-    return s;
-}
-
-ControlSpec check(int index, int l, int t, int w, const QString &caption, int tab)
-{
-    ControlSpec s = control_row(ControlKind::CheckBox, QStringLiteral("chkplan"), index, l, t, w,
-                                255, caption, QStringLiteral("framchkplan"), tab);
-    s.font = arial(8.25, true);
-    return s;
-}
-
-ControlSpec button(const QString &name, int l, int t, int w, int h, const QString &caption,
-                   const QString &parent, int tab)
-{
-    ControlSpec s = control_row(ControlKind::Button, name, -1, l, t, w, h, caption, parent, tab);
-    s.font = arial(9, true);
-    return s;
-}
 
 // One percentage plan: its name, the amount per pay period it gives, and the percentage
 // between brackets with the picture that asks for it.
@@ -67,19 +17,34 @@ void percent_plan(QList<ControlSpec> &t, const QString &frameName, int top, int 
                   const QString &pic, int bracketIndex, int dollarIndex, int tab)
 {
     const QString p = frameName;
-    t << frame(frameName, 150, top, 5300, 860, QString(), QStringLiteral("framplan"), false);
-    t << label(QStringLiteral("lblplan1"), labelIndex, 120, 330, 1500, 255, caption, p);
-    t << label(QStringLiteral("lbldollar"), dollarIndex, 1650, 360, 150, 255, QStringLiteral("$"),
-               p);
-    t << box(amt, 1800, 320, 1150, p, true, -1);
-    t << label(QStringLiteral("lblpar"), bracketIndex, 3100, 340, 120, 255, QStringLiteral("["), p,
-               arial(9.75, true));
-    t << box(rate, 3220, 320, 700, p, true, tab);
-    t << label(QStringLiteral("lbldollar"), dollarIndex + 1, 3950, 360, 200, 255,
-               QStringLiteral("%"), p);
-    t << label(QStringLiteral("lblpar"), bracketIndex + 1, 4150, 340, 120, 255, QStringLiteral("]"),
-               p, arial(9.75, true));
-    t << picture(pic, 4350, 320, p);
+    t << frame_row(frameName, 150, top, 5300, 860)
+             .in(QStringLiteral("framplan"))
+             .font(kBold)
+             .back(kEntryGreen)
+             .visible(false);
+    t << label_row(QStringLiteral("lblplan1"), 120, 330, 1500, 255, caption)
+             .element(labelIndex)
+             .in(p)
+             .font(kBold);
+    t << label_row(QStringLiteral("lbldollar"), 1650, 360, 150, 255, QStringLiteral("$"))
+             .element(dollarIndex)
+             .in(p)
+             .font(kBold);
+    t << amount_box_row(amt, 1800, 320, 1150, true).in(p);
+    t << label_row(QStringLiteral("lblpar"), 3100, 340, 120, 255, QStringLiteral("["))
+             .element(bracketIndex)
+             .in(p)
+             .font(kBracket);
+    t << amount_box_row(rate, 3220, 320, 700, true).in(p).tab(tab);
+    t << label_row(QStringLiteral("lbldollar"), 3950, 360, 200, 255, QStringLiteral("%"))
+             .element(dollarIndex + 1)
+             .in(p)
+             .font(kBold);
+    t << label_row(QStringLiteral("lblpar"), 4150, 340, 120, 255, QStringLiteral("]"))
+             .element(bracketIndex + 1)
+             .in(p)
+             .font(kBracket);
+    t << picture_row(pic, 4350, 320, 315, 315, kEdit).in(p);
 }
 
 } // namespace
@@ -87,69 +52,117 @@ void percent_plan(QList<ControlSpec> &t, const QString &frameName, int top, int 
 QList<ControlSpec> frmfuture_controls()
 {
     QList<ControlSpec> t;
-    t << label(QStringLiteral("Label1"), -1, 360, 120, 6000, 360, QStringLiteral("What is your..."),
-               {}, arial(12, true));
-    ControlSpec title =
-        label(QStringLiteral("lbltitle"), -1, 240, 480, 10700, 420,
-              QStringLiteral("Biweekly Paycheck Deduction Information"), {}, arial(14, true));
-    title.alignment = int(Qt::AlignCenter);
-    title.fore = kTitle;
-    t << title;
+    t << label_row(QStringLiteral("Label1"), 360, 120, 6000, 360, QStringLiteral("What is your..."))
+             .font(arial(12, true));
+    t << label_row(QStringLiteral("lbltitle"), 240, 480, 10700, 420,
+                   QStringLiteral("Biweekly Paycheck Deduction Information"))
+             .font(arial(14, true))
+             .fore(kTitle)
+             .align(Qt::AlignCenter);
 
-    t << label(QStringLiteral("lblgross"), -1, 360, 1120, 2700, 255,
-               QStringLiteral("Gross Income: (Regular Pay)"), {}, arial(9.75, true));
-    t << label(QStringLiteral("lbldollar"), 1, 3100, 1120, 130, 255, QStringLiteral("$"));
-    t << box(QStringLiteral("txtgross"), 3240, 1080, 1450, {}, false, 0);
-    t << picture(QStringLiteral("picsal"), 4760, 1080, {});
+    t << label_row(QStringLiteral("lblgross"), 360, 1120, 2700, 255,
+                   QStringLiteral("Gross Income: (Regular Pay)"))
+             .font(arial(9.75, true));
+    t << label_row(QStringLiteral("lbldollar"), 3100, 1120, 130, 255, QStringLiteral("$"))
+             .element(1)
+             .font(kBold);
+    t << amount_box_row(QStringLiteral("txtgross"), 3240, 1080, 1450, false).tab(0);
+    t << picture_row(QStringLiteral("picsal"), 4760, 1080, 315, 315, kEdit);
 
     // Pension and commuter benefit
     const QString fp = QStringLiteral("frampension");
-    t << frame(fp, 360, 1640, 4900, 720, QStringLiteral("Pension Deduction"));
-    t << label(QStringLiteral("lbldollar"), 2, 1500, 340, 150, 255, QStringLiteral("$"), fp);
-    t << box(QStringLiteral("txtpension"), 1650, 300, 1500, fp, false, 1);
-    t << picture(QStringLiteral("picpension"), 3250, 300, fp);
+    t << frame_row(fp, 360, 1640, 4900, 720, QStringLiteral("Pension Deduction"))
+             .font(kBold)
+             .back(kEntryGreen);
+    t << label_row(QStringLiteral("lbldollar"), 1500, 340, 150, 255, QStringLiteral("$"))
+             .element(2)
+             .in(fp)
+             .font(kBold);
+    t << amount_box_row(QStringLiteral("txtpension"), 1650, 300, 1500, false).in(fp).tab(1);
+    t << picture_row(QStringLiteral("picpension"), 3250, 300, 315, 315, kEdit).in(fp);
     const QString fc = QStringLiteral("framCommuter");
-    t << frame(fc, 360, 2480, 4900, 720, QStringLiteral("Pendrel"));
-    t << label(QStringLiteral("lbldollar"), 15, 1500, 340, 150, 255, QStringLiteral("$"), fc);
-    t << box(QStringLiteral("txtCommute"), 1650, 300, 1500, fc, false, 2);
-    t << picture(QStringLiteral("picCommute"), 3250, 300, fc);
+    t << frame_row(fc, 360, 2480, 4900, 720, QStringLiteral("Pendrel"))
+             .font(kBold)
+             .back(kEntryGreen);
+    t << label_row(QStringLiteral("lbldollar"), 1500, 340, 150, 255, QStringLiteral("$"))
+             .element(15)
+             .in(fc)
+             .font(kBold);
+    t << amount_box_row(QStringLiteral("txtCommute"), 1650, 300, 1500, false).in(fc).tab(2);
+    t << picture_row(QStringLiteral("picCommute"), 3250, 300, 315, 315, kEdit).in(fc);
 
     // Date of birth, shown once the plans' maximum needs it.
     const QString fb = QStringLiteral("frambirth");
-    t << frame(fb, 360, 3320, 4900, 720, QStringLiteral("Date of Birth"), {}, false);
-    t << box(QStringLiteral("txtbirth"), 1650, 300, 1500, fb, true, 3);
-    t << picture(QStringLiteral("picbirth"), 3250, 300, fb);
+    t << frame_row(fb, 360, 3320, 4900, 720, QStringLiteral("Date of Birth"))
+             .font(kBold)
+             .back(kEntryGreen)
+             .visible(false);
+    t << amount_box_row(QStringLiteral("txtbirth"), 1650, 300, 1500, true).in(fb).tab(3);
+    t << picture_row(QStringLiteral("picbirth"), 3250, 300, 315, 315, kEdit).in(fb);
 
     // The flexible spending boxes are written by the shared entry procedures; this page never
     // shows them.
     const QString ff = QStringLiteral("framflex");
-    ControlSpec flex = frame(ff, 360, 4160, 4900, 1600,
-                             QStringLiteral("Flexible Spending Deductions (Pre-Tax)"), {}, false);
-    flex.enabled = false;
-    t << flex;
-    t << label(QStringLiteral("lblhealth"), -1, 150, 340, 2800, 255,
-               QStringLiteral("Health Insurance Premium"), ff);
-    t << box(QStringLiteral("txthealth"), 3000, 300, 1300, ff, true, 4);
-    t << picture(QStringLiteral("pichealth"), 4400, 300, ff);
-    t << label(QStringLiteral("lbldovra"), -1, 150, 780, 2800, 255, QStringLiteral("DOVRA"), ff);
-    t << box(QStringLiteral("txtdovra"), 3000, 740, 1300, ff, true, 5);
-    t << picture(QStringLiteral("picdovra"), 4400, 740, ff);
-    t << label(QStringLiteral("lblhcfsa"), -1, 150, 1220, 2800, 255, QStringLiteral("HCFSA"), ff);
-    t << box(QStringLiteral("txthcfsa"), 3000, 1180, 1300, ff, true, 6);
-    t << picture(QStringLiteral("pichcfsa"), 4400, 1180, ff);
+    t << frame_row(ff, 360, 4160, 4900, 1600,
+                   QStringLiteral("Flexible Spending Deductions (Pre-Tax)"))
+             .font(kBold)
+             .back(kEntryGreen)
+             .visible(false)
+             .enabled(false);
+    t << label_row(QStringLiteral("lblhealth"), 150, 340, 2800, 255,
+                   QStringLiteral("Health Insurance Premium"))
+             .in(ff)
+             .font(kBold);
+    t << amount_box_row(QStringLiteral("txthealth"), 3000, 300, 1300, true).in(ff).tab(4);
+    t << picture_row(QStringLiteral("pichealth"), 4400, 300, 315, 315, kEdit).in(ff);
+    t << label_row(QStringLiteral("lbldovra"), 150, 780, 2800, 255, QStringLiteral("DOVRA"))
+             .in(ff)
+             .font(kBold);
+    t << amount_box_row(QStringLiteral("txtdovra"), 3000, 740, 1300, true).in(ff).tab(5);
+    t << picture_row(QStringLiteral("picdovra"), 4400, 740, 315, 315, kEdit).in(ff);
+    t << label_row(QStringLiteral("lblhcfsa"), 150, 1220, 2800, 255, QStringLiteral("HCFSA"))
+             .in(ff)
+             .font(kBold);
+    t << amount_box_row(QStringLiteral("txthcfsa"), 3000, 1180, 1300, true).in(ff).tab(6);
+    t << picture_row(QStringLiteral("pichcfsa"), 4400, 1180, 315, 315, kEdit).in(ff);
 
     // The plans taken part in, mirrored from the plan selection.
     const QString fs = QStringLiteral("framchkplan");
-    t << frame(fs, 5450, 1040, 5600, 900, QStringLiteral("Select Plan"));
-    t << check(0, 150, 280, 1700, QStringLiteral("Pretax 457 "), 7);
-    t << check(1, 1950, 280, 1800, QStringLiteral("Pretax 401(k) "), 9);
-    t << check(2, 3850, 280, 1400, QStringLiteral("403(b) "), 11);
-    t << check(3, 150, 570, 1700, QStringLiteral("Roth 401(k) "), 10);
-    t << check(4, 1950, 570, 1800, QStringLiteral("Roth 457"), 8);
+    t << frame_row(fs, 5450, 1040, 5600, 900, QStringLiteral("Select Plan"))
+             .font(kBold)
+             .back(kEntryGreen);
+    t << check_row(QStringLiteral("chkplan"), 150, 280, 1700, 255, QStringLiteral("Pretax 457 "))
+             .element(0)
+             .in(fs)
+             .tab(7)
+             .font(kBold);
+    t << check_row(QStringLiteral("chkplan"), 1950, 280, 1800, 255,
+                   QStringLiteral("Pretax 401(k) "))
+             .element(1)
+             .in(fs)
+             .tab(9)
+             .font(kBold);
+    t << check_row(QStringLiteral("chkplan"), 3850, 280, 1400, 255, QStringLiteral("403(b) "))
+             .element(2)
+             .in(fs)
+             .tab(11)
+             .font(kBold);
+    t << check_row(QStringLiteral("chkplan"), 150, 570, 1700, 255, QStringLiteral("Roth 401(k) "))
+             .element(3)
+             .in(fs)
+             .tab(10)
+             .font(kBold);
+    t << check_row(QStringLiteral("chkplan"), 1950, 570, 1800, 255, QStringLiteral("Roth 457"))
+             .element(4)
+             .in(fs)
+             .tab(8)
+             .font(kBold);
 
     // The plan area: one column of plan frames, stacked by the plan selection from these Tops.
-    t << frame(QStringLiteral("framplan"), 5450, 2040, 5600, 4100,
-               QStringLiteral("457 and 401(k) "));
+    t << frame_row(QStringLiteral("framplan"), 5450, 2040, 5600, 4100,
+                   QStringLiteral("457 and 401(k) "))
+             .font(kBold)
+             .back(kEntryGreen);
     percent_plan(t, QStringLiteral("fram457"), 240, 3, QStringLiteral("Pretax 457"),
                  QStringLiteral("txtvelamt"), QStringLiteral("txtvelrate"),
                  QStringLiteral("picvel"), 0, 3, 12);
@@ -163,24 +176,38 @@ QList<ControlSpec> frmfuture_controls()
                  QStringLiteral("txtRothamt"), QStringLiteral("txtRothrate"),
                  QStringLiteral("picroth"), 6, 9, 15);
     const QString f403 = QStringLiteral("fram403b");
-    t << frame(f403, 150, 3480, 5300, 460, QString(), QStringLiteral("framplan"), false);
-    t << label(QStringLiteral("lbl403b"), -1, 120, 120, 1500, 255, QStringLiteral("403(b)"), f403);
-    t << label(QStringLiteral("lbldollar"), 11, 1650, 150, 150, 255, QStringLiteral("$"), f403);
-    t << box(QStringLiteral("txt403bamt"), 1800, 110, 1150, f403, true, 16);
-    t << picture(QStringLiteral("pic403b"), 3100, 110, f403);
+    t << frame_row(f403, 150, 3480, 5300, 460)
+             .in(QStringLiteral("framplan"))
+             .font(kBold)
+             .back(kEntryGreen)
+             .visible(false);
+    t << label_row(QStringLiteral("lbl403b"), 120, 120, 1500, 255, QStringLiteral("403(b)"))
+             .in(f403)
+             .font(kBold);
+    t << label_row(QStringLiteral("lbldollar"), 1650, 150, 150, 255, QStringLiteral("$"))
+             .element(11)
+             .in(f403)
+             .font(kBold);
+    t << amount_box_row(QStringLiteral("txt403bamt"), 1800, 110, 1150, true).in(f403).tab(16);
+    t << picture_row(QStringLiteral("pic403b"), 3100, 110, 315, 315, kEdit).in(f403);
 
     // The button panel: Next (a picture on its button), Help, Close.
     const QString panel = QStringLiteral("picnewmnu");
-    ControlSpec menu = control_row(ControlKind::Picture, panel, -1, 5450, 6500, 5600, 900);
-    menu.back = kPage;
-    t << menu;
-    t << button(QStringLiteral("Cmdnewwork"), 1100, 200, 1100, 500, QString(), panel, 17);
-    ControlSpec next = control_row(ControlKind::Picture, QStringLiteral("picnext"), -1, 1100, 200,
-                                   1100, 500, {}, panel);
-    next.picture = QStringLiteral(":/projentry/art/entry-next.png");
-    t << next;
-    t << button(QStringLiteral("cmdhelp"), 2400, 200, 1100, 500, QStringLiteral("Help"), panel, 18);
-    t << button(QStringLiteral("Cmdnewclose"), 3700, 200, 1100, 500, QStringLiteral("Close"), panel,
-                19);
+    t << picture_row(panel, 5450, 6500, 5600, 900).back(kEntryGreen);
+    t << button_row(QStringLiteral("Cmdnewwork"), 1100, 200, 1100, 500, {})
+             .in(panel)
+             .tab(17)
+             .font(kButton);
+    t << picture_row(QStringLiteral("picnext"), 1100, 200, 1100, 500,
+                     QStringLiteral(":/projentry/art/entry-next.png"))
+             .in(panel);
+    t << button_row(QStringLiteral("cmdhelp"), 2400, 200, 1100, 500, QStringLiteral("Help"))
+             .in(panel)
+             .tab(18)
+             .font(kButton);
+    t << button_row(QStringLiteral("Cmdnewclose"), 3700, 200, 1100, 500, QStringLiteral("Close"))
+             .in(panel)
+             .tab(19)
+             .font(kButton);
     return t;
 }

@@ -31,39 +31,24 @@ PortfolioDialog::PortfolioDialog(const SharedState &state, QWidget *parent)
     for (int k = 0; k < portfolios::count; ++k) {
         const QString frame = control_name(QStringLiteral("framPort"), k);
         // The frames lie side by side as designed; the load moves the one shown.
-        t.append({.name = QStringLiteral("framPort"),
-                  .index = k,
-                  .kind = ControlKind::Frame,
-                  .left = kFrameLeft + k * 240,
-                  .top = kFrameTop + k * 120,
-                  .width = kFrameWidth,
-                  .height = kFrameHeight,
-                  .visible = false});
+        t << frame_row(QStringLiteral("framPort"), kFrameLeft + k * 240, kFrameTop + k * 120,
+                       kFrameWidth, kFrameHeight)
+                 .element(k)
+                 .visible(false);
         const QStringList lines = portfolios::lines(k);
         for (int i = 0; i < lines.size(); ++i) {
             const bool heading = i == 0;
             const bool group = lines[i].contains(QStringLiteral("Funds - "));
-            t.append({.name = QStringLiteral("PortA"),
-                      .index = k * 10 + i,
-                      .kind = ControlKind::Label,
-                      .left = group || heading ? 120 : 360,
-                      .top = 240 + i * kLineHeight,
-                      .width = kFrameWidth - 480,
-                      .height = kLineHeight - 15,
-                      .caption = lines[i],
-                      .parent = frame,
-                      .font = {QStringLiteral("Arial"), 8.25, heading || group},
-                      .fore = heading ? QColor(128, 0, 0) : QColor(),
-                      .wordWrap = false});
+            t << label_row(QStringLiteral("PortA"), group || heading ? 120 : 360,
+                           240 + i * kLineHeight, kFrameWidth - 480, kLineHeight - 15, lines[i])
+                     .element(k * 10 + i)
+                     .in(frame)
+                     .font(arial(8.25, heading || group))
+                     .fore(heading ? QColor(128, 0, 0) : QColor())
+                     .wordWrap(false);
         }
     }
-    t.append({.name = QStringLiteral("cmdpok"),
-              .kind = ControlKind::Button,
-              .left = 1560,
-              .top = 3000,
-              .width = 900,
-              .height = 375,
-              .caption = QStringLiteral("OK")});
+    t << button_row(QStringLiteral("cmdpok"), 1560, 3000, 900, 375, QStringLiteral("OK"));
     build_controls(this, t);
     setFixedSize(px(kWidth), px(kHeight));
     connect(need<QPushButton>(this, QStringLiteral("cmdpok")), &QPushButton::clicked, this,

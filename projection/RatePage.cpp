@@ -30,6 +30,8 @@ namespace
 const QColor kPage(224, 224, 224);
 const QColor kHint(255, 255, 192);
 const QColor kRed(128, 0, 0);
+const FontSpec kTitleFont{QStringLiteral("Times New Roman"), 12, true};
+const FontSpec kBold = arial(8.25, true);
 
 // Places of the portfolio pictures (twips).
 const int kPicLeft[] = {690, 5010, 690, 5010};
@@ -39,131 +41,70 @@ constexpr int kPicWidth = 4290, kPicHeight = 1875;
 QList<ControlSpec> controls()
 {
     QList<ControlSpec> t;
-    t.append({.name = QStringLiteral("lblratetitle"),
-              .kind = ControlKind::Label,
-              .left = 690,
-              .top = 180,
-              .width = 7000,
-              .height = 375,
-              .caption = QStringLiteral("Sample Investment Allocation Portfolios"),
-              .font = {QStringLiteral("Times New Roman"), 12, true},
-              .fore = kRed,
-              .wordWrap = false});
+    t << label_row(QStringLiteral("lblratetitle"), 690, 180, 7000, 375,
+                   QStringLiteral("Sample Investment Allocation Portfolios"))
+             .font(kTitleFont)
+             .fore(kRed)
+             .wordWrap(false);
     for (int k = 0; k < portfolios::count; ++k) {
-        t.append({.name = QStringLiteral("picrate"),
-                  .index = k,
-                  .kind = ControlKind::Picture,
-                  .left = kPicLeft[k],
-                  .top = kPicTop[k],
-                  .width = kPicWidth,
-                  .height = kPicHeight,
-                  .picture = portfolios::picture(k)});
-        t.append({.name = QStringLiteral("lblport"),
-                  .index = k,
-                  .kind = ControlKind::Label,
-                  .left = 0,
-                  .top = 0,
-                  .width = 3135,
-                  .height = 255,
-                  .caption = QStringLiteral(" Click the picture for detailed information"),
-                  .parent = control_name(QStringLiteral("picrate"), k),
-                  .back = kHint,
-                  .visible = false,
-                  .wordWrap = false});
+        t << picture_row(QStringLiteral("picrate"), kPicLeft[k], kPicTop[k], kPicWidth, kPicHeight,
+                         portfolios::picture(k))
+                 .element(k);
+        t << label_row(QStringLiteral("lblport"), 0, 0, 3135, 255,
+                       QStringLiteral(" Click the picture for detailed information"))
+                 .element(k)
+                 .in(control_name(QStringLiteral("picrate"), k))
+                 .back(kHint)
+                 .visible(false)
+                 .wordWrap(false);
     }
-    t.append({.name = QStringLiteral("lblnote"),
-              .kind = ControlKind::Label,
-              .left = 6120,
-              .top = 120,
-              .width = 2400,
-              .height = 255,
-              .caption = QStringLiteral(" Click here for more information"),
-              .back = kHint,
-              .visible = false,
-              .wordWrap = false});
-    t.append({.name = QStringLiteral("picnote"),
-              .kind = ControlKind::Picture,
-              .left = 8640,
-              .top = 120,
-              .width = 255,
-              .height = 255,
-              .picture = portfolios::art("note")});
-    t.append({.name = QStringLiteral("Frame1"),
-              .kind = ControlKind::Frame,
-              .left = 690,
-              .top = 4560,
-              .width = 7200,
-              .height = 2220,
-              .caption = QStringLiteral(
-                  "Assumed Annual Rate of Return for the Future* (Select one or more)"),
-              .font = {QStringLiteral("Arial"), 8.25, true}});
+    t << label_row(QStringLiteral("lblnote"), 6120, 120, 2400, 255,
+                   QStringLiteral(" Click here for more information"))
+             .back(kHint)
+             .visible(false)
+             .wordWrap(false);
+    t << picture_row(QStringLiteral("picnote"), 8640, 120, 255, 255, portfolios::art("note"));
+    t << frame_row(
+             QStringLiteral("Frame1"), 690, 4560, 7200, 2220,
+             QStringLiteral("Assumed Annual Rate of Return for the Future* (Select one or more)"))
+             .font(kBold);
     for (int i = 0; i < 5; ++i)
-        t.append({.name = QStringLiteral("chkrate"),
-                  .index = i,
-                  .kind = ControlKind::CheckBox,
-                  .left = 360,
-                  .top = 300 + i * 360,
-                  .width = 6480,
-                  .height = 300,
-                  .parent = QStringLiteral("Frame1"),
-                  .font = {QStringLiteral("Arial"), 8.25, true},
-                  .tabIndex = i});
-    t.append({.name = QStringLiteral("Label1"),
-              .kind = ControlKind::Label,
-              .left = 690,
-              .top = 6960,
-              .width = 135,
-              .height = 255,
-              .caption = QStringLiteral("*")});
-    t.append({.name = QStringLiteral("lblratenote"),
-              .kind = ControlKind::Label,
-              .left = 840,
-              .top = 6960,
-              .width = 7050,
-              .height = 735,
-              .caption = QStringLiteral(
-                  "The Assumed Rates of Returns for the Future are based on historical returns, "
-                  "volatility and correlations, but not exclusively. They are forward-looking, "
-                  "therefore, they will not match historical returns.   ")});
+        t << check_row(QStringLiteral("chkrate"), 360, 300 + i * 360, 6480, 300, {})
+                 .element(i)
+                 .in(QStringLiteral("Frame1"))
+                 .tab(i)
+                 .font(kBold);
+    t << label_row(QStringLiteral("Label1"), 690, 6960, 135, 255, QStringLiteral("*"));
+    t << label_row(
+        QStringLiteral("lblratenote"), 840, 6960, 7050, 735,
+        QStringLiteral(
+            "The Assumed Rates of Returns for the Future are based on historical returns, "
+            "volatility and correlations, but not exclusively. They are forward-looking, "
+            "therefore, they will not match historical returns.   "));
 
-    // The navigation panel at the bottom right.
+    // The navigation panel at the bottom right: Previous and Next carry their arrows.
     const QString panel = control_name(QStringLiteral("picnewmnu"), 0);
-    t.append({.name = QStringLiteral("picnewmnu"),
-              .index = 0,
-              .kind = ControlKind::Picture,
-              .left = 9600,
-              .top = 4560,
-              .width = 1200,
-              .height = 2175,
-              .back = kPage});
-    auto button = [&](const char *name, int top, const QString &caption, int tab) {
-        t.append({.name = QString::fromLatin1(name),
-                  .kind = ControlKind::Button,
-                  .left = 60,
-                  .top = top,
-                  .width = 1080,
-                  .height = 435,
-                  .caption = caption,
-                  .parent = panel,
-                  .font = {QStringLiteral("Arial"), 8.25, true},
-                  .tabIndex = tab});
-    };
-    auto arrow = [&](const char *name, int top, const char *art) {
-        t.append({.name = QString::fromLatin1(name),
-                  .kind = ControlKind::Picture,
-                  .left = 360,
-                  .top = top + 60,
-                  .width = 480,
-                  .height = 315,
-                  .parent = panel,
-                  .picture = portfolios::art(art)});
-    };
-    button("Cmdnewprev", 120, QString(), 5);
-    arrow("picprev", 120, "prev");
-    button("Cmdnewnext", 600, QString(), 6);
-    arrow("picnext", 600, "next");
-    button("cmdhelp", 1080, QStringLiteral("Help"), 7);
-    button("cmdnewclose", 1560, QStringLiteral("Close"), 8);
+    t << picture_row(QStringLiteral("picnewmnu"), 9600, 4560, 1200, 2175).element(0).back(kPage);
+    t << button_row(QStringLiteral("Cmdnewprev"), 60, 120, 1080, 435, {})
+             .in(panel)
+             .tab(5)
+             .font(kBold);
+    t << picture_row(QStringLiteral("picprev"), 360, 180, 480, 315, portfolios::art("prev"))
+             .in(panel);
+    t << button_row(QStringLiteral("Cmdnewnext"), 60, 600, 1080, 435, {})
+             .in(panel)
+             .tab(6)
+             .font(kBold);
+    t << picture_row(QStringLiteral("picnext"), 360, 660, 480, 315, portfolios::art("next"))
+             .in(panel);
+    t << button_row(QStringLiteral("cmdhelp"), 60, 1080, 1080, 435, QStringLiteral("Help"))
+             .in(panel)
+             .tab(7)
+             .font(kBold);
+    t << button_row(QStringLiteral("cmdnewclose"), 60, 1560, 1080, 435, QStringLiteral("Close"))
+             .in(panel)
+             .tab(8)
+             .font(kBold);
     return t;
 }
 
