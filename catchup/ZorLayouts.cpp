@@ -19,111 +19,43 @@ namespace
 {
 
 const QColor kTitle(0, 0, 128);
+const QColor kBorder(0, 0, 128);
 const QColor kNote(255, 255, 192); // light yellow of the hover notes
 const QColor kPanel(212, 208, 200);
 
-constexpr int kRight = int(Qt::AlignRight | Qt::AlignVCenter);
-constexpr int kLeftMid = int(Qt::AlignLeft | Qt::AlignVCenter);
+const FontSpec kBold = arial(8.25, true);
+const FontSpec kPlain = arial(8.25);
+const FontSpec kTitleFont = arial(12, true);
+const FontSpec kBox = arial(9.75);
+const FontSpec kButton = arial(9, true);
+const FontSpec kCell = arial(9);
+const FontSpec kCellBold = arial(9, true);
 
-FontSpec font(double points = 8.25, bool bold = true)
-{
-    FontSpec f;
-    f.points = points;
-    f.bold = bold;
-    return f;
-}
-
-ControlSpec label(const QString &name, int index, int l, int t, int w, int h,
-                  const QString &caption = {}, const QString &parent = {}, FontSpec f = font())
-{
-    ControlSpec s = control_row(ControlKind::Label, name, index, l, t, w, h, caption, parent);
-    s.font = f;
-    s.wordWrap = false;
-    return s;
-}
-
-ControlSpec title(const QString &name, int index, int l, int t, int w, const QString &caption)
-{
-    ControlSpec s = label(name, index, l, t, w, 360, caption, {}, font(12));
-    s.fore = kTitle;
-    return s;
-}
-
-ControlSpec box(const QString &name, int l, int t, int w, int tab, const QString &parent = {},
-                bool readOnly = false)
-{
-    ControlSpec s = control_row(ControlKind::TextBox, name, -1, l, t, w, 315, {}, parent, tab);
-    s.font = font(9.75, false);
-    s.alignment = kRight;
-    s.readOnly = readOnly;
-    s.back = readOnly ? QColor(255, 255, 224) : QColor(Qt::white);
-    return s;
-}
-
-ControlSpec combo(const QString &name, int l, int t, int w, int tab, bool listOnly,
-                  const QString &parent = {})
-{
-    ControlSpec s = control_row(ControlKind::ComboBox, name, -1, l, t, w, 315, {}, parent, tab);
-    s.font = font(9.75, false);
-    s.dropdownList = listOnly;
-    return s;
-}
-
-ControlSpec frame(const QString &name, int index, int l, int t, int w, int h,
-                  const QString &caption)
-{
-    ControlSpec s = control_row(ControlKind::Frame, name, index, l, t, w, h, caption);
-    s.font = font();
-    s.back = catchup_green();
-    return s;
-}
-
-ControlSpec button(const QString &name, int top, const QString &caption, const QString &parent,
-                   int tab)
-{
-    ControlSpec s =
-        control_row(ControlKind::Button, name, -1, 45, top, 1110, 375, caption, parent, tab);
-    s.font = font(9);
-    return s;
-}
-
-ControlSpec picture(const QString &name, int l, int t, int w, int h, const QString &art,
-                    const QString &parent = {})
-{
-    ControlSpec s = control_row(ControlKind::Picture, name, -1, l, t, w, h, {}, parent);
-    s.picture = catchup_picture(art);
-    return s;
-}
-
-ControlSpec panel(const QString &name, int index, int l, int t, int h)
-{
-    ControlSpec s = control_row(ControlKind::Picture, name, index, l, t, 1200, h);
-    s.back = kPanel;
-    return s;
-}
-
-ControlSpec line(const QString &name, int index, int l, int t, int w, int h)
-{
-    return control_row(ControlKind::Line, name, index, l, t, w, h);
-}
-
-ControlSpec shape(const QString &name, int index, int l, int t, int w, int h)
-{
-    ControlSpec s = control_row(ControlKind::Shape, name, index, l, t, w, h);
-    s.fore = QColor(0, 0, 128);
-    return s;
-}
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+constexpr Qt::Alignment kLeftMid = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // The navigation column with Next (a picture lying on a button without caption), Help and
 // Close, as the earlier-years and schedule entry pages have it.
 void next_help_close(QList<ControlSpec> &t, int tab)
 {
     const QString p = control_name(QStringLiteral("picnewmnu"), 0);
-    t << panel(QStringLiteral("picnewmnu"), 0, 9840, 120, 1380);
-    t << button(QStringLiteral("Cmdnewnext"), 60, QString(), p, tab);
-    t << picture(QStringLiteral("picnext"), 360, 90, 480, 315, QStringLiteral("next"), p);
-    t << button(QStringLiteral("cmdhelp"), 500, QStringLiteral("Help"), p, tab + 1);
-    t << button(QStringLiteral("cmdclose"), 940, QStringLiteral("Close"), p, tab + 2);
+    t << picture_row(QStringLiteral("picnewmnu"), 9840, 120, 1200, 1380).element(0).back(kPanel);
+    t << button_row(QStringLiteral("Cmdnewnext"), 45, 60, 1110, 375, {})
+             .in(p)
+             .tab(tab)
+             .font(kButton);
+    t << picture_row(QStringLiteral("picnext"), 360, 90, 480, 315,
+                     catchup_picture(QStringLiteral("next")))
+             .in(p);
+    t << button_row(QStringLiteral("cmdhelp"), 45, 500, 1110, 375, QStringLiteral("Help"))
+             .in(p)
+             .tab(tab + 1)
+             .font(kButton);
+    t << button_row(QStringLiteral("cmdclose"), 45, 940, 1110, 375, QStringLiteral("Close"))
+             .in(p)
+             .tab(tab + 2)
+             .font(kButton);
 }
 
 } // namespace
@@ -131,75 +63,105 @@ void next_help_close(QList<ControlSpec> &t, int tab)
 QList<ControlSpec> frmzorcontr_controls()
 {
     QList<ControlSpec> t;
-    t << title(QStringLiteral("lblzor"), 3, 360, 240, 8400,
-               QStringLiteral("Calculate your total underutilized contributions for ZOR:"));
-    t << line(QStringLiteral("Line1"), -1, 360, 660, 9000, 0);
+    t << label_row(QStringLiteral("lblzor"), 360, 240, 8400, 360,
+                   QStringLiteral("Calculate your total underutilized contributions for ZOR:"))
+             .element(3)
+             .font(kTitleFont)
+             .fore(kTitle)
+             .wordWrap(false);
+    t << line_row(QStringLiteral("Line1"), 360, 660, 9000, 0);
 
     // The first-election question.
     const QString q = pages::frmzor;
-    t << frame(q, -1, 360, 840, 9000, 1140, QString());
-    t << label(QStringLiteral("lblzor"), 7, 240, 300, 4200, 255,
-               QStringLiteral("Are you electing ZOR for the first time?"), q);
-    t << control_row(ControlKind::CheckBox, QStringLiteral("chkzor"), 0, 4560, 280, 900, 255,
-                     QStringLiteral("Yes"), q, 0);
-    t << control_row(ControlKind::CheckBox, QStringLiteral("chkzor"), 1, 5640, 280, 900, 255,
-                     QStringLiteral("No"), q, 1);
-    t[t.size() - 2].font = font();
-    t.last().font = font();
-    ControlSpec yrLabel = label(QStringLiteral("lblzoryr"), -1, 240, 720, 3300, 255,
-                                QStringLiteral("Initial ZOR commencement year:"), q);
-    yrLabel.visible = false;
-    t << yrLabel;
-    ControlSpec zoryr = combo(QStringLiteral("cmbzoryr"), 4560, 680, 1200, 2, false, q);
-    zoryr.visible = false;
-    t << zoryr;
+    t << frame_row(q, 360, 840, 9000, 1140).font(kBold).back(catchup_green());
+    t << label_row(QStringLiteral("lblzor"), 240, 300, 4200, 255,
+                   QStringLiteral("Are you electing ZOR for the first time?"))
+             .element(7)
+             .in(q)
+             .font(kBold)
+             .wordWrap(false);
+    t << check_row(QStringLiteral("chkzor"), 4560, 280, 900, 255, QStringLiteral("Yes"))
+             .element(0)
+             .in(q)
+             .tab(0)
+             .font(kBold);
+    t << check_row(QStringLiteral("chkzor"), 5640, 280, 900, 255, QStringLiteral("No"))
+             .element(1)
+             .in(q)
+             .tab(1)
+             .font(kBold);
+    t << label_row(QStringLiteral("lblzoryr"), 240, 720, 3300, 255,
+                   QStringLiteral("Initial ZOR commencement year:"))
+             .in(q)
+             .font(kBold)
+             .wordWrap(false)
+             .visible(false);
+    t << combo_row(QStringLiteral("cmbzoryr"), 4560, 680, 1200, 315)
+             .in(q)
+             .tab(2)
+             .font(kBox)
+             .visible(false);
 
     // The entry rows.
     const QString f = QStringLiteral("framtotal");
-    t << frame(f, -1, 360, 2160, 9000, 3840, QStringLiteral("Enter Information"));
+    t << frame_row(f, 360, 2160, 9000, 3840, QStringLiteral("Enter Information"))
+             .font(kBold)
+             .back(catchup_green());
     const int rows[] = {0, 1, 2, 4, 5};
     const char *const captions[] = {"1)  Catchup Year", "2)  Salary For Year",
                                     "3)  Maximum Contribution", "4)  Amount Contributed",
                                     "5)  Underutilized Contributions (#3-4)"};
     for (int i = 0; i < 5; ++i) {
         const int top = 420 + i * 540;
-        t << label(QStringLiteral("lblzor"), rows[i], 240, top + 30, 3180, 255,
-                   QString::fromLatin1(captions[i]), f);
-        ControlSpec dots = label(QStringLiteral("lbldot"), i, 3420, top + 30, 1260, 255,
-                                 QStringLiteral("..............................."), f);
-        dots.font = font(8.25, false);
-        t << dots;
+        t << label_row(QStringLiteral("lblzor"), 240, top + 30, 3180, 255,
+                       QString::fromLatin1(captions[i]))
+                 .element(rows[i])
+                 .in(f)
+                 .font(kBold)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lbldot"), 3420, top + 30, 1260, 255,
+                       QStringLiteral("..............................."))
+                 .element(i)
+                 .in(f)
+                 .font(kPlain)
+                 .wordWrap(false);
     }
-    t << combo(QStringLiteral("cmbcatchyr"), 4740, 420, 1500, 3, true, f);
-    t << box(QStringLiteral("txtsalary"), 4740, 960, 1500, 4, f);
-    t << box(QStringLiteral("txtmax"), 4740, 1500, 1500, 5, f, true);
-    t << box(QStringLiteral("txtcontr"), 4740, 2040, 1500, 6, f);
-    t << box(QStringLiteral("txtunder"), 4740, 2580, 1500, 7, f, true);
-    ControlSpec comment =
-        label(QStringLiteral("lblcomment"), -1, 6480, 420, 2400, 2460, {}, f, font(8.25, false));
-    comment.wordWrap = true;
-    comment.fore = kTitle;
-    t << comment;
-    ControlSpec save = control_row(ControlKind::Button, QStringLiteral("Cmdsave"), -1, 4740, 3180,
-                                   1500, 375, QStringLiteral("OK"), f, 8);
-    save.font = font(9);
-    t << save;
-    ControlSpec arrow =
-        picture(QStringLiteral("picarrow"), 4260, 3210, 420, 315, QStringLiteral("arrow"), f);
-    arrow.visible = false;
-    t << arrow;
+    t << combo_row(QStringLiteral("cmbcatchyr"), 4740, 420, 1500, 315)
+             .in(f)
+             .tab(3)
+             .font(kBox)
+             .listOnly();
+    t << amount_box_row(QStringLiteral("txtsalary"), 4740, 960, 1500, false).in(f).tab(4);
+    t << amount_box_row(QStringLiteral("txtmax"), 4740, 1500, 1500, true).in(f).tab(5);
+    t << amount_box_row(QStringLiteral("txtcontr"), 4740, 2040, 1500, false).in(f).tab(6);
+    t << amount_box_row(QStringLiteral("txtunder"), 4740, 2580, 1500, true).in(f).tab(7);
+    t << label_row(QStringLiteral("lblcomment"), 6480, 420, 2400, 2460)
+             .in(f)
+             .font(kPlain)
+             .fore(kTitle);
+    t << button_row(QStringLiteral("Cmdsave"), 4740, 3180, 1500, 375, QStringLiteral("OK"))
+             .in(f)
+             .tab(8)
+             .font(kButton);
+    t << picture_row(QStringLiteral("picarrow"), 4260, 3210, 420, 315,
+                     catchup_picture(QStringLiteral("arrow")))
+             .in(f)
+             .visible(false);
 
     // The total of the saved years.
-    t << label(QStringLiteral("lblzor"), 12, 360, 6300, 4260, 255,
-               QStringLiteral("Total amount of underutilized contributions:"));
-    ControlSpec under = label(QStringLiteral("lblunder"), -1, 4740, 6240, 1500, 315);
-    under.back = Qt::white;
-    under.alignment = kRight;
-    under.font = font(9.75);
-    t << under;
-    ControlSpec limit = label(QStringLiteral("lblzormax"), -1, 6360, 6300, 3000, 255,
-                              QStringLiteral("+"), {}, font(8.25, false));
-    t << limit;
+    t << label_row(QStringLiteral("lblzor"), 360, 6300, 4260, 255,
+                   QStringLiteral("Total amount of underutilized contributions:"))
+             .element(12)
+             .font(kBold)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblunder"), 4740, 6240, 1500, 315)
+             .font(arial(9.75, true))
+             .back(Qt::white)
+             .align(kRight)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblzormax"), 6360, 6300, 3000, 255, QStringLiteral("+"))
+             .font(kPlain)
+             .wordWrap(false);
 
     next_help_close(t, 9);
     return t;
@@ -208,67 +170,105 @@ QList<ControlSpec> frmzorcontr_controls()
 QList<ControlSpec> frmzorsheet_controls()
 {
     QList<ControlSpec> t;
-    t << title(QStringLiteral("lblzor"), 3, 360, 240, 8400,
-               QStringLiteral("Calculate your total ZOR underutilized contributions:"));
-    t << line(QStringLiteral("Line1"), -1, 360, 660, 9000, 0);
-    t << shape(QStringLiteral("Shape1"), -1, 360, 840, 9000, 4560);
+    t << label_row(QStringLiteral("lblzor"), 360, 240, 8400, 360,
+                   QStringLiteral("Calculate your total ZOR underutilized contributions:"))
+             .element(3)
+             .font(kTitleFont)
+             .fore(kTitle)
+             .wordWrap(false);
+    t << line_row(QStringLiteral("Line1"), 360, 660, 9000, 0);
+    t << shape_row(QStringLiteral("Shape1"), 360, 840, 9000, 4560).fore(kBorder);
 
+    // Captions at the left, a dollar sign and the figure at the right.
     constexpr int kCaptionLeft = 600, kCaptionWidth = 5640, kDollarLeft = 6300;
     constexpr int kBoxLeft = 6480, kBoxWidth = 1500;
-    auto caption = [&](const QString &name, int index, int top, const QString &text) {
-        t << label(name, index, kCaptionLeft, top, kCaptionWidth, 255, text);
-    };
-    auto dollar = [&](int index, int top) {
-        t << label(QStringLiteral("Label1"), index, kDollarLeft, top, 180, 255,
-                   QStringLiteral("$"));
-    };
 
-    caption(QStringLiteral("lblzorunder"), -1, 1020,
-            QStringLiteral("Total amount of underutilized contributions:"));
-    dollar(2, 1020);
-    ControlSpec under = label(QStringLiteral("lblunder"), -1, kBoxLeft, 990, kBoxWidth, 315);
-    under.alignment = kRight;
-    under.font = font(9.75);
-    t << under;
+    t << label_row(QStringLiteral("lblzorunder"), kCaptionLeft, 1020, kCaptionWidth, 255,
+                   QStringLiteral("Total amount of underutilized contributions:"))
+             .font(kBold)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("Label1"), kDollarLeft, 1020, 180, 255, QStringLiteral("$"))
+             .element(2)
+             .font(kBold)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblunder"), kBoxLeft, 990, kBoxWidth, 315)
+             .font(arial(9.75, true))
+             .align(kRight)
+             .wordWrap(false);
 
-    caption(QStringLiteral("lblzor"), 13, 1500,
-            QStringLiteral("Amount previously contributed to ZOR during your three year period:"));
-    dollar(1, 1500);
-    t << box(QStringLiteral("txtalready"), kBoxLeft, 1470, kBoxWidth, 0);
+    t << label_row(
+             QStringLiteral("lblzor"), kCaptionLeft, 1500, kCaptionWidth, 255,
+             QStringLiteral("Amount previously contributed to ZOR during your three year period:"))
+             .element(13)
+             .font(kBold)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("Label1"), kDollarLeft, 1500, 180, 255, QStringLiteral("$"))
+             .element(1)
+             .font(kBold)
+             .wordWrap(false);
+    t << amount_box_row(QStringLiteral("txtalready"), kBoxLeft, 1470, kBoxWidth, false).tab(0);
 
-    ControlSpec yr0 = label(QStringLiteral("lblzoryr"), 0, kCaptionLeft, 1980, kCaptionWidth, 255,
-                            QStringLiteral("Initial ZOR commencement year:"));
-    yr0.visible = false;
-    t << yr0;
-    ControlSpec yr1 = label(QStringLiteral("lblzoryr"), 1, kBoxLeft, 1980, kBoxWidth, 255);
-    yr1.alignment = kRight;
-    yr1.visible = false;
-    t << yr1;
+    t << label_row(QStringLiteral("lblzoryr"), kCaptionLeft, 1980, kCaptionWidth, 255,
+                   QStringLiteral("Initial ZOR commencement year:"))
+             .element(0)
+             .font(kBold)
+             .wordWrap(false)
+             .visible(false);
+    t << label_row(QStringLiteral("lblzoryr"), kBoxLeft, 1980, kBoxWidth, 255)
+             .element(1)
+             .font(kBold)
+             .wordWrap(false)
+             .align(kRight)
+             .visible(false);
 
-    caption(QStringLiteral("lblcontr"), -1, 2460,
-            QStringLiteral("Total amount you wish to contribute to ZOR:"));
-    dollar(0, 2460);
-    t << box(QStringLiteral("txtzortotal"), kBoxLeft, 2430, kBoxWidth, 1);
+    t << label_row(QStringLiteral("lblcontr"), kCaptionLeft, 2460, kCaptionWidth, 255,
+                   QStringLiteral("Total amount you wish to contribute to ZOR:"))
+             .font(kBold)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("Label1"), kDollarLeft, 2460, 180, 255, QStringLiteral("$"))
+             .element(0)
+             .font(kBold)
+             .wordWrap(false);
+    t << amount_box_row(QStringLiteral("txtzortotal"), kBoxLeft, 2430, kBoxWidth, false).tab(1);
 
     // The retirement year, its list and the age it gives.
     const QString fr = control_name(QStringLiteral("Frame1"), 0);
-    t << frame(QStringLiteral("Frame1"), 0, kCaptionLeft, 2880, 5640, 660,
-               QStringLiteral("The year you plan to retire"));
-    t << combo(QStringLiteral("cmbretire"), 240, 260, 1200, 2, true, fr);
-    t << label(QStringLiteral("Label5"), -1, 1800, 300, 900, 255, QStringLiteral("At age:"), fr);
-    t << label(QStringLiteral("age"), -1, 2760, 300, 600, 255, QString(), fr);
+    t << frame_row(QStringLiteral("Frame1"), kCaptionLeft, 2880, 5640, 660,
+                   QStringLiteral("The year you plan to retire"))
+             .element(0)
+             .font(kBold)
+             .back(catchup_green());
+    t << combo_row(QStringLiteral("cmbretire"), 240, 260, 1200, 315)
+             .in(fr)
+             .tab(2)
+             .font(kBox)
+             .listOnly();
+    t << label_row(QStringLiteral("Label5"), 1800, 300, 900, 255, QStringLiteral("At age:"))
+             .in(fr)
+             .font(kBold)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("age"), 2760, 300, 600, 255).in(fr).font(kBold).wordWrap(false);
 
-    caption(QStringLiteral("lblzorstart"), -1, 3780,
-            QStringLiteral("ZOR deduction commencement date:   "));
-    t << combo(QStringLiteral("cmbzorstart"), kBoxLeft, 3750, kBoxWidth, 3, false);
-    caption(QStringLiteral("lblpayper"), -1, 4260,
-            QStringLiteral("Total # of pay periods you wish to participate in ZOR:"));
-    t << combo(QStringLiteral("cmbpayperiod"), kBoxLeft, 4230, kBoxWidth, 4, false);
+    t << label_row(QStringLiteral("lblzorstart"), kCaptionLeft, 3780, kCaptionWidth, 255,
+                   QStringLiteral("ZOR deduction commencement date:   "))
+             .font(kBold)
+             .wordWrap(false);
+    t << combo_row(QStringLiteral("cmbzorstart"), kBoxLeft, 3750, kBoxWidth, 315).tab(3).font(kBox);
+    t << label_row(QStringLiteral("lblpayper"), kCaptionLeft, 4260, kCaptionWidth, 255,
+                   QStringLiteral("Total # of pay periods you wish to participate in ZOR:"))
+             .font(kBold)
+             .wordWrap(false);
+    t << combo_row(QStringLiteral("cmbpayperiod"), kBoxLeft, 4230, kBoxWidth, 315)
+             .tab(4)
+             .font(kBox);
 
-    t << shape(QStringLiteral("Shape2"), -1, 480, 4680, 8760, 480);
-    caption(QStringLiteral("lblzor"), 1, 4800,
-            QStringLiteral("Exact dollar amount you wish to contribute to ZOR/payperiod:"));
-    t << box(QStringLiteral("txtzoramt"), kBoxLeft, 4770, kBoxWidth, 5);
+    t << shape_row(QStringLiteral("Shape2"), 480, 4680, 8760, 480).fore(kBorder);
+    t << label_row(QStringLiteral("lblzor"), kCaptionLeft, 4800, kCaptionWidth, 255,
+                   QStringLiteral("Exact dollar amount you wish to contribute to ZOR/payperiod:"))
+             .element(1)
+             .font(kBold)
+             .wordWrap(false);
+    t << amount_box_row(QStringLiteral("txtzoramt"), kBoxLeft, 4770, kBoxWidth, false).tab(5);
 
     next_help_close(t, 6);
 
@@ -279,110 +279,170 @@ QList<ControlSpec> frmzorsheet_controls()
     const int tops[] = {1290, 2730, 4050, 4530};
     const int widths[] = {6150, 3750, 4500, 5025};
     const int heights[] = {660, 480, 660, 1140};
-    for (int i = 0; i < 4; ++i) {
-        ControlSpec n = label(QString::fromLatin1(notes[i]), -1, kCaptionLeft + 240, tops[i],
-                              widths[i], heights[i], zorsheet_note(i + 1), {}, font(8.25, false));
-        n.wordWrap = true;
-        n.back = kNote;
-        n.visible = false;
-        t << n;
-    }
+    for (int i = 0; i < 4; ++i)
+        t << label_row(QString::fromLatin1(notes[i]), kCaptionLeft + 240, tops[i], widths[i],
+                       heights[i], zorsheet_note(i + 1))
+                 .font(kPlain)
+                 .back(kNote)
+                 .visible(false);
     return t;
 }
 
 QList<ControlSpec> frmzorsheet1_controls()
 {
     QList<ControlSpec> t;
-    t << title(QStringLiteral("Label2"), 0, 360, 240, 6000,
-               QStringLiteral("ZOR Contribution Schedule:  "));
-    t << label(QStringLiteral("Label2"), 1, 360, 840, 2100, 255,
-               QStringLiteral("First deduction date:"));
-    t << label(QStringLiteral("lblstart"), -1, 2520, 840, 1500, 255);
+    t << label_row(QStringLiteral("Label2"), 360, 240, 6000, 360,
+                   QStringLiteral("ZOR Contribution Schedule:  "))
+             .element(0)
+             .font(kTitleFont)
+             .fore(kTitle)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("Label2"), 360, 840, 2100, 255,
+                   QStringLiteral("First deduction date:"))
+             .element(1)
+             .font(kBold)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblstart"), 2520, 840, 1500, 255).font(kBold).wordWrap(false);
 
     // The grid: heads, three year rows (each with a line for a cut last deduction), totals.
     constexpr int kYear = 480, kNumber = 1380, kTimes = 2880, kAmount = 4740, kTotal = 6300;
-    t << shape(QStringLiteral("Shape1"), -1, 360, 1440, 7800, 3780);
-    const auto head = [&](int index, int l, int w, const QString &text) {
-        ControlSpec h = label(QStringLiteral("Label2"), index, l, 1560, w, 720, text);
-        h.wordWrap = true;
-        h.alignment = int(Qt::AlignHCenter | Qt::AlignTop);
-        t << h;
-    };
-    head(3, kYear, 780, QStringLiteral("Year"));
-    head(2, kNumber, 1380, QStringLiteral("Number of deductions per year "));
-    head(4, kTimes, 3300, QStringLiteral("Each deduction amount"));
-    head(5, kTotal, 1740, QStringLiteral("Total  deduction amount for the year"));
+    t << shape_row(QStringLiteral("Shape1"), 360, 1440, 7800, 3780).fore(kBorder);
+    constexpr Qt::Alignment kHead = Qt::AlignHCenter | Qt::AlignTop;
+    t << label_row(QStringLiteral("Label2"), kYear, 1560, 780, 720, QStringLiteral("Year"))
+             .element(3)
+             .font(kBold)
+             .align(kHead);
+    t << label_row(QStringLiteral("Label2"), kNumber, 1560, 1380, 720,
+                   QStringLiteral("Number of deductions per year "))
+             .element(2)
+             .font(kBold)
+             .align(kHead);
+    t << label_row(QStringLiteral("Label2"), kTimes, 1560, 3300, 720,
+                   QStringLiteral("Each deduction amount"))
+             .element(4)
+             .font(kBold)
+             .align(kHead);
+    t << label_row(QStringLiteral("Label2"), kTotal, 1560, 1740, 720,
+                   QStringLiteral("Total  deduction amount for the year"))
+             .element(5)
+             .font(kBold)
+             .align(kHead);
     // The rule under the heads ends on the frame's right edge, not a pixel beyond it.
-    t << line(QStringLiteral("Line1"), -1, 360, 2460, 7800 - 15, 0);
-    t << line(QStringLiteral("Line2"), -1, 1320, 1440, 0, 3780);
-    t << line(QStringLiteral("Line3"), -1, 6180, 1440, 0, 3780);
-    t << shape(QStringLiteral("Shape2"), -1, 360, 5220, 7800, 420);
+    t << line_row(QStringLiteral("Line1"), 360, 2460, 7800 - 15, 0);
+    t << line_row(QStringLiteral("Line2"), 1320, 1440, 0, 3780);
+    t << line_row(QStringLiteral("Line3"), 6180, 1440, 0, 3780);
+    t << shape_row(QStringLiteral("Shape2"), 360, 5220, 7800, 420).fore(kBorder);
 
-    const auto cell = [&](const QString &name, int index, int l, int top, int w, int align) {
-        ControlSpec c = label(name, index, l, top, w, 255, QString(), {}, font(9, false));
-        c.alignment = align;
-        t << c;
-    };
-    constexpr int kCentre = int(Qt::AlignHCenter | Qt::AlignVCenter);
     for (int j = 0; j < 3; ++j) {
         const int top = 2760 + 840 * j;
-        cell(QStringLiteral("lblzoryear"), j, kYear, top, 780, kCentre);
-        cell(QStringLiteral("lblnumber"), j, kNumber, top, 1380, kCentre);
-        cell(QStringLiteral("lbltimes"), j, kTimes, top, 1800, kLeftMid);
-        cell(QStringLiteral("lblamount"), j, kAmount, top, 1320, kRight);
-        cell(QStringLiteral("lbltotal"), j, kTotal, top, 1740, kRight);
-        cell(QStringLiteral("lbltimes"), j + 3, kTimes, top + 300, 1800, kLeftMid);
-        cell(QStringLiteral("lblamount"), j + 3, kAmount, top + 300, 1320, kRight);
+        t << label_row(QStringLiteral("lblzoryear"), kYear, top, 780, 255)
+                 .element(j)
+                 .font(kCell)
+                 .align(kCentre)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lblnumber"), kNumber, top, 1380, 255)
+                 .element(j)
+                 .font(kCell)
+                 .align(kCentre)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lbltimes"), kTimes, top, 1800, 255)
+                 .element(j)
+                 .font(kCell)
+                 .align(kLeftMid)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lblamount"), kAmount, top, 1320, 255)
+                 .element(j)
+                 .font(kCell)
+                 .align(kRight)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lbltotal"), kTotal, top, 1740, 255)
+                 .element(j)
+                 .font(kCell)
+                 .align(kRight)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lbltimes"), kTimes, top + 300, 1800, 255)
+                 .element(j + 3)
+                 .font(kCell)
+                 .align(kLeftMid)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lblamount"), kAmount, top + 300, 1320, 255)
+                 .element(j + 3)
+                 .font(kCell)
+                 .align(kRight)
+                 .wordWrap(false);
     }
-    ControlSpec totalCaption =
-        label(QStringLiteral("Label2"), 6, kYear, 5310, 780, 255, QStringLiteral("Total:"));
-    totalCaption.alignment = kLeftMid;
-    t << totalCaption;
-    cell(QStringLiteral("lblnumber"), 3, kNumber, 5310, 1380, kCentre);
-    cell(QStringLiteral("lbltotal"), 3, kTotal, 5310, 1740, kRight);
-    t.last().font = font(9);
-    t[t.size() - 2].font = font(9);
+    t << label_row(QStringLiteral("Label2"), kYear, 5310, 780, 255, QStringLiteral("Total:"))
+             .element(6)
+             .font(kBold)
+             .align(kLeftMid)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblnumber"), kNumber, 5310, 1380, 255)
+             .element(3)
+             .font(kCellBold)
+             .align(kCentre)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lbltotal"), kTotal, 5310, 1740, 255)
+             .element(3)
+             .font(kCellBold)
+             .align(kRight)
+             .wordWrap(false);
 
     // The limits note.
     const char *const notes[] = {"Note:", "", "Year:", "Amount:"};
     const int noteLeft[] = {360, 1080, 1080, 1080};
     const int noteTop[] = {5880, 5880, 6180, 6480};
     const int noteWidth[] = {660, 6600, 1080, 1080};
-    for (int i = 0; i < 4; ++i) {
-        ControlSpec n = label(QStringLiteral("note"), i, noteLeft[i], noteTop[i], noteWidth[i], 255,
-                              QString::fromLatin1(notes[i]));
-        n.visible = false;
-        t << n;
-    }
+    for (int i = 0; i < 4; ++i)
+        t << label_row(QStringLiteral("note"), noteLeft[i], noteTop[i], noteWidth[i], 255,
+                       QString::fromLatin1(notes[i]))
+                 .element(i)
+                 .font(kBold)
+                 .wordWrap(false)
+                 .visible(false);
     for (int i = 0; i < 3; ++i) {
-        ControlSpec y = label(QStringLiteral("Lbl8000y"), i, 2280 + i * 1440, 6180, 1320, 255,
-                              QString(), {}, font(8.25, false));
-        y.alignment = kRight;
-        y.visible = false;
-        t << y;
-        ControlSpec a = label(QStringLiteral("Lbl8000a"), i, 2280 + i * 1440, 6480, 1320, 255,
-                              QString(), {}, font(8.25, false));
-        a.alignment = kRight;
-        a.visible = false;
-        t << a;
+        t << label_row(QStringLiteral("Lbl8000y"), 2280 + i * 1440, 6180, 1320, 255)
+                 .element(i)
+                 .font(kPlain)
+                 .wordWrap(false)
+                 .align(kRight)
+                 .visible(false);
+        t << label_row(QStringLiteral("Lbl8000a"), 2280 + i * 1440, 6480, 1320, 255)
+                 .element(i)
+                 .font(kPlain)
+                 .wordWrap(false)
+                 .align(kRight)
+                 .visible(false);
     }
 
     // The buttons: Previous, Next (on the paycheck route only), Print, Help, Close. Their tops
     // and the panel's height are set when the page loads.
     const QString p = QStringLiteral("picnewmnu");
-    t << panel(p, -1, 8280, 3360, 2100);
-    t << button(QStringLiteral("Cmdperv"), 80, QString(), p, 0);
-    t << picture(QStringLiteral("picprev"), 360, 110, 480, 315, QStringLiteral("prev"), p);
-    ControlSpec next = button(QStringLiteral("cmdnewsheet"), 540, QString(), p, 1);
-    next.visible = false;
-    t << next;
-    ControlSpec nextPic =
-        picture(QStringLiteral("picnext"), 360, 570, 480, 315, QStringLiteral("next"), p);
-    nextPic.visible = false;
-    t << nextPic;
-    t << button(QStringLiteral("Cmdprint"), 540, QStringLiteral("Print"), p, 2);
-    t << button(QStringLiteral("cmdhelp"), 1000, QStringLiteral("Help"), p, 3);
-    t << button(QStringLiteral("cmdclose"), 1420, QStringLiteral("Close"), p, 4);
+    t << picture_row(p, 8280, 3360, 1200, 2100).back(kPanel);
+    t << button_row(QStringLiteral("Cmdperv"), 45, 80, 1110, 375, {}).in(p).tab(0).font(kButton);
+    t << picture_row(QStringLiteral("picprev"), 360, 110, 480, 315,
+                     catchup_picture(QStringLiteral("prev")))
+             .in(p);
+    t << button_row(QStringLiteral("cmdnewsheet"), 45, 540, 1110, 375, {})
+             .in(p)
+             .tab(1)
+             .font(kButton)
+             .visible(false);
+    t << picture_row(QStringLiteral("picnext"), 360, 570, 480, 315,
+                     catchup_picture(QStringLiteral("next")))
+             .in(p)
+             .visible(false);
+    t << button_row(QStringLiteral("Cmdprint"), 45, 540, 1110, 375, QStringLiteral("Print"))
+             .in(p)
+             .tab(2)
+             .font(kButton);
+    t << button_row(QStringLiteral("cmdhelp"), 45, 1000, 1110, 375, QStringLiteral("Help"))
+             .in(p)
+             .tab(3)
+             .font(kButton);
+    t << button_row(QStringLiteral("cmdclose"), 45, 1420, 1110, 375, QStringLiteral("Close"))
+             .in(p)
+             .tab(4)
+             .font(kButton);
     return t;
 }
 
