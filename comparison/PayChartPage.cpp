@@ -26,42 +26,24 @@
 namespace
 {
 
-FontSpec font(double points, bool bold = false)
-{
-    FontSpec f;
-    f.points = points;
-    f.bold = bold;
-    return f;
-}
-
-ControlSpec item(const QString &name, int index, ControlKind kind, int left, int top, int width,
-                 int height, const QString &caption = QString(), FontSpec f = font(8.25))
-{
-    ControlSpec s = control_row(kind, name, index, left, top, width, height, caption);
-    s.font = f;
-    return s;
-}
+const QColor kTitleBlue(0, 0, 128);
+const QColor kNoteRed(128, 0, 0);
+const FontSpec kButton = arial(9, true);
 
 QList<ControlSpec> chart_controls(bool catchUp)
 {
-    const QColor noteRed(128, 0, 0);
     QList<ControlSpec> t;
-    ControlSpec title = item(QStringLiteral("lblbartitle"), -1, ControlKind::Label, 240, 120, 9240,
-                             420, QString(), font(12, true));
-    title.alignment = int(Qt::AlignHCenter | Qt::AlignTop);
-    title.fore = QColor(0, 0, 128);
-    t << title;
-    t << item(QStringLiteral("picpie"), -1, ControlKind::Picture, 9960, 120, 480, 480);
-    t.last().picture = comparison_picture(QStringLiteral("pie"));
+    t << label_row(QStringLiteral("lblbartitle"), 240, 120, 9240, 420)
+             .font(arial(12, true))
+             .align(Qt::AlignHCenter | Qt::AlignTop)
+             .fore(kTitleBlue);
+    t << picture_row(QStringLiteral("picpie"), 9960, 120, 480, 480,
+                     comparison_picture(QStringLiteral("pie")));
 
-    ControlSpec gross = item(QStringLiteral("txtgross"), -1, ControlKind::TextBox, 240, 600, 3000,
-                             315, QString(), font(9, true));
-    gross.readOnly = true;
-    t << gross;
-    ControlSpec yaxis = item(QStringLiteral("txtYaxis"), -1, ControlKind::TextBox, 240, 990, 1400,
-                             285, QStringLiteral("Amount ($)"));
-    yaxis.readOnly = true;
-    t << yaxis;
+    t << box_row(QStringLiteral("txtgross"), 240, 600, 3000, 315).font(arial(9, true)).readOnly();
+    t << box_row(QStringLiteral("txtYaxis"), 240, 990, 1400, 285)
+             .caption(QStringLiteral("Amount ($)"))
+             .readOnly();
 
     // The page's own legend: a coloured square and the series name, top to bottom.
     QStringList names{QStringLiteral("VEL*"), QStringLiteral("FICA&Medicare"),
@@ -73,35 +55,29 @@ QList<ControlSpec> chart_controls(bool catchUp)
         colours.insert(1, QColor(255, 128, 255));
     }
     for (int i = 0; i < names.size(); ++i) {
-        ControlSpec shape = item(QStringLiteral("ShpLegend"), i, ControlKind::Shape, 7620,
-                                 1500 + i * 420, 240, 240);
-        shape.fore = Qt::black;
-        shape.back = colours[i];
-        t << shape;
-        ControlSpec text = item(QStringLiteral("txtLegend"), i, ControlKind::TextBox, 7980,
-                                1470 + i * 420, 1700, 300, names[i]);
-        text.readOnly = true;
-        t << text;
+        t << shape_row(QStringLiteral("ShpLegend"), 7620, 1500 + i * 420, 240, 240)
+                 .element(i)
+                 .fore(Qt::black)
+                 .back(colours[i]);
+        t << box_row(QStringLiteral("txtLegend"), 7980, 1470 + i * 420, 1700, 300)
+                 .element(i)
+                 .caption(names[i])
+                 .readOnly();
     }
 
     // The plans and percentages of each bar group, under its bars.
-    for (int i = 0; i < 2; ++i) {
-        ControlSpec row = item(QStringLiteral("txtlabel"), i, ControlKind::Label, 900 + i * 3300,
-                               5640, 3200, 420);
-        row.wordWrap = true;
-        row.alignment = int(Qt::AlignHCenter | Qt::AlignTop);
-        row.back = Qt::white;
-        t << row;
-    }
-    t << item(QStringLiteral("txtmark"), -1, ControlKind::Label, 240, 6120, 7200, 240);
-    if (catchUp)
-        t << item(QStringLiteral("txtmark1"), -1, ControlKind::Label, 240, 6360, 7200, 240);
+    for (int i = 0; i < 2; ++i)
+        t << label_row(QStringLiteral("txtlabel"), 900 + i * 3300, 5640, 3200, 420)
+                 .element(i)
+                 .align(Qt::AlignHCenter | Qt::AlignTop)
+                 .back(Qt::white);
+    t << label_row(QStringLiteral("txtmark"), 240, 6120, 7200, 240);
+    if (catchUp) t << label_row(QStringLiteral("txtmark1"), 240, 6360, 7200, 240);
 
     // The notice.
-    if (!catchUp) {
-        t << item(QStringLiteral("pictext"), -1, ControlKind::Picture, 240, 6650, 300, 300);
-        t.last().picture = comparison_picture(QStringLiteral("chart"));
-    }
+    if (!catchUp)
+        t << picture_row(QStringLiteral("pictext"), 240, 6650, 300, 300,
+                         comparison_picture(QStringLiteral("chart")));
     const QStringList notice{
         QStringLiteral("The projections made on this sheet are only estimates of tax information "
                        "and should not be assumed to be tax "),
@@ -114,34 +90,33 @@ QList<ControlSpec> chart_controls(bool catchUp)
                        "for illustrative purposes only and"),
         QStringLiteral("will not affect your account."),
     };
-    ControlSpec please = item(QStringLiteral("Label5"), -1, ControlKind::Label, 600, 6660, 2000,
-                              240, QStringLiteral("Please Note:"), font(9, true));
-    please.fore = noteRed;
-    t << please;
+    t << label_row(QStringLiteral("Label5"), 600, 6660, 2000, 240, QStringLiteral("Please Note:"))
+             .font(arial(9, true))
+             .fore(kNoteRed);
     const QList<QPair<QString, int>> lines{
         {QStringLiteral("Label2"), -1}, {QStringLiteral("Label1"), -1},
         {QStringLiteral("Label3"), 0},  {QStringLiteral("Label3"), 1},
         {QStringLiteral("Label4"), 0},  {QStringLiteral("Label4"), 1}};
-    for (int i = 0; i < lines.size(); ++i) {
-        ControlSpec line = item(lines[i].first, lines[i].second, ControlKind::Label, 600,
-                                6900 + i * 210, 9600, 210, notice[i], font(8));
-        line.wordWrap = false;
-        line.fore = noteRed;
-        t << line;
-    }
+    for (int i = 0; i < lines.size(); ++i)
+        t << label_row(lines[i].first, 600, 6900 + i * 210, 9600, 210, notice[i])
+                 .element(lines[i].second)
+                 .font(arial(8))
+                 .wordWrap(false)
+                 .fore(kNoteRed);
 
     // Buttons at the right.
-    auto button = [&](const QString &name, int top, const QString &caption) {
-        ControlSpec b =
-            item(name, -1, ControlKind::Button, 9840, top, 1160, 375, caption, font(9, true));
-        t << b;
-    };
-    button(QStringLiteral("Cmdprev"), 1500, QStringLiteral("Previous"));
-    t << item(QStringLiteral("picnext"), -1, ControlKind::Picture, 10180, 1960, 480, 345);
-    t.last().picture = comparison_picture(QStringLiteral("next"));
-    button(QStringLiteral("cmdprint"), 2460, QStringLiteral("Print"));
-    if (!catchUp) button(QStringLiteral("cmdhelp"), 2940, QStringLiteral("Help"));
-    button(QStringLiteral("cmdclose"), catchUp ? 2940 : 3420, QStringLiteral("Close"));
+    t << button_row(QStringLiteral("Cmdprev"), 9840, 1500, 1160, 375, QStringLiteral("Previous"))
+             .font(kButton);
+    t << picture_row(QStringLiteral("picnext"), 10180, 1960, 480, 345,
+                     comparison_picture(QStringLiteral("next")));
+    t << button_row(QStringLiteral("cmdprint"), 9840, 2460, 1160, 375, QStringLiteral("Print"))
+             .font(kButton);
+    if (!catchUp)
+        t << button_row(QStringLiteral("cmdhelp"), 9840, 2940, 1160, 375, QStringLiteral("Help"))
+                 .font(kButton);
+    t << button_row(QStringLiteral("cmdclose"), 9840, catchUp ? 2940 : 3420, 1160, 375,
+                    QStringLiteral("Close"))
+             .font(kButton);
     return t;
 }
 

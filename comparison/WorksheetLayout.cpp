@@ -23,24 +23,15 @@ const QColor kNoteText(128, 0, 0);     // dark red
 const QColor kPanel(212, 208, 200);
 const QColor kStar(192, 0, 0);
 
-constexpr int kRight = int(Qt::AlignRight | Qt::AlignTop);
-constexpr int kCentre = int(Qt::AlignHCenter | Qt::AlignTop);
+const FontSpec kTitleFont = arial(12, true);
+const FontSpec kHead = arial(8.25, true);
+const FontSpec kValue = arial(9);
+const FontSpec kNoteFont = arial(8);
+const FontSpec kHoverFont{QStringLiteral("Courier New"), 8};
+const FontSpec kButton = arial(9, true);
 
-FontSpec font(double points, bool bold = false)
-{
-    FontSpec f;
-    f.points = points;
-    f.bold = bold;
-    return f;
-}
-
-FontSpec mono(double points)
-{
-    FontSpec f;
-    f.family = QStringLiteral("Courier New");
-    f.points = points;
-    return f;
-}
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignTop;
 
 // Columns of both sections (plain page; the catch-up page moves them left by `dx`).
 constexpr int kTitleLeft = 240, kTitleWidth = 2820;
@@ -53,34 +44,20 @@ constexpr int kDiffWordLeft = 7740, kDiffWordWidth = 900;
 constexpr int kDiffAmountLeft = 8640, kDiffAmountWidth = 1120;
 constexpr int kRowHeight = 240, kRowStep = 255, kLineStep = 240;
 
+// The rows of the two sections, written in the plain page's places; the catch-up page moves
+// every one of them by (dx, dy).
 class Table
 {
   public:
     Table(int dx, int dy) : m_dx(dx), m_dy(dy) {}
 
-    ControlSpec &label(const QString &name, int index, int left, int top, int width,
-                       const QString &caption = QString(), FontSpec f = font(9), int align = 0)
+    Table &operator<<(const Row &row)
     {
-        ControlSpec s;
-        s.name = name;
-        s.index = index;
-        s.kind = ControlKind::Label;
-        s.left = left + m_dx;
-        s.top = top + m_dy;
-        s.width = width;
-        s.height = kRowHeight;
-        s.caption = caption;
-        s.font = f;
-        s.alignment = align;
-        s.wordWrap = false;
+        ControlSpec s = row;
+        s.left += m_dx;
+        s.top += m_dy;
         m_controls << s;
-        return m_controls.last();
-    }
-
-    ControlSpec &add(ControlSpec s)
-    {
-        m_controls << s;
-        return m_controls.last();
+        return *this;
     }
 
     QList<ControlSpec> controls() const { return m_controls; }
@@ -90,36 +67,6 @@ class Table
     QList<ControlSpec> m_controls;
 };
 
-ControlSpec button(const QString &name, int top, const QString &caption, const QString &parent)
-{
-    ControlSpec s;
-    s.name = name;
-    s.kind = ControlKind::Button;
-    s.left = 45;
-    s.top = top;
-    s.width = 1070;
-    s.height = 375;
-    s.caption = caption;
-    s.parent = parent;
-    s.font = font(9, true);
-    return s;
-}
-
-ControlSpec picture(const QString &name, int left, int top, int width, int height,
-                    const QString &art, const QString &parent = QString())
-{
-    ControlSpec s;
-    s.name = name;
-    s.kind = ControlKind::Picture;
-    s.left = left;
-    s.top = top;
-    s.width = width;
-    s.height = height;
-    s.picture = comparison_picture(art);
-    s.parent = parent;
-    return s;
-}
-
 } // namespace
 
 QList<ControlSpec> worksheet_controls(bool catchUp)
@@ -128,140 +75,288 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
     const int dx = catchUp ? -120 : 0;
     const int dy = catchUp ? -60 : 0;
     Table t(dx, dy);
-    const FontSpec head = font(8.25, true);
 
     // --- Upper section ---
-    ControlSpec &title =
-        t.label(QStringLiteral("lblnewtitle"), -1, kTitleLeft, 120, 7240,
-                QStringLiteral("Paycheck Comparison Worksheet"), font(12, true), kCentre);
-    title.height = 360;
-    title.fore = kTitleBlue;
-    t.label(QStringLiteral("lbldesired"), -1, kProjLeft, 540, kAmountWidth + kRateWidth + 60,
-            catchUp ? QStringLiteral("Projected Paycheck") : QStringLiteral("Projected"), head,
-            kCentre)
-        .fore = kTitleBlue;
-    t.label(QStringLiteral("lblcurrent"), -1, kCurLeft, 540, kAmountWidth + kRateWidth + 60,
-            catchUp ? QStringLiteral("Current Paycheck ") : QStringLiteral("Current"), head,
-            kCentre)
-        .fore = kTitleBlue;
+    t << label_row(QStringLiteral("lblnewtitle"), kTitleLeft, 120, 7240, 360,
+                   QStringLiteral("Paycheck Comparison Worksheet"))
+             .font(kTitleFont)
+             .align(kCentre)
+             .fore(kTitleBlue)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lbldesired"), kProjLeft, 540, kAmountWidth + kRateWidth + 60,
+                   kRowHeight,
+                   catchUp ? QStringLiteral("Projected Paycheck") : QStringLiteral("Projected"))
+             .font(kHead)
+             .align(kCentre)
+             .fore(kTitleBlue)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblcurrent"), kCurLeft, 540, kAmountWidth + kRateWidth + 60,
+                   kRowHeight,
+                   catchUp ? QStringLiteral("Current Paycheck ") : QStringLiteral("Current"))
+             .font(kHead)
+             .align(kCentre)
+             .fore(kTitleBlue)
+             .wordWrap(false);
 
     int top = 840;
-    auto valueRow = [&](const QString &value) {
-        t.label(value, 1, kProjLeft, top, kAmountWidth, {}, font(9), kRight);
-        t.label(value, 0, kCurLeft, top, kAmountWidth, {}, font(9), kRight);
-    };
-    auto titled = [&](int index, const QString &caption) {
-        t.label(QStringLiteral("lblnewsheet"), index, kTitleLeft, top, kTitleWidth, caption, head);
+    // A row's two figures: the projected paycheck's (element 1) and the current one's (0).
+    auto values = [&](const QString &value) {
+        t << label_row(value, kProjLeft, top, kAmountWidth, kRowHeight)
+                 .element(1)
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
+        t << label_row(value, kCurLeft, top, kAmountWidth, kRowHeight)
+                 .element(0)
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
     };
 
-    titled(0, QStringLiteral("Gross Income:"));
-    valueRow(QStringLiteral("lblnewitem"));
+    t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
+                   QStringLiteral("Gross Income:"))
+             .element(0)
+             .font(kHead)
+             .wordWrap(false);
+    values(QStringLiteral("lblnewitem"));
     top += kRowStep;
-    titled(1, QStringLiteral("Pension:"));
-    valueRow(QStringLiteral("lblpension"));
+    t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
+                   QStringLiteral("Pension:"))
+             .element(1)
+             .font(kHead)
+             .wordWrap(false);
+    values(QStringLiteral("lblpension"));
     top += kRowStep;
-    titled(3, QStringLiteral("Commute Benefit:"));
-    valueRow(QStringLiteral("lblcommute"));
+    t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
+                   QStringLiteral("Commute Benefit:"))
+             .element(3)
+             .font(kHead)
+             .wordWrap(false);
+    values(QStringLiteral("lblcommute"));
     top += kRowStep;
-    titled(2, QStringLiteral("Flexible Spending Deductions:"));
-    valueRow(QStringLiteral("lblflex"));
+    t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
+                   QStringLiteral("Flexible Spending Deductions:"))
+             .element(2)
+             .font(kHead)
+             .wordWrap(false);
+    values(QStringLiteral("lblflex"));
     const int flexTop = top;
     top += kRowStep;
 
     // Pre-tax rows A, B, C.
-    t.label(QStringLiteral("lblveldeferral"), 0, kTitleLeft, top, kPlanTitleLeft - kTitleLeft,
-            QStringLiteral("VEL Deferral:"), head);
+    t << label_row(QStringLiteral("lblveldeferral"), kTitleLeft, top, kPlanTitleLeft - kTitleLeft,
+                   kRowHeight, QStringLiteral("VEL Deferral:"))
+             .element(0)
+             .font(kHead)
+             .wordWrap(false);
     const int planTitle[3] = {0, 1, 6}, planAmount[3] = {0, 1, 4};
     for (int r = 0; r < 3; ++r) {
-        t.label(QStringLiteral("lblplan"), planTitle[r], kPlanTitleLeft, top, kPlanTitleWidth, {},
-                head);
-        t.label(QStringLiteral("lblveld"), planAmount[r], kProjLeft, top, kAmountWidth, {}, font(9),
-                kRight);
+        t << label_row(QStringLiteral("lblplan"), kPlanTitleLeft, top, kPlanTitleWidth, kRowHeight)
+                 .element(planTitle[r])
+                 .font(kHead)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lblveld"), kProjLeft, top, kAmountWidth, kRowHeight)
+                 .element(planAmount[r])
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
         if (r < 2)
-            t.label(QStringLiteral("lblveldrate"), planAmount[r], kProjRateLeft, top, kRateWidth);
-        t.label(QStringLiteral("lblvelc"), planAmount[r], kCurLeft, top, kAmountWidth, {}, font(9),
-                kRight);
+            t << label_row(QStringLiteral("lblveldrate"), kProjRateLeft, top, kRateWidth,
+                           kRowHeight)
+                     .element(planAmount[r])
+                     .font(kValue)
+                     .wordWrap(false);
+        t << label_row(QStringLiteral("lblvelc"), kCurLeft, top, kAmountWidth, kRowHeight)
+                 .element(planAmount[r])
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
         if (r < 2)
-            t.label(QStringLiteral("lblvelcrate"), planAmount[r], kCurRateLeft, top, kRateWidth);
+            t << label_row(QStringLiteral("lblvelcrate"), kCurRateLeft, top, kRateWidth, kRowHeight)
+                     .element(planAmount[r])
+                     .font(kValue)
+                     .wordWrap(false);
         top += kRowStep;
     }
     if (catchUp) {
-        t.label(QStringLiteral("lblzor"), -1, kPlanTitleLeft, top, kPlanTitleWidth + 60, {}, head);
-        t.label(QStringLiteral("lblzord"), 0, kProjLeft, top, kAmountWidth, {}, font(9), kRight);
-        t.label(QStringLiteral("lblzorc"), 0, kCurLeft, top, kAmountWidth, {}, font(9), kRight);
+        t << label_row(QStringLiteral("lblzor"), kPlanTitleLeft, top, kPlanTitleWidth + 60,
+                       kRowHeight)
+                 .font(kHead)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lblzord"), kProjLeft, top, kAmountWidth, kRowHeight)
+                 .element(0)
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lblzorc"), kCurLeft, top, kAmountWidth, kRowHeight)
+                 .element(0)
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
         top += kRowStep;
     }
 
-    titled(4, QStringLiteral("Adjust Gross Income:"));
-    t.label(QStringLiteral("lblnewgross"), -1, kProjLeft, top, kAmountWidth, {}, font(9), kRight);
-    t.label(QStringLiteral("lbladjgross"), -1, kCurLeft, top, kAmountWidth, {}, font(9), kRight);
+    t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
+                   QStringLiteral("Adjust Gross Income:"))
+             .element(4)
+             .font(kHead)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblnewgross"), kProjLeft, top, kAmountWidth, kRowHeight)
+             .font(kValue)
+             .align(kRight)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lbladjgross"), kCurLeft, top, kAmountWidth, kRowHeight)
+             .font(kValue)
+             .align(kRight)
+             .wordWrap(false);
     top += kRowStep;
-    titled(5, QStringLiteral("Estimated Income Tax:"));
-    valueRow(QStringLiteral("lbltax"));
+    t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
+                   QStringLiteral("Estimated Income Tax:"))
+             .element(5)
+             .font(kHead)
+             .wordWrap(false);
+    values(QStringLiteral("lbltax"));
     const int taxTop = top;
     top += kRowStep;
-    titled(6, QStringLiteral("FICA and  Medicare Deductions:"));
-    t.label(QStringLiteral("lblficamed"), 1, kProjLeft, top, kAmountWidth, {}, font(9), kRight);
-    t.label(QStringLiteral("lblficamed"), 4, kProjRateLeft, top, 200, {}, head).fore = kStar;
-    t.label(QStringLiteral("lblficamed"), 0, kCurLeft, top, kAmountWidth, {}, font(9), kRight);
-    t.label(QStringLiteral("lblficamed"), 2, kCurRateLeft, top, 200, {}, head).fore = kStar;
+    t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
+                   QStringLiteral("FICA and  Medicare Deductions:"))
+             .element(6)
+             .font(kHead)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblficamed"), kProjLeft, top, kAmountWidth, kRowHeight)
+             .element(1)
+             .font(kValue)
+             .align(kRight)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblficamed"), kProjRateLeft, top, 200, kRowHeight)
+             .element(4)
+             .font(kHead)
+             .fore(kStar)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblficamed"), kCurLeft, top, kAmountWidth, kRowHeight)
+             .element(0)
+             .font(kValue)
+             .align(kRight)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblficamed"), kCurRateLeft, top, 200, kRowHeight)
+             .element(2)
+             .font(kHead)
+             .fore(kStar)
+             .wordWrap(false);
     const int ficaTop = top;
     top += kRowStep;
-    titled(7, QStringLiteral("Other Deductions:"));
-    valueRow(QStringLiteral("lblpost"));
+    t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
+                   QStringLiteral("Other Deductions:"))
+             .element(7)
+             .font(kHead)
+             .wordWrap(false);
+    values(QStringLiteral("lblpost"));
     top += kRowStep;
 
     // Roth rows.
-    t.label(QStringLiteral("lblveldeferral"), 1, kTitleLeft, top, kPlanTitleLeft - kTitleLeft,
-            QStringLiteral("VEL Deferral:"), head);
-    t.label(QStringLiteral("lblroth457"), -1, kPlanTitleLeft, top, kPlanTitleWidth,
-            QStringLiteral("Roth 457"), head);
-    t.label(QStringLiteral("lblroth457d"), 0, kProjLeft, top, kAmountWidth, {}, font(9), kRight);
-    t.label(QStringLiteral("lblroth457drate"), 0, kProjRateLeft, top, kRateWidth);
-    t.label(QStringLiteral("lblroth457c"), 0, kCurLeft, top, kAmountWidth, {}, font(9), kRight);
-    t.label(QStringLiteral("lblroth457crate"), 0, kCurRateLeft, top, kRateWidth);
+    t << label_row(QStringLiteral("lblveldeferral"), kTitleLeft, top, kPlanTitleLeft - kTitleLeft,
+                   kRowHeight, QStringLiteral("VEL Deferral:"))
+             .element(1)
+             .font(kHead)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblroth457"), kPlanTitleLeft, top, kPlanTitleWidth, kRowHeight,
+                   QStringLiteral("Roth 457"))
+             .font(kHead)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblroth457d"), kProjLeft, top, kAmountWidth, kRowHeight)
+             .element(0)
+             .font(kValue)
+             .align(kRight)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblroth457drate"), kProjRateLeft, top, kRateWidth, kRowHeight)
+             .element(0)
+             .font(kValue)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblroth457c"), kCurLeft, top, kAmountWidth, kRowHeight)
+             .element(0)
+             .font(kValue)
+             .align(kRight)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblroth457crate"), kCurRateLeft, top, kRateWidth, kRowHeight)
+             .element(0)
+             .font(kValue)
+             .wordWrap(false);
     top += kRowStep;
-    t.label(QStringLiteral("lblroth"), -1, kPlanTitleLeft, top, kPlanTitleWidth,
-            catchUp ? QStringLiteral("Roth 401(k)") : QStringLiteral("Roth 401k"), head);
-    t.label(QStringLiteral("lblrothd"), 0, kProjLeft, top, kAmountWidth, {}, font(9), kRight);
-    t.label(QStringLiteral("lblrothdrate"), 0, kProjRateLeft, top, kRateWidth);
-    t.label(QStringLiteral("lblrothc"), 0, kCurLeft, top, kAmountWidth, {}, font(9), kRight);
-    t.label(QStringLiteral("lblrothcrate"), 0, kCurRateLeft, top, kRateWidth);
+    t << label_row(QStringLiteral("lblroth"), kPlanTitleLeft, top, kPlanTitleWidth, kRowHeight,
+                   catchUp ? QStringLiteral("Roth 401(k)") : QStringLiteral("Roth 401k"))
+             .font(kHead)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblrothd"), kProjLeft, top, kAmountWidth, kRowHeight)
+             .element(0)
+             .font(kValue)
+             .align(kRight)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblrothdrate"), kProjRateLeft, top, kRateWidth, kRowHeight)
+             .element(0)
+             .font(kValue)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblrothc"), kCurLeft, top, kAmountWidth, kRowHeight)
+             .element(0)
+             .font(kValue)
+             .align(kRight)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblrothcrate"), kCurRateLeft, top, kRateWidth, kRowHeight)
+             .element(0)
+             .font(kValue)
+             .wordWrap(false);
     top += kRowStep;
 
     // The net pay row, under a rule.
-    ControlSpec rule;
-    rule.name = QStringLiteral("linnet");
-    rule.kind = ControlKind::Line;
-    rule.left = kProjLeft + dx;
-    rule.top = top + dy - 8;
-    rule.width = kCurRateLeft + kRateWidth - kProjLeft;
-    rule.height = 0;
-    t.add(rule);
-    titled(8, QStringLiteral("Net Pay:"));
-    t.label(QStringLiteral("lblnet"), 1, kProjLeft, top, kAmountWidth, {}, head, kRight);
-    t.label(QStringLiteral("lblnet"), 0, kCurLeft, top, kAmountWidth, {}, head, kRight);
+    t << line_row(QStringLiteral("linnet"), kProjLeft, top - 8,
+                  kCurRateLeft + kRateWidth - kProjLeft, 0);
+    t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
+                   QStringLiteral("Net Pay:"))
+             .element(8)
+             .font(kHead)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblnet"), kProjLeft, top, kAmountWidth, kRowHeight)
+             .element(1)
+             .font(kHead)
+             .align(kRight)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblnet"), kCurLeft, top, kAmountWidth, kRowHeight)
+             .element(0)
+             .font(kHead)
+             .align(kRight)
+             .wordWrap(false);
     top += kRowStep;
 
     // The FICA note, to the right of the upper section.
     const int noteLeft = kCurRateLeft + kRateWidth + 140;
-    ControlSpec &note = t.label(QStringLiteral("lblficamed"), 3, noteLeft, ficaTop - 2 * kRowStep,
-                                catchUp ? 9880 - (noteLeft + dx) : 12240 - noteLeft, {}, font(8));
-    note.height = 1500;
-    note.wordWrap = true;
-    note.fore = kNoteText;
+    t << label_row(QStringLiteral("lblficamed"), noteLeft, ficaTop - 2 * kRowStep,
+                   catchUp ? 9880 - (noteLeft + dx) : 12240 - noteLeft, 1500)
+             .element(3)
+             .font(kNoteFont)
+             .fore(kNoteText);
 
     // --- Lower section ---
     top += 180;
-    t.label(QStringLiteral("lblnewsheet"), 13, kProjLeft, top, kAmountWidth,
-            QStringLiteral("Desired"), head, kRight)
-        .fore = kTitleBlue;
-    t.label(QStringLiteral("lblnewsheet"), 15, kCurLeft, top, kAmountWidth,
-            QStringLiteral("Current"), head, kRight)
-        .fore = kTitleBlue;
-    t.label(QStringLiteral("lblnewsheet"), 16, kDiffWordLeft, top,
-            kDiffWordWidth + kDiffAmountWidth, QStringLiteral("Difference"), head, kCentre)
-        .fore = kTitleBlue;
+    t << label_row(QStringLiteral("lblnewsheet"), kProjLeft, top, kAmountWidth, kRowHeight,
+                   QStringLiteral("Desired"))
+             .element(13)
+             .font(kHead)
+             .align(kRight)
+             .fore(kTitleBlue)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblnewsheet"), kCurLeft, top, kAmountWidth, kRowHeight,
+                   QStringLiteral("Current"))
+             .element(15)
+             .font(kHead)
+             .align(kRight)
+             .fore(kTitleBlue)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblnewsheet"), kDiffWordLeft, top,
+                   kDiffWordWidth + kDiffAmountWidth, kRowHeight, QStringLiteral("Difference"))
+             .element(16)
+             .font(kHead)
+             .align(kCentre)
+             .fore(kTitleBlue)
+             .wordWrap(false);
     top += kRowStep + 30;
 
     // Two-line rows: the first line carries the title and the amounts, the second the
@@ -294,109 +389,184 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
     };
     for (const Lower &l : lowers) {
         const int line2 = top + kLineStep;
-        t.label(l.title1, l.title1Index, kTitleLeft, top, kTitleWidth, {}, head);
-        t.label(l.title2, l.title2Index, kTitleLeft, line2, kTitleWidth, {}, head);
-        t.label(l.proj, l.amountIndex, kProjLeft, top, kAmountWidth, {}, font(9), kRight);
-        t.label(l.projRate, l.amountIndex, kProjLeft, line2, kAmountWidth, {}, font(9), kRight);
-        t.label(l.cur, l.amountIndex, kCurLeft, top, kAmountWidth, {}, font(9), kRight);
-        t.label(l.curRate, l.amountIndex, kCurLeft, line2, kAmountWidth, {}, font(9), kRight);
-        t.label(l.word, 0, kDiffWordLeft, top, kDiffWordWidth);
-        t.label(l.word, 1, kDiffWordLeft, line2, kDiffWordWidth);
-        t.label(l.diffAmount, l.diffIndex, kDiffAmountLeft, top, kDiffAmountWidth, {}, font(9),
-                kRight);
-        t.label(l.diffRate, l.diffIndex, kDiffAmountLeft, line2, kDiffAmountWidth, {}, font(9),
-                kRight);
+        t << label_row(l.title1, kTitleLeft, top, kTitleWidth, kRowHeight)
+                 .element(l.title1Index)
+                 .font(kHead)
+                 .wordWrap(false);
+        t << label_row(l.title2, kTitleLeft, line2, kTitleWidth, kRowHeight)
+                 .element(l.title2Index)
+                 .font(kHead)
+                 .wordWrap(false);
+        t << label_row(l.proj, kProjLeft, top, kAmountWidth, kRowHeight)
+                 .element(l.amountIndex)
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
+        t << label_row(l.projRate, kProjLeft, line2, kAmountWidth, kRowHeight)
+                 .element(l.amountIndex)
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
+        t << label_row(l.cur, kCurLeft, top, kAmountWidth, kRowHeight)
+                 .element(l.amountIndex)
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
+        t << label_row(l.curRate, kCurLeft, line2, kAmountWidth, kRowHeight)
+                 .element(l.amountIndex)
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
+        t << label_row(l.word, kDiffWordLeft, top, kDiffWordWidth, kRowHeight)
+                 .element(0)
+                 .font(kValue)
+                 .wordWrap(false);
+        t << label_row(l.word, kDiffWordLeft, line2, kDiffWordWidth, kRowHeight)
+                 .element(1)
+                 .font(kValue)
+                 .wordWrap(false);
+        t << label_row(l.diffAmount, kDiffAmountLeft, top, kDiffAmountWidth, kRowHeight)
+                 .element(l.diffIndex)
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
+        t << label_row(l.diffRate, kDiffAmountLeft, line2, kDiffAmountWidth, kRowHeight)
+                 .element(l.diffIndex)
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
         top += 2 * kLineStep + 30;
     }
     if (catchUp) {
-        t.label(QStringLiteral("lblzornote"), -1, kTitleLeft, top, kTitleWidth, {}, head);
-        t.label(QStringLiteral("lblzord"), 1, kProjLeft, top, kAmountWidth, {}, font(9), kRight);
-        t.label(QStringLiteral("lblzorc"), 1, kCurLeft, top, kAmountWidth, {}, font(9), kRight);
-        t.label(QStringLiteral("lblinczor"), -1, kDiffWordLeft, top, kDiffWordWidth);
-        t.label(QStringLiteral("lblinczoramt"), -1, kDiffAmountLeft, top, kDiffAmountWidth, {},
-                font(9), kRight);
+        t << label_row(QStringLiteral("lblzornote"), kTitleLeft, top, kTitleWidth, kRowHeight)
+                 .font(kHead)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lblzord"), kProjLeft, top, kAmountWidth, kRowHeight)
+                 .element(1)
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lblzorc"), kCurLeft, top, kAmountWidth, kRowHeight)
+                 .element(1)
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lblinczor"), kDiffWordLeft, top, kDiffWordWidth, kRowHeight)
+                 .font(kValue)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lblinczoramt"), kDiffAmountLeft, top, kDiffAmountWidth,
+                       kRowHeight)
+                 .font(kValue)
+                 .align(kRight)
+                 .wordWrap(false);
         top += kLineStep + 30;
     }
-    ControlSpec rule2 = rule;
-    rule2.name = QStringLiteral("linnetdif");
-    rule2.top = top + dy - 8;
-    rule2.width = kDiffAmountLeft + kDiffAmountWidth - kProjLeft;
-    t.add(rule2);
-    t.label(QStringLiteral("lblnewsheet"), 14, kTitleLeft, top, kTitleWidth,
-            QStringLiteral(" Your Net Pay"), head);
-    t.label(QStringLiteral("lblnet"), 3, kProjLeft, top, kAmountWidth, {}, head, kRight);
-    t.label(QStringLiteral("lblnet"), 2, kCurLeft, top, kAmountWidth, {}, head, kRight);
-    t.label(QStringLiteral("lblnetdif"), -1, kDiffWordLeft, top, kDiffWordWidth, {}, head);
-    t.label(QStringLiteral("lblnetdifamt"), -1, kDiffAmountLeft, top, kDiffAmountWidth, {}, head,
-            kRight);
+    t << line_row(QStringLiteral("linnetdif"), kProjLeft, top - 8,
+                  kDiffAmountLeft + kDiffAmountWidth - kProjLeft, 0);
+    t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
+                   QStringLiteral(" Your Net Pay"))
+             .element(14)
+             .font(kHead)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblnet"), kProjLeft, top, kAmountWidth, kRowHeight)
+             .element(3)
+             .font(kHead)
+             .align(kRight)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblnet"), kCurLeft, top, kAmountWidth, kRowHeight)
+             .element(2)
+             .font(kHead)
+             .align(kRight)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblnetdif"), kDiffWordLeft, top, kDiffWordWidth, kRowHeight)
+             .font(kHead)
+             .wordWrap(false);
+    t << label_row(QStringLiteral("lblnetdifamt"), kDiffAmountLeft, top, kDiffAmountWidth,
+                   kRowHeight)
+             .font(kHead)
+             .align(kRight)
+             .wordWrap(false);
 
     // --- Hover notes, hidden until the pointer rests on their value; drawn over the rows ---
-    auto hover = [&](const QString &name, int index, int left, int noteTop, int width) {
-        ControlSpec &s = t.label(name, index, left, noteTop, width, {}, mono(8));
-        s.height = 225;
-        s.back = kNoteBack;
-        s.fore = kNoteText;
-        s.visible = false;
-    };
     for (int j = 0; j < 3; ++j) {
-        hover(QStringLiteral("lbltax1"), j, kProjLeft, taxTop + kRowStep + j * 225, 3060);
-        hover(QStringLiteral("lbltax0"), j, kCurLeft, taxTop + kRowStep + j * 225, 3060);
-        hover(QStringLiteral("lblflex0"), j, kPlanTitleLeft, flexTop + kRowStep + j * 225, 6000);
+        t << label_row(QStringLiteral("lbltax1"), kProjLeft, taxTop + kRowStep + j * 225, 3060, 225)
+                 .element(j)
+                 .font(kHoverFont)
+                 .back(kNoteBack)
+                 .fore(kNoteText)
+                 .visible(false)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lbltax0"), kCurLeft, taxTop + kRowStep + j * 225, 3060, 225)
+                 .element(j)
+                 .font(kHoverFont)
+                 .back(kNoteBack)
+                 .fore(kNoteText)
+                 .visible(false)
+                 .wordWrap(false);
+        t << label_row(QStringLiteral("lblflex0"), kPlanTitleLeft, flexTop + kRowStep + j * 225,
+                       6000, 225)
+                 .element(j)
+                 .font(kHoverFont)
+                 .back(kNoteBack)
+                 .fore(kNoteText)
+                 .visible(false)
+                 .wordWrap(false);
     }
 
-    // --- Buttons: a panel at the right ---
+    // --- Buttons: a panel at the right, in its own place on either page ---
+    QList<ControlSpec> controls = t.controls();
     const int pageWidth = catchUp ? 11200 : kCurSheetWidth;
-    ControlSpec panel;
-    panel.name = QStringLiteral("picnew");
-    panel.kind = ControlKind::Picture;
-    panel.left = pageWidth - 1160 - 120;
-    panel.top = catchUp ? 60 : 120;
-    panel.width = 1160;
-    panel.height = catchUp ? 2400 : 6480;
-    panel.back = kPanel;
-    t.add(panel);
-    const QString p = panel.name;
-    t.add(button(QStringLiteral("Cmdprev"), 0, QString(), p));
-    t.add(picture(QStringLiteral("picprev"), 324, 30, 480, 315, QStringLiteral("prev"), p));
+    const QString p = QStringLiteral("picnew");
+    controls << picture_row(p, pageWidth - 1160 - 120, catchUp ? 60 : 120, 1160,
+                            catchUp ? 2400 : 6480)
+                    .back(kPanel);
+    controls << button_row(QStringLiteral("Cmdprev"), 45, 0, 1070, 375, {}).in(p).font(kButton);
+    controls << picture_row(QStringLiteral("picprev"), 324, 30, 480, 315,
+                            comparison_picture(QStringLiteral("prev")))
+                    .in(p);
     if (!catchUp) {
-        ControlSpec next = button(QStringLiteral("Cmdnewnext"), 440, QString(), p);
-        next.visible = false;
-        next.enabled = false;
-        t.add(next);
-        ControlSpec pic =
-            picture(QStringLiteral("picnext"), 324, 470, 480, 315, QStringLiteral("next"), p);
-        pic.visible = false;
-        pic.enabled = false;
-        t.add(pic);
+        controls << button_row(QStringLiteral("Cmdnewnext"), 45, 440, 1070, 375, {})
+                        .in(p)
+                        .font(kButton)
+                        .visible(false)
+                        .enabled(false);
+        controls << picture_row(QStringLiteral("picnext"), 324, 470, 480, 315,
+                                comparison_picture(QStringLiteral("next")))
+                        .in(p)
+                        .visible(false)
+                        .enabled(false);
     }
-    t.add(button(QStringLiteral("cmdprint"), 440, QStringLiteral("Print"), p));
-    ControlSpec chart =
-        button(QStringLiteral("cmdchart"), catchUp ? 860 : 840, QStringLiteral("View Chart"), p);
-    chart.font = font(7, true); // room for the caption beside the picture over its left end
-    t.add(chart);
-    t.add(picture(QStringLiteral("picchart"), 75, 880, 240, 300, QStringLiteral("chart"), p));
-    t.add(button(QStringLiteral("cmdhelp"), 1280, QStringLiteral("Help"), p));
-    t.add(button(QStringLiteral("cmdclose"), catchUp ? 1690 : 1700, QStringLiteral("Close"), p));
+    controls << button_row(QStringLiteral("cmdprint"), 45, 440, 1070, 375, QStringLiteral("Print"))
+                    .in(p)
+                    .font(kButton);
+    // A smaller font leaves room for the caption beside the picture over the button's left end.
+    controls << button_row(QStringLiteral("cmdchart"), 45, catchUp ? 860 : 840, 1070, 375,
+                           QStringLiteral("View Chart"))
+                    .in(p)
+                    .font(arial(7, true));
+    controls << picture_row(QStringLiteral("picchart"), 75, 880, 240, 300,
+                            comparison_picture(QStringLiteral("chart")))
+                    .in(p);
+    controls << button_row(QStringLiteral("cmdhelp"), 45, 1280, 1070, 375, QStringLiteral("Help"))
+                    .in(p)
+                    .font(kButton);
+    controls << button_row(QStringLiteral("cmdclose"), 45, catchUp ? 1690 : 1700, 1070, 375,
+                           QStringLiteral("Close"))
+                    .in(p)
+                    .font(kButton);
 
     if (!catchUp) {
-        // The catch-up button, below the panel's foot at the lower right.
-        ControlSpec zor;
-        zor.name = QStringLiteral("cmdzor");
-        zor.kind = ControlKind::Button;
-        zor.left = kCurSheetWidth - 2220 - 120;
-        zor.top = 6720;
-        zor.width = 2220;
-        zor.height = 510;
-        zor.caption = QStringLiteral("____Zorvance\n(ZOR)");
-        zor.font = font(9, true);
-        zor.visible = false;
-        zor.enabled = false;
-        t.add(zor);
-        ControlSpec pic = picture(QStringLiteral("piczor"), zor.left + 45, zor.top + 45, 870, 420,
-                                  QStringLiteral("zor"));
-        pic.visible = false;
-        pic.enabled = false;
-        t.add(pic);
+        // The catch-up button, below the panel's foot at the lower right, its picture on it.
+        constexpr int zorLeft = kCurSheetWidth - 2220 - 120, zorTop = 6720;
+        controls << button_row(QStringLiteral("cmdzor"), zorLeft, zorTop, 2220, 510,
+                               QStringLiteral("____Zorvance\n(ZOR)"))
+                        .font(kButton)
+                        .visible(false)
+                        .enabled(false);
+        controls << picture_row(QStringLiteral("piczor"), zorLeft + 45, zorTop + 45, 870, 420,
+                                comparison_picture(QStringLiteral("zor")))
+                        .visible(false)
+                        .enabled(false);
     }
-    return t.controls();
+    return controls;
 }
