@@ -5,6 +5,7 @@
 #include "app/Artwork.h"
 #include "data/Database.h"
 #include "engine/SharedState.h"
+#include "ui/ControlTable.h"
 #include "ui/Geometry.h"
 #include "ui/PageStack.h"
 #include "ui/Twips.h"
@@ -21,7 +22,7 @@ MainFrame::MainFrame(SharedState &state, Database &db, QWidget *parent)
     setWindowTitle(QStringLiteral("Ormell"));
     setWindowIcon(program_icon());
     m_area->setObjectName(QStringLiteral("mdiarea"));
-    m_area->setBackground(QColor(192, 255, 192));
+    m_area->setBackground(kPageGreen);
     // A page larger than the client area can be scrolled into view: nothing is cut off.
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

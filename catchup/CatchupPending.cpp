@@ -11,7 +11,7 @@ CatchupPending::CatchupPending(AppContext &ctx, const QString &name, QWidget *pa
     : Page(ctx, name, parent)
 {
     setWindowTitle(QStringLiteral("Ormell"));
-    set_backcolor(this, QColor(192, 255, 192));
+    set_backcolor(this, kPageGreen);
     QList<ControlSpec> t;
     t << label_row(QStringLiteral("lbltitle"), 1200, 1440, 8400, 495,
                    QStringLiteral("Zorvance (ZOR)"))

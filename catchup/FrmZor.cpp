@@ -38,7 +38,7 @@ const QString kPensionQuestion = QStringLiteral("Are you a member in a Pension S
 FrmZor::FrmZor(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmzor, parent)
 {
     setWindowTitle(QStringLiteral("Ormell"));
-    set_backcolor(this, catchup_green());
+    set_backcolor(this, kPageGreen);
     build_controls(this, frmzor_controls());
     for (const char *pic : {"picprev", "picnext", "picsal", "picbirth"})
         if (auto *p = maybe<PictureBox>(this, QString::fromLatin1(pic)))

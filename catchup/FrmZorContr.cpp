@@ -45,7 +45,7 @@ double figure(const QString &text)
 FrmZorContr::FrmZorContr(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmzorcontr, parent)
 {
     setWindowTitle(QStringLiteral("Ormell"));
-    set_backcolor(this, catchup_green());
+    set_backcolor(this, kPageGreen);
     build_controls(this, frmzorcontr_controls());
     m_yes = need<QCheckBox>(this, QStringLiteral("chkzor"), 0);
     m_no = need<QCheckBox>(this, QStringLiteral("chkzor"), 1);

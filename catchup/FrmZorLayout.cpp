@@ -44,7 +44,7 @@ QList<ControlSpec> frmzor_controls()
     const QString f1 = QStringLiteral("Frame1");
     t << frame_row(f1, 5520, 1320, 3840, 660, QStringLiteral("Pay Frequency"))
              .font(kBold)
-             .back(catchup_green());
+             .back(kPageGreen);
     t << check_row(QStringLiteral("ChkPeriod"), 120, 300, 1020, 255, QStringLiteral(" Weekly"))
              .element(0)
              .in(f1)
@@ -78,7 +78,7 @@ QList<ControlSpec> frmzor_controls()
     const QString fc = QStringLiteral("framclass");
     t << frame_row(fc, 360, 2160, 9000, 660, QStringLiteral("Employment Classification"))
              .font(kBold)
-             .back(catchup_green());
+             .back(kPageGreen);
     t << check_row(QStringLiteral("chkclass"), 240, 300, 1800, 255, QStringLiteral("Uniformed"))
              .element(0)
              .in(fc)
@@ -98,7 +98,7 @@ QList<ControlSpec> frmzor_controls()
 
     // --- Date of birth and age ---
     const QString fb = QStringLiteral("framBirth");
-    t << frame_row(fb, 360, 3000, 9000, 615).font(kBold).back(catchup_green());
+    t << frame_row(fb, 360, 3000, 9000, 615).font(kBold).back(kPageGreen);
     t << label_row(QStringLiteral("lblzor"), 240, 240, 2700, 255,
                    QStringLiteral("Date of Birth (MM/DD/YYYY):"))
              .element(0)
@@ -130,7 +130,7 @@ QList<ControlSpec> frmzor_controls()
 
     // --- Service and commencement year ---
     const QString fl = QStringLiteral("framLeavecity");
-    t << frame_row(fl, 360, 3795, 9000, 1320).font(kBold).back(catchup_green());
+    t << frame_row(fl, 360, 3795, 9000, 1320).font(kBold).back(kPageGreen);
     t << label_row(QStringLiteral("lblzor"), 240, 285, 3120, 255,
                    QStringLiteral("Years of service with the City: "))
              .element(3)

@@ -47,7 +47,7 @@ QString amount(double v)
 FrmZorSheet::FrmZorSheet(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmzorsheet, parent)
 {
     setWindowTitle(QStringLiteral("Ormell"));
-    set_backcolor(this, catchup_green());
+    set_backcolor(this, kPageGreen);
     build_controls(this, frmzorsheet_controls());
     m_retire = need<QComboBox>(this, QStringLiteral("cmbretire"));
     m_start = need<QComboBox>(this, QStringLiteral("cmbzorstart"));

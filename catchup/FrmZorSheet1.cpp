@@ -26,7 +26,7 @@ FrmZorSheet1::FrmZorSheet1(AppContext &ctx, QWidget *parent)
     : Page(ctx, pages::frmzorsheet1, parent)
 {
     setWindowTitle(QStringLiteral("Ormell"));
-    set_backcolor(this, catchup_green());
+    set_backcolor(this, kPageGreen);
     build_controls(this, frmzorsheet1_controls());
 
     const auto onClick = [this](const QString &name, auto slot) {

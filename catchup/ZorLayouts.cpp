@@ -73,7 +73,7 @@ QList<ControlSpec> frmzorcontr_controls()
 
     // The first-election question.
     const QString q = pages::frmzor;
-    t << frame_row(q, 360, 840, 9000, 1140).font(kBold).back(catchup_green());
+    t << frame_row(q, 360, 840, 9000, 1140).font(kBold).back(kPageGreen);
     t << label_row(QStringLiteral("lblzor"), 240, 300, 4200, 255,
                    QStringLiteral("Are you electing ZOR for the first time?"))
              .element(7)
@@ -106,7 +106,7 @@ QList<ControlSpec> frmzorcontr_controls()
     const QString f = QStringLiteral("framtotal");
     t << frame_row(f, 360, 2160, 9000, 3840, QStringLiteral("Enter Information"))
              .font(kBold)
-             .back(catchup_green());
+             .back(kPageGreen);
     const int rows[] = {0, 1, 2, 4, 5};
     const char *const captions[] = {"1)  Catchup Year", "2)  Salary For Year",
                                     "3)  Maximum Contribution", "4)  Amount Contributed",
@@ -237,7 +237,7 @@ QList<ControlSpec> frmzorsheet_controls()
                    QStringLiteral("The year you plan to retire"))
              .element(0)
              .font(kBold)
-             .back(catchup_green());
+             .back(kPageGreen);
     t << combo_row(QStringLiteral("cmbretire"), 240, 260, 1200, 315)
              .in(fr)
              .tab(2)

@@ -12,12 +12,6 @@ QList<ControlSpec> frmzorcontr_controls();
 QList<ControlSpec> frmzorsheet_controls();
 QList<ControlSpec> frmzorsheet1_controls();
 
-// The light green of the catch-up pages and their frames.
-inline QColor catchup_green()
-{
-    return QColor(192, 255, 192);
-}
-
 // Resource path of a catch-up picture ("next", "prev", "arrow").
 QString catchup_picture(const QString &name);
 

@@ -49,7 +49,7 @@ FrmCur::FrmCur(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmcur, pare
 {
     Q_INIT_RESOURCE(entry);
     setWindowTitle(QStringLiteral("Ormell"));
-    set_backcolor(this, QColor(192, 255, 192));
+    set_backcolor(this, kPageGreen);
     build_controls(this, frmcur_controls());
     need<QCheckBox>(this, QStringLiteral("chkmarried"), 0)
         ->setChecked(true); // "Single", as designed

@@ -18,7 +18,7 @@ void plan_frame(QList<ControlSpec> &t, const QString &frame, int top, const QStr
     t << frame_row(frame, 150, top, 5300, 780, caption)
              .in("framplan")
              .font(kBold)
-             .back(kEntryGreen)
+             .back(kPageGreen)
              .visible(frame == u"framroth457");
     t << label_row("lbldollar_" + frame, 120, 340, 150, 255, "$").in(frame).font(kBold);
     t << amount_box_row(amt, 270, 300, 1000, true).in(frame).tab(rate.isEmpty() ? tab : -1);
@@ -54,7 +54,7 @@ QList<ControlSpec> frmcur_controls()
     t << picture_row("picsal", 4760, 720, 315, 315, kEditArt);
 
     // Tax status
-    t << frame_row("framstatus", 360, 1200, 4900, 1380, "Tax Status").font(kBold).back(kEntryGreen);
+    t << frame_row("framstatus", 360, 1200, 4900, 1380, "Tax Status").font(kBold).back(kPageGreen);
     t << label_row("lblmarried", 150, 330, 1400, 255, "Marital Status")
              .in("framstatus")
              .font(kBold);
@@ -87,17 +87,17 @@ QList<ControlSpec> frmcur_controls()
     // Pension and commuter benefit
     t << frame_row("frampension", 360, 2680, 2400, 720, "Pension Deduction")
              .font(kBold)
-             .back(kEntryGreen);
+             .back(kPageGreen);
     t << amount_box_row("txtpension", 200, 300, 1500, false).in("frampension").tab(6);
     t << picture_row("picpension", 1800, 300, 315, 315, kEditArt).in("frampension");
-    t << frame_row("framCommuter", 2860, 2680, 2400, 720, "Pendrel").font(kBold).back(kEntryGreen);
+    t << frame_row("framCommuter", 2860, 2680, 2400, 720, "Pendrel").font(kBold).back(kPageGreen);
     t << amount_box_row("txtCommute", 200, 300, 1500, false).in("framCommuter").tab(7);
     t << picture_row("picCommute", 1800, 300, 315, 315, kEditArt).in("framCommuter");
 
     // Flexible spending
     t << frame_row("framflex", 360, 3500, 4900, 1900, "Flexible Spending Deductions (Pre-Tax)")
              .font(kBold)
-             .back(kEntryGreen);
+             .back(kPageGreen);
     t << label_row("lblhealth", 150, 340, 2900, 255, "Health Insurance Premium")
              .in("framflex")
              .font(kBold);
@@ -117,7 +117,7 @@ QList<ControlSpec> frmcur_controls()
     t << picture_row("pichcfsa", 4430, 1320, 315, 315, kEditArt).in("framflex");
 
     // Other deductions
-    t << frame_row("framother", 360, 5500, 4900, 1560).font(kBold).back(kEntryGreen);
+    t << frame_row("framother", 360, 5500, 4900, 1560).font(kBold).back(kPageGreen);
     t << label_row("lblother", 150, 230, 2900, 255, "Other Deductions (All Post-Tax)*")
              .in("framother")
              .font(kBold);
@@ -131,9 +131,7 @@ QList<ControlSpec> frmcur_controls()
              .font(arial(7));
 
     // Plan selection mirror
-    t << frame_row("framchkplan", 5450, 640, 5600, 900, "Select Plan")
-             .font(kBold)
-             .back(kEntryGreen);
+    t << frame_row("framchkplan", 5450, 640, 5600, 900, "Select Plan").font(kBold).back(kPageGreen);
     t << check_row("chkplan", 150, 280, 1600, 255, "Pretax 457")
              .element(0)
              .in("framchkplan")
@@ -161,7 +159,7 @@ QList<ControlSpec> frmcur_controls()
              .font(kBold);
 
     // Plan area: five frames, stacked by the plan selection into the designed slots.
-    t << frame_row("framplan", 5450, 1850, 5600, 4480).font(kBold).back(kEntryGreen);
+    t << frame_row("framplan", 5450, 1850, 5600, 4480).font(kBold).back(kPageGreen);
     // The column heads stand just above the plan area, clear of its caption.
     t << label_row("lblplan1", 5450 + 420, 1600, 1900, 240, "Current").element(2).font(kBold);
     t << label_row("Label1", 5450 + 3050, 1600, 1900, 240, "Desired").font(kBold);
@@ -178,7 +176,7 @@ QList<ControlSpec> frmcur_controls()
     // Date of birth, shown once one is known.
     t << frame_row("frambirth", 5450, 6420, 2600, 700, "Birth Date")
              .font(kBold)
-             .back(kEntryGreen)
+             .back(kPageGreen)
              .visible(false);
     t << amount_box_row("txtbirth", 150, 290, 1700, true).in("frambirth").tab(26);
     t << picture_row("picbirth", 1950, 290, 315, 315, kEditArt).in("frambirth");

@@ -42,7 +42,7 @@ FrmFuture::FrmFuture(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmfut
 {
     Q_INIT_RESOURCE(projentry);
     setWindowTitle(QStringLiteral("Ormell"));
-    set_backcolor(this, QColor(192, 255, 192));
+    set_backcolor(this, kPageGreen);
     build_controls(this, frmfuture_controls());
     m_router = new FocusRouter(this);
     m_wiring = std::make_unique<EntryWiring>(ctx, this, m_router);

@@ -20,7 +20,7 @@ void percent_plan(QList<ControlSpec> &t, const QString &frameName, int top, int 
     t << frame_row(frameName, 150, top, 5300, 860)
              .in(QStringLiteral("framplan"))
              .font(kBold)
-             .back(kEntryGreen)
+             .back(kPageGreen)
              .visible(false);
     t << label_row(QStringLiteral("lblplan1"), 120, 330, 1500, 255, caption)
              .element(labelIndex)
@@ -73,7 +73,7 @@ QList<ControlSpec> frmfuture_controls()
     const QString fp = QStringLiteral("frampension");
     t << frame_row(fp, 360, 1640, 4900, 720, QStringLiteral("Pension Deduction"))
              .font(kBold)
-             .back(kEntryGreen);
+             .back(kPageGreen);
     t << label_row(QStringLiteral("lbldollar"), 1500, 340, 150, 255, QStringLiteral("$"))
              .element(2)
              .in(fp)
@@ -83,7 +83,7 @@ QList<ControlSpec> frmfuture_controls()
     const QString fc = QStringLiteral("framCommuter");
     t << frame_row(fc, 360, 2480, 4900, 720, QStringLiteral("Pendrel"))
              .font(kBold)
-             .back(kEntryGreen);
+             .back(kPageGreen);
     t << label_row(QStringLiteral("lbldollar"), 1500, 340, 150, 255, QStringLiteral("$"))
              .element(15)
              .in(fc)
@@ -95,7 +95,7 @@ QList<ControlSpec> frmfuture_controls()
     const QString fb = QStringLiteral("frambirth");
     t << frame_row(fb, 360, 3320, 4900, 720, QStringLiteral("Date of Birth"))
              .font(kBold)
-             .back(kEntryGreen)
+             .back(kPageGreen)
              .visible(false);
     t << amount_box_row(QStringLiteral("txtbirth"), 1650, 300, 1500, true).in(fb).tab(3);
     t << picture_row(QStringLiteral("picbirth"), 3250, 300, 315, 315, kEdit).in(fb);
@@ -106,7 +106,7 @@ QList<ControlSpec> frmfuture_controls()
     t << frame_row(ff, 360, 4160, 4900, 1600,
                    QStringLiteral("Flexible Spending Deductions (Pre-Tax)"))
              .font(kBold)
-             .back(kEntryGreen)
+             .back(kPageGreen)
              .visible(false)
              .enabled(false);
     t << label_row(QStringLiteral("lblhealth"), 150, 340, 2800, 255,
@@ -130,7 +130,7 @@ QList<ControlSpec> frmfuture_controls()
     const QString fs = QStringLiteral("framchkplan");
     t << frame_row(fs, 5450, 1040, 5600, 900, QStringLiteral("Select Plan"))
              .font(kBold)
-             .back(kEntryGreen);
+             .back(kPageGreen);
     t << check_row(QStringLiteral("chkplan"), 150, 280, 1700, 255, QStringLiteral("Pretax 457 "))
              .element(0)
              .in(fs)
@@ -162,7 +162,7 @@ QList<ControlSpec> frmfuture_controls()
     t << frame_row(QStringLiteral("framplan"), 5450, 2040, 5600, 4100,
                    QStringLiteral("457 and 401(k) "))
              .font(kBold)
-             .back(kEntryGreen);
+             .back(kPageGreen);
     percent_plan(t, QStringLiteral("fram457"), 240, 3, QStringLiteral("Pretax 457"),
                  QStringLiteral("txtvelamt"), QStringLiteral("txtvelrate"),
                  QStringLiteral("picvel"), 0, 3, 12);
@@ -179,7 +179,7 @@ QList<ControlSpec> frmfuture_controls()
     t << frame_row(f403, 150, 3480, 5300, 460)
              .in(QStringLiteral("framplan"))
              .font(kBold)
-             .back(kEntryGreen)
+             .back(kPageGreen)
              .visible(false);
     t << label_row(QStringLiteral("lbl403b"), 120, 120, 1500, 255, QStringLiteral("403(b)"))
              .in(f403)
@@ -193,7 +193,7 @@ QList<ControlSpec> frmfuture_controls()
 
     // The button panel: Next (a picture on its button), Help, Close.
     const QString panel = QStringLiteral("picnewmnu");
-    t << picture_row(panel, 5450, 6500, 5600, 900).back(kEntryGreen);
+    t << picture_row(panel, 5450, 6500, 5600, 900).back(kPageGreen);
     t << button_row(QStringLiteral("Cmdnewwork"), 1100, 200, 1100, 500, {})
              .in(panel)
              .tab(17)

@@ -31,7 +31,7 @@ FrmNow::FrmNow(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmnow, pare
 {
     Q_INIT_RESOURCE(projentry);
     setWindowTitle(QStringLiteral("Ormell"));
-    set_backcolor(this, QColor(192, 255, 192));
+    set_backcolor(this, kPageGreen);
     build_controls(this, frmnow_controls());
     need<QCheckBox>(this, QStringLiteral("chkflag"), 0)->setChecked(true);
     m_router = new FocusRouter(this);

@@ -15,7 +15,7 @@ void plan(QList<ControlSpec> &t, const QString &frameName, int left, const QStri
     t << frame_row(frameName, left, 300, 1620, 840)
              .in(QStringLiteral("framdeferral"))
              .font(kBold)
-             .back(kEntryGreen)
+             .back(kPageGreen)
              .visible(visible);
     t << label_row(labelName, 120, 180, 1400, 255, caption)
              .element(labelIndex)
@@ -70,7 +70,7 @@ QList<ControlSpec> frmnow_controls()
                    QStringLiteral("Annual Goal Amount (check one if you are making on-going "
                                   "contributions)"))
              .font(kBold)
-             .back(kEntryGreen);
+             .back(kPageGreen);
     t << check_row(QStringLiteral("chkflag"), 120, 400, 6705, 540, {})
              .element(0)
              .in(QStringLiteral("Frame1"))
@@ -80,7 +80,7 @@ QList<ControlSpec> frmnow_controls()
     // The deferral per pay period of each plan; the frames keep their places.
     t << frame_row(QStringLiteral("framdeferral"), 360, 4560, 7815, 1335)
              .font(kBold)
-             .back(kEntryGreen);
+             .back(kPageGreen);
     plan(t, QStringLiteral("fram457"), 240, QStringLiteral("lbl457"), -1,
          QStringLiteral("Pretax 457"), QStringLiteral("txtvelamt"), 8, false);
     plan(t, QStringLiteral("framroth457"), 2040, QStringLiteral("lblplan1"), 4,
@@ -92,7 +92,7 @@ QList<ControlSpec> frmnow_controls()
 
     // The button panel: Previous and Next carry their pictures; piccover hides a locked
     // Previous.
-    t << picture_row(kPanel, 8640, 3360, 1200, 2175).back(kEntryGreen);
+    t << picture_row(kPanel, 8640, 3360, 1200, 2175).back(kPageGreen);
     t << button_row(QStringLiteral("Cmdnewprev"), 60, 120, 1080, 420, {})
              .in(kPanel)
              .tab(3)
@@ -115,6 +115,6 @@ QList<ControlSpec> frmnow_controls()
              .in(kPanel)
              .tab(6)
              .font(kButton);
-    t << picture_row(QStringLiteral("piccover"), 0, 0, 135, 135).in(kPanel).back(kEntryGreen);
+    t << picture_row(QStringLiteral("piccover"), 0, 0, 135, 135).in(kPanel).back(kPageGreen);
     return t;
 }

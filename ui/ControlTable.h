@@ -149,39 +149,7 @@ Row shape_row(const QString &name, int left, int top, int width, int height);
 // where the user types, light yellow where the program fills it in (`locked`).
 Row amount_box_row(const QString &name, int left, int top, int width, bool locked);
 
-// The light green back colour of the entry pages and their frames.
-inline const QColor kEntryGreen{192, 255, 192};
+// The light green back colour of the program's pages and of their frames.
+inline const QColor kPageGreen{192, 255, 192};
 // The light yellow of a box the program fills in.
 inline const QColor kLockedYellow{255, 255, 224};
-
-// Older row makers, being replaced by the rows above.
-// One row of a page's or dialog's control table: kind, name (and index within a control array,
-// -1 for none), place in twips, caption, the containing frame and the place in the focus order.
-inline ControlSpec control_row(ControlKind kind, const QString &name, int index, int left, int top,
-                               int width, int height, const QString &caption = {},
-                               const QString &parent = {}, int tabIndex = -1)
-{
-    ControlSpec s;
-    s.kind = kind;
-    s.name = name;
-    s.index = index;
-    s.left = left;
-    s.top = top;
-    s.width = width;
-    s.height = height;
-    s.caption = caption;
-    s.parent = parent;
-    s.tabIndex = tabIndex;
-    return s;
-}
-
-// A label row of a control table in its font.
-inline ControlSpec label_row(const QString &name, int index, int left, int top, int width,
-                             int height, const QString &caption, const QString &parent,
-                             const FontSpec &font)
-{
-    ControlSpec s =
-        control_row(ControlKind::Label, name, index, left, top, width, height, caption, parent);
-    s.font = font;
-    return s;
-}

@@ -19,17 +19,7 @@ namespace
 ControlSpec ctl(const QString &name, int index, ControlKind kind, int l, int t, int w, int h,
                 const QString &caption = QString(), const QString &parent = QString())
 {
-    ControlSpec s;
-    s.name = name;
-    s.index = index;
-    s.kind = kind;
-    s.left = l;
-    s.top = t;
-    s.width = w;
-    s.height = h;
-    s.caption = caption;
-    s.parent = parent;
-    return s;
+    return Row(kind, name, l, t, w, h).element(index).caption(caption).in(parent);
 }
 
 // A small page shaped like the ones the program has: option rows (picture boxes holding

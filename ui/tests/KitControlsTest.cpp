@@ -17,17 +17,7 @@ namespace
 ControlSpec ctl(const QString &name, int index, ControlKind kind, int top,
                 const QString &caption = QString(), const QString &parent = QString())
 {
-    ControlSpec s;
-    s.name = name;
-    s.index = index;
-    s.kind = kind;
-    s.left = 120;
-    s.top = top;
-    s.width = 1200;
-    s.height = 285;
-    s.caption = caption;
-    s.parent = parent;
-    return s;
+    return Row(kind, name, 120, top, 1200, 285).element(index).caption(caption).in(parent);
 }
 
 // An entry-like page: boxes in frames, arrays, a label, a button, two kinds of combo box.

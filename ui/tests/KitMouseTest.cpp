@@ -24,17 +24,10 @@ class KitMouse : public ::testing::Test
         page.resize(600, 400);
         auto ctl = [](const char *name, int index, ControlKind kind, QRect twips,
                       const char *caption, const char *parent) {
-            ControlSpec s;
-            s.name = name;
-            s.index = index;
-            s.kind = kind;
-            s.left = twips.x();
-            s.top = twips.y();
-            s.width = twips.width();
-            s.height = twips.height();
-            s.caption = caption;
-            s.parent = parent;
-            return s;
+            return ControlSpec(Row(kind, name, twips.x(), twips.y(), twips.width(), twips.height())
+                                   .element(index)
+                                   .caption(caption)
+                                   .in(parent));
         };
         ControlSpec box =
             ctl("picnet", 2, ControlKind::Picture, QRect(600, 1500, 3600, 750), "", "");

@@ -22,22 +22,8 @@ class LogPage : public Page
     LogPage(AppContext &ctx, const QString &name, QStringList &log, QSize twips = QSize())
         : Page(ctx, name), m_log(log), m_twips(twips)
     {
-        ControlSpec close;
-        close.name = "cmdclose";
-        close.kind = ControlKind::Button;
-        close.left = 9000;
-        close.top = 7000;
-        close.width = 900;
-        close.height = 400;
-        close.caption = "Close";
-        ControlSpec gross;
-        gross.name = "txtgross";
-        gross.kind = ControlKind::TextBox;
-        gross.left = 1200;
-        gross.top = 600;
-        gross.width = 1500;
-        gross.height = 285;
-        build_controls(this, {gross, close});
+        build_controls(this, {box_row("txtgross", 1200, 600, 1500, 285),
+                              button_row("cmdclose", 9000, 7000, 900, 400, "Close")});
     }
     ~LogPage() override { m_log << "gone:" + objectName(); }
 
