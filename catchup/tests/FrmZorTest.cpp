@@ -1,5 +1,5 @@
 #include "catchup/FrmZor.h"
-#include "catchup/CatchupPending.h"
+#include "catchup/CatchupFlow.h"
 #include "engine/SharedState.h"
 #include "engine/ZorEligibility.h"
 #include "testsupport/ModalAnswerer.h"
@@ -45,10 +45,7 @@ class FrmZorTest : public ::testing::Test
     {
         app.state.pensysmsg = kPension;
         app.pages.registerPage(QStringLiteral("frmzor"), [this] { return new FrmZor(app.ctx); });
-        app.pages.registerPage(QStringLiteral("frmzorcontr"), [this] {
-            return new CatchupPending(app.ctx, QStringLiteral("frmzorcontr"));
-        });
-        for (const char *name : {"frmnewmn", "frmcursheet"}) {
+        for (const char *name : {"frmnewmn", "frmcursheet", "frmzorcontr"}) {
             const QString n = QString::fromLatin1(name);
             app.pages.registerPage(n, [this, n] { return new StubPage(app.ctx, n); });
         }
@@ -316,10 +313,8 @@ TEST_F(FrmZorTest, FromTheWorksheetNothingThePaycheckUsesChanges)
     EXPECT_EQ(s.nperiods, 26);
     EXPECT_TRUE(app.pages.page(QStringLiteral("frmzorcontr")));
 
-    // Close ends the flow: the worksheet is on top again, no menu.
-    QTest::mouseClick(
-        need<QWidget>(app.pages.page(QStringLiteral("frmzorcontr")), QStringLiteral("Cmdnewclose")),
-        Qt::LeftButton);
+    // Closing the flow from the next page leaves the worksheet on top again, no menu.
+    close_zor(app.ctx);
     settle();
     TestApp::flushDeletes();
     EXPECT_EQ(app.pages.loadedNames(), QStringList{"frmcursheet"});
