@@ -290,6 +290,16 @@ Row &Row::maxLength(int length)
     return *this;
 }
 
+Row &Row::look(const RowLook &look)
+{
+    m_spec.font = look.font;
+    m_spec.fore = look.fore;
+    m_spec.back = look.back;
+    m_spec.alignment = int(look.align);
+    m_spec.wordWrap = look.wordWrap;
+    return *this;
+}
+
 Row label_row(const QString &name, int left, int top, int width, int height, const QString &caption)
 {
     return Row(ControlKind::Label, name, left, top, width, height).caption(caption);

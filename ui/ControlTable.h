@@ -89,9 +89,20 @@ QFont map_font(const FontSpec &wanted);
 //
 //     t << label_row("lbldollar", 120, 340, 150, 255, "$").in("framplan").font(kBold);
 //     t << amount_box_row("txtgross", 2760, 300, 1200, true).in("framcur").tab(2);
+//     t << label_row("lblnewitem", 3600, 840, 1200, 255).element(1).look(kValue);
 //
 // Every page and dialog writes its rows this way; a Row converts to the ControlSpec that
 // build_controls takes.
+// A look several rows of a page share: font, colours, alignment and line wrapping, named once
+// by the page and given to each of its rows with Row::look.
+struct RowLook {
+    FontSpec font{};
+    QColor fore{}; // invalid = platform default
+    QColor back{}; // invalid = transparent / default
+    Qt::Alignment align{};
+    bool wordWrap = true;
+};
+
 class Row
 {
   public:
@@ -118,6 +129,9 @@ class Row
     Row &listOnly(bool listOnly = true);
     Row &picture(const QString &art);
     Row &maxLength(int length);
+    // Sets the font, both colours, the alignment and the wrapping from `look` (all five, so
+    // a row's own colour or alignment is given after it).
+    Row &look(const RowLook &look);
 
     operator ControlSpec() const { return m_spec; }
     const ControlSpec &spec() const { return m_spec; }

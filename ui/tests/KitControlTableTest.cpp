@@ -383,6 +383,29 @@ TEST(KitControlRows, EachModifierSetsItsOwnFieldOnly)
     }
 }
 
+TEST(KitControlRows, ALookSetsFontColoursAlignmentAndWrappingAndLaterModifiersWin)
+{
+    const RowLook value{.font = arial(9, true),
+                        .fore = QColor(0, 0, 128),
+                        .back = Qt::white,
+                        .align = Qt::AlignRight | Qt::AlignVCenter,
+                        .wordWrap = false};
+    ControlSpec expected = label_row("lblnet", 1, 2, 3, 4).element(1).in("pic");
+    expected.font = arial(9, true);
+    expected.fore = QColor(0, 0, 128);
+    expected.back = Qt::white;
+    expected.alignment = int(Qt::AlignRight | Qt::AlignVCenter);
+    expected.wordWrap = false;
+    EXPECT_EQ(ControlSpec(label_row("lblnet", 1, 2, 3, 4).element(1).in("pic").look(value)),
+              expected);
+
+    // The row's own colour, given after the look, is the one it keeps.
+    expected.fore = Qt::red;
+    EXPECT_EQ(
+        ControlSpec(label_row("lblnet", 1, 2, 3, 4).element(1).in("pic").look(value).fore(Qt::red)),
+        expected);
+}
+
 TEST(KitControlRows, AmountBoxIsWhiteToTypeInAndYellowWhenFilledByTheProgram)
 {
     for (bool locked : {false, true}) {
