@@ -31,6 +31,11 @@ const FontSpec kOption{QStringLiteral("Times New Roman"), 11.25, true};
 const FontSpec kOptionSmall{QStringLiteral("Times New Roman"), 9.75, true};
 const FontSpec kNote = arial(8.25, true);
 
+// An option's caption on its picture button, and the note beside it, as they show while the
+// pointer is elsewhere.
+const RowLook kOptionCaption{.font = kOption, .fore = MenuPage::loseRGB(), .back = kPageColour};
+const RowLook kOptionNote{.font = kNote, .fore = MenuPage::hitRGB(), .back = kNoteColour};
+
 QList<ControlSpec> controls()
 {
     QList<ControlSpec> t;
@@ -77,9 +82,8 @@ QList<ControlSpec> controls()
         t << label_row("lblnet", 960, o.labelTop, o.labelWidth, o.labelHeight, o.caption)
                  .element(o.index)
                  .in(QStringLiteral("picnet_%1").arg(o.index))
+                 .look(kOptionCaption)
                  .font(o.small ? kOptionSmall : kOption)
-                 .fore(MenuPage::loseRGB())
-                 .back(kPageColour)
                  .visible(!hidden)
                  .enabled(!hidden);
     }
@@ -93,9 +97,7 @@ QList<ControlSpec> controls()
     for (const auto &n : notes)
         t << label_row("lblnete", n.left, n.top, 4005, n.height)
                  .element(n.index)
-                 .font(kNote)
-                 .fore(MenuPage::hitRGB())
-                 .back(kNoteColour)
+                 .look(kOptionNote)
                  .enabled(n.index != 1);
     t << button_row("cmdexit", 8880, 5760, 855, 495, "Exit")
              .font(arial(9, true))

@@ -9,6 +9,15 @@
 
 #include <QPushButton>
 
+namespace
+{
+
+const QColor kRed(128, 0, 0);
+// The three paragraphs of the note.
+const RowLook kNoteText{.font = FontSpec{QStringLiteral("Times New Roman"), 9}, .fore = kRed};
+
+} // namespace
+
 NoteForm::NoteForm(const SharedState &state, QWidget *parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("frmnewnt"));
@@ -17,38 +26,33 @@ NoteForm::NoteForm(const SharedState &state, QWidget *parent) : QDialog(parent),
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     set_backcolor(this, Qt::white);
-    const QColor red(128, 0, 0);
-    const FontSpec text{QStringLiteral("Times New Roman"), 9};
     build_controls(
         this,
         {
             label_row("lblnote1", 360, 120, 1815, 375, "Please Note:")
                 .element(3)
                 .font(FontSpec{QStringLiteral("Times New Roman"), 12, true})
-                .fore(red),
+                .fore(kRed),
             label_row("lblnote1", 360, 600, 7215, 735,
                       "The projections made on this sheet are only estimates of tax information "
                       "and should not be assumed to be tax advice. Be sure to consult a tax "
                       "advisor to determine the appropriate tax advice for your financial "
                       "situation.")
                 .element(0)
-                .font(text)
-                .fore(red),
+                .look(kNoteText),
             label_row("lblnote1", 360, 1440, 7215, 495,
                       "This worksheet is not intended nor shall it in any way be construed as a "
                       "guarantee of rate of return, account value or tax treatment.")
                 .element(1)
-                .font(text)
-                .fore(red),
+                .look(kNoteText),
             label_row("lblnote1", 360, 2160, 7215, 495,
                       "Any changes made in your deferral percentage on this software program are "
                       "for illustrative purposes only and will not affect your account.")
                 .element(2)
-                .font(text)
-                .fore(red),
+                .look(kNoteText),
             button_row("cmdnoteok", 6840, 3120, 795, 375, "OK")
                 .font(FontSpec{QStringLiteral("Times New Roman"), 8.25, true})
-                .fore(red)
+                .fore(kRed)
                 .back(QColor(192, 192, 192)),
         });
     resize(px(kWidth), px(kHeight));
