@@ -17,34 +17,24 @@ QList<ControlSpec> ftable_controls()
     t << label_row(
              QStringLiteral("lbltitle"), 240, 120, 9360, 360,
              QStringLiteral("How Will My 457 And/Or 401(k) Velmont Account Look In The Future?"))
-             .font(kTitleFont)
-             .fore(kDarkRed)
-             .wordWrap(false);
+             .look(kTitleLook);
     t << line_row(QStringLiteral("Line1"), 240, 540, 9360, 0).fore(kRuleGrey);
 
     // Deferral per pay period of each selected plan.
     t << shape_row(QStringLiteral("Shape4"), 120, 660, 3000, 1860).fore(kRuleGrey);
     t << label_row(QStringLiteral("lblneachpay"), 240, 720, 2760, kLineHeight,
                    QStringLiteral("Deferral Amount"))
-             .font(kBold)
-             .wordWrap(false)
-             .align(kCaptionAlign);
-    t << label_row(QStringLiteral("paycycle"), 240, 975, 2760, kLineHeight)
-             .wordWrap(false)
-             .align(kCaptionAlign);
+             .look(kBoldCaptionLook);
+    t << label_row(QStringLiteral("paycycle"), 240, 975, 2760, kLineHeight).look(kCaptionLook);
     for (int r = 0; r < 4; ++r) {
         t << label_row(QStringLiteral("lblplan"), 240, 1290 + r * 300, 1440, kLineHeight)
                  .element(r)
-                 .font(kBold)
+                 .look(kBoldCaptionLook)
                  .fore(QColor(0, 64, 0))
-                 .back(kPageGrey)
-                 .wordWrap(false)
-                 .align(kCaptionAlign);
+                 .back(kPageGrey);
         t << label_row(QStringLiteral("lblavgamt"), 1740, 1290 + r * 300, 1260, kLineHeight)
                  .element(r)
-                 .back(Qt::white)
-                 .wordWrap(false)
-                 .align(kValueAlign);
+                 .look(kValueLook);
     }
 
     // The choice of years and rate, and the age at separation.
@@ -69,24 +59,18 @@ QList<ControlSpec> ftable_controls()
         const bool worth = i == 2;
         t << label_row(QStringLiteral("lblcontr"), 180, top, 3300, kLineHeight, contr[i])
                  .element(i)
-                 .wordWrap(false)
-                 .align(kCaptionAlign);
+                 .look(kCaptionLook);
         t << label_row(contrValues[i], 3540, top, 1260, kLineHeight)
-                 .font(worth ? kBold : FontSpec{})
+                 .look(worth ? kWorthLook : kValueLook)
                  .fore(worth ? QColor(Qt::white) : QColor())
-                 .back(worth ? kBlue : QColor(Qt::white))
-                 .wordWrap(false)
-                 .align(kValueAlign);
+                 .back(worth ? kBlue : QColor(Qt::white));
         t << label_row(QStringLiteral("lblexist"), 4980, top, 3300, kLineHeight, exist[i])
                  .element(i)
-                 .wordWrap(false)
-                 .align(kCaptionAlign);
+                 .look(kCaptionLook);
         t << label_row(existValues[i], 8340, top, 1260, kLineHeight)
-                 .font(worth ? kBold : FontSpec{})
+                 .look(worth ? kWorthLook : kValueLook)
                  .fore(worth ? QColor(Qt::black) : QColor())
-                 .back(worth ? kCyan : QColor(Qt::white))
-                 .wordWrap(false)
-                 .align(kValueAlign);
+                 .back(worth ? kCyan : QColor(Qt::white));
     }
     t << shape_row(QStringLiteral("Shape3"), 120, 3660, 9540, 420).fore(kRuleGrey);
     t << summary(3720, 180, 4980, 3300, 8340, 1260);

@@ -9,6 +9,15 @@
 
 #include <QPushButton>
 
+namespace
+{
+
+const QColor kRed(128, 0, 0);
+// The notes themselves: small serif type in dark red.
+const RowLook kNoteLook{.font = FontSpec{QStringLiteral("Times New Roman"), 9}, .fore = kRed};
+
+} // namespace
+
 FuntNote::FuntNote(const SharedState &state, QWidget *parent) : QDialog(parent), m_state(state)
 {
     setObjectName(QStringLiteral("frmfunt"));
@@ -16,14 +25,12 @@ FuntNote::FuntNote(const SharedState &state, QWidget *parent) : QDialog(parent),
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::CustomizeWindowHint);
     set_backcolor(this, Qt::white);
-    const QColor red(128, 0, 0);
-    const FontSpec text{QStringLiteral("Times New Roman"), 9};
     const QStringList texts = projection::note_texts(state.nperiods);
     QList<ControlSpec> t;
     t << label_row(QStringLiteral("lblnote1"), 360, 120, 1815, 375, QStringLiteral("Please Note:"))
              .element(5)
              .font(FontSpec{QStringLiteral("Times New Roman"), 12, true})
-             .fore(red);
+             .fore(kRed);
     // The notes, in the order they are read.
     const struct {
         int index, top, height;
@@ -32,11 +39,10 @@ FuntNote::FuntNote(const SharedState &state, QWidget *parent) : QDialog(parent),
         t << label_row(QStringLiteral("lblnote1"), 360, notes[i].top, 7215, notes[i].height,
                        texts[i])
                  .element(notes[i].index)
-                 .font(text)
-                 .fore(red);
+                 .look(kNoteLook);
     t << button_row(QStringLiteral("cmdnoteok"), 6840, 3960, 795, 375, QStringLiteral("OK"))
              .font(FontSpec{QStringLiteral("Times New Roman"), 8.25, true})
-             .fore(red)
+             .fore(kRed)
              .back(QColor(192, 192, 192));
     build_controls(this, t);
     resize(px(kWidth), px(kHeight));

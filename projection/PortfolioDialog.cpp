@@ -18,6 +18,11 @@ constexpr int kFrameWidth = 3780;
 constexpr int kFrameHeight = 2820;
 constexpr int kLineHeight = 270;
 
+// A portfolio's lines: its name in bold red, the fund groups in bold, the funds plain.
+const RowLook kHeadingLook{.font = arial(8.25, true), .fore = QColor(128, 0, 0), .wordWrap = false};
+const RowLook kGroupLook{.font = arial(8.25, true), .wordWrap = false};
+const RowLook kLineLook{.font = arial(8.25), .wordWrap = false};
+
 } // namespace
 
 PortfolioDialog::PortfolioDialog(const SharedState &state, QWidget *parent)
@@ -43,9 +48,9 @@ PortfolioDialog::PortfolioDialog(const SharedState &state, QWidget *parent)
                            240 + i * kLineHeight, kFrameWidth - 480, kLineHeight - 15, lines[i])
                      .element(k * 10 + i)
                      .in(frame)
-                     .font(arial(8.25, heading || group))
-                     .fore(heading ? QColor(128, 0, 0) : QColor())
-                     .wordWrap(false);
+                     .look(heading ? kHeadingLook
+                           : group ? kGroupLook
+                                   : kLineLook);
         }
     }
     t << button_row(QStringLiteral("cmdpok"), 1560, 3000, 900, 375, QStringLiteral("OK"));

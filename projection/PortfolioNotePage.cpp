@@ -14,6 +14,10 @@ namespace
 {
 
 const QColor kRed(128, 0, 0);
+// A portfolio's lines: its name in bold red, the fund groups in bold, the funds plain.
+const RowLook kHeadingLook{.font = arial(9, true), .fore = kRed, .wordWrap = false};
+const RowLook kGroupLook{.font = arial(9, true), .wordWrap = false};
+const RowLook kLineLook{.font = arial(9), .wordWrap = false};
 
 QList<ControlSpec> controls()
 {
@@ -38,9 +42,9 @@ QList<ControlSpec> controls()
             t << label_row(QStringLiteral("PortA"), boxLeft[k] + (heading || group ? 240 : 600),
                            boxTop[k] + 180 + i * line, boxWidth - 720, line - 15, lines[i])
                      .element(1 + k * 10 + i)
-                     .font(arial(9, heading || group))
-                     .fore(heading ? kRed : QColor())
-                     .wordWrap(false);
+                     .look(heading ? kHeadingLook
+                           : group ? kGroupLook
+                                   : kLineLook);
         }
     }
     t << label_row(QStringLiteral("lblnote"), 720, 7020, 7200, 600,

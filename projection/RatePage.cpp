@@ -32,6 +32,8 @@ const QColor kHint(255, 255, 192);
 const QColor kRed(128, 0, 0);
 const FontSpec kTitleFont{QStringLiteral("Times New Roman"), 12, true};
 const FontSpec kBold = arial(8.25, true);
+// A hint shown while the mouse is over what it explains: one line on pale yellow.
+const RowLook kHintLook{.back = kHint, .wordWrap = false};
 
 // Places of the portfolio pictures (twips).
 const int kPicLeft[] = {690, 5010, 690, 5010};
@@ -54,15 +56,13 @@ QList<ControlSpec> controls()
                        QStringLiteral(" Click the picture for detailed information"))
                  .element(k)
                  .in(control_name(QStringLiteral("picrate"), k))
-                 .back(kHint)
-                 .visible(false)
-                 .wordWrap(false);
+                 .look(kHintLook)
+                 .visible(false);
     }
     t << label_row(QStringLiteral("lblnote"), 6120, 120, 2400, 255,
                    QStringLiteral(" Click here for more information"))
-             .back(kHint)
-             .visible(false)
-             .wordWrap(false);
+             .look(kHintLook)
+             .visible(false);
     t << picture_row(QStringLiteral("picnote"), 8640, 120, 255, 255, portfolios::art("note"));
     t << frame_row(
              QStringLiteral("Frame1"), 690, 4560, 7200, 2220,

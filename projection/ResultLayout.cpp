@@ -9,23 +9,16 @@ QList<ControlSpec> choices(const QString &ageCaption, const QString &yearCaption
     const int width = boxLeft - captionLeft - 60;
     QList<ControlSpec> t;
     t << label_row(QStringLiteral("lbllage"), captionLeft, 720, width, kLineHeight, ageCaption)
-             .font(kBold)
-             .wordWrap(false)
-             .align(kCaptionAlign);
+             .look(kBoldCaptionLook);
     t << label_row(QStringLiteral("age"), boxLeft, 720, 1080, kLineHeight)
-             .back(Qt::white)
-             .wordWrap(false)
+             .look(kValueLook)
              .align(Qt::AlignCenter);
     t << label_row(QStringLiteral("lblexpyear"), captionLeft, 1080, width, 315, yearCaption)
-             .font(kBold)
-             .wordWrap(false)
-             .align(kCaptionAlign);
+             .look(kBoldCaptionLook);
     t << combo_row(QStringLiteral("cmbyear"), boxLeft, 1080, 1080, 315).tab(0);
     t << label_row(QStringLiteral("lblexpperc"), captionLeft, 1470, width, 315,
                    QStringLiteral("Assumed Annual Rate of Return for the Future:"))
-             .font(kBold)
-             .wordWrap(false)
-             .align(kCaptionAlign);
+             .look(kBoldCaptionLook);
     t << combo_row(QStringLiteral("CmbRt"), boxLeft, 1470, 1080, 315).tab(1);
     return t;
 }
@@ -37,21 +30,14 @@ QList<ControlSpec> summary(int top, int summaryLeft, int captionLeft, int captio
     t << label_row(QStringLiteral("lbltotal"), summaryLeft, top, 1200, kLineHeight,
                    QStringLiteral("Summary:"))
              .element(0)
-             .font(kBold)
-             .wordWrap(false)
-             .align(kCaptionAlign);
+             .look(kBoldCaptionLook);
     t << label_row(QStringLiteral("lbltotal"), captionLeft, top, captionWidth, kLineHeight,
                    QStringLiteral("Total Account Value:"))
              .element(2)
-             .font(kBold)
-             .wordWrap(false)
-             .align(kCaptionAlign);
+             .look(kBoldCaptionLook);
     t << label_row(QStringLiteral("fvalue"), valueLeft, top, valueWidth, kLineHeight)
-             .font(kBold)
-             .fore(kDarkRed)
-             .back(Qt::white)
-             .wordWrap(false)
-             .align(kValueAlign);
+             .look(kWorthLook)
+             .fore(kDarkRed);
     return t;
 }
 

@@ -34,6 +34,17 @@ inline const Qt::Alignment kValueAlign = Qt::AlignRight | Qt::AlignVCenter;
 // Captions and values are one line, 255 high.
 constexpr int kLineHeight = 255;
 
+// The page title across the top: bold, dark red, one line.
+inline const RowLook kTitleLook{.font = kTitleFont, .fore = kDarkRed, .wordWrap = false};
+// A caption on one line, level with its value; bold where it names a group.
+inline const RowLook kCaptionLook{.align = kCaptionAlign, .wordWrap = false};
+inline const RowLook kBoldCaptionLook{.font = kBold, .align = kCaptionAlign, .wordWrap = false};
+// A value on one line, right-aligned on white.
+inline const RowLook kValueLook{.back = Qt::white, .align = kValueAlign, .wordWrap = false};
+// A worth: a value in bold, on white unless coloured as its line of the chart.
+inline const RowLook kWorthLook{
+    .font = kBold, .back = Qt::white, .align = kValueAlign, .wordWrap = false};
+
 // The button panel at the right, which holds the page's buttons.
 inline const QString kPanel = QStringLiteral("pictable");
 

@@ -20,25 +20,17 @@ QList<ControlSpec> box(int index, int left, const QString &caption, const QStrin
     t << label_row(array, 120, 270, 3240, kLineHeight, caption0)
              .element(captionIndex0)
              .in(frame)
-             .wordWrap(false)
-             .align(kCaptionAlign);
-    t << label_row(value0, 1860, 540, 1500, kLineHeight)
-             .in(frame)
-             .back(Qt::white)
-             .wordWrap(false)
-             .align(kValueAlign);
+             .look(kCaptionLook);
+    t << label_row(value0, 1860, 540, 1500, kLineHeight).in(frame).look(kValueLook);
     t << label_row(array, 120, 840, 3240, kLineHeight)
              .element(captionIndex0 + 1)
              .in(frame)
-             .wordWrap(false)
-             .align(kCaptionAlign);
+             .look(kCaptionLook);
     t << label_row(value1, 1860, 1110, 1500, kLineHeight)
              .in(frame)
-             .font(kBold)
+             .look(kWorthLook)
              .fore(fore1)
-             .back(back1)
-             .wordWrap(false)
-             .align(kValueAlign);
+             .back(back1);
     return t;
 }
 
@@ -54,9 +46,7 @@ QList<ControlSpec> total_controls()
     QList<ControlSpec> t;
     t << label_row(QStringLiteral("lbltitle"), 240, 120, 9360, 360,
                    QStringLiteral("How Will My Velmont Account Total Look In The Future?"))
-             .font(kTitleFont)
-             .fore(kDarkRed)
-             .wordWrap(false);
+             .look(kTitleLook);
     t << choices(QStringLiteral("Retirement age:"),
                  QStringLiteral("Years until separation from City Service:"), 240, 4200);
 

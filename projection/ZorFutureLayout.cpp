@@ -14,9 +14,7 @@ QList<ControlSpec> zorfuture_controls()
     QList<ControlSpec> t;
     t << label_row(QStringLiteral("lbltitle"), 240, 120, 9360, 360,
                    QStringLiteral("How Will My Zorvance (ZOR) Contributions Look In The Future?"))
-             .font(kTitleFont)
-             .fore(kDarkRed)
-             .wordWrap(false);
+             .look(kTitleLook);
     t << choices(QStringLiteral("Retirement Age:"),
                  QStringLiteral("Years until separation from City service:"), 240, 4200);
 
@@ -25,22 +23,14 @@ QList<ControlSpec> zorfuture_controls()
     for (int i = 0; i < 3; ++i)
         t << label_row(QStringLiteral("lblzor"), 240, 2100 + i * 300, 4020, kLineHeight)
                  .element(i)
-                 .wordWrap(false)
-                 .align(kCaptionAlign);
-    t << label_row(QStringLiteral("zorval"), 4320, 2100, 2040, kLineHeight)
-             .back(Qt::white)
-             .wordWrap(false)
-             .align(kValueAlign);
+                 .look(kCaptionLook);
+    t << label_row(QStringLiteral("zorval"), 4320, 2100, 2040, kLineHeight).look(kValueLook);
     t << label_row(QStringLiteral("lblzor"), 4320, 2400, 2040, kLineHeight)
              .element(3)
-             .back(Qt::white)
-             .wordWrap(false)
-             .align(kValueAlign);
+             .look(kValueLook);
     t << label_row(QStringLiteral("zorfvalue"), 4320, 2700, 2040, kLineHeight)
-             .font(kBold)
-             .back(kPink)
-             .wordWrap(false)
-             .align(kValueAlign);
+             .look(kWorthLook)
+             .back(kPink);
 
     t << axisCaptions(zorfuture_chart_place());
     t << legend(QStringLiteral("lblzorcontr"), 2, 3, 8100, 4080, kPink,
