@@ -11,6 +11,8 @@ const FontSpec kBold = arial(8.25, true);
 const FontSpec kButton = arial(9, true);
 const FontSpec kBox = arial(9.75);
 
+const RowLook kGreenFrame{.font = kBold, .back = kPageGreen};
+
 } // namespace
 
 QList<ControlSpec> frmzor_controls()
@@ -42,9 +44,7 @@ QList<ControlSpec> frmzor_controls()
                      catchup_picture(QStringLiteral("edit")));
 
     const QString f1 = QStringLiteral("Frame1");
-    t << frame_row(f1, 5520, 1320, 3840, 660, QStringLiteral("Pay Frequency"))
-             .font(kBold)
-             .back(kPageGreen);
+    t << frame_row(f1, 5520, 1320, 3840, 660, QStringLiteral("Pay Frequency")).look(kGreenFrame);
     t << check_row(QStringLiteral("ChkPeriod"), 120, 300, 1020, 255, QStringLiteral(" Weekly"))
              .element(0)
              .in(f1)
@@ -77,8 +77,7 @@ QList<ControlSpec> frmzor_controls()
     // --- Employment class ---
     const QString fc = QStringLiteral("framclass");
     t << frame_row(fc, 360, 2160, 9000, 660, QStringLiteral("Employment Classification"))
-             .font(kBold)
-             .back(kPageGreen);
+             .look(kGreenFrame);
     t << check_row(QStringLiteral("chkclass"), 240, 300, 1800, 255, QStringLiteral("Uniformed"))
              .element(0)
              .in(fc)
@@ -98,7 +97,7 @@ QList<ControlSpec> frmzor_controls()
 
     // --- Date of birth and age ---
     const QString fb = QStringLiteral("framBirth");
-    t << frame_row(fb, 360, 3000, 9000, 615).font(kBold).back(kPageGreen);
+    t << frame_row(fb, 360, 3000, 9000, 615).look(kGreenFrame);
     t << label_row(QStringLiteral("lblzor"), 240, 240, 2700, 255,
                    QStringLiteral("Date of Birth (MM/DD/YYYY):"))
              .element(0)
@@ -130,7 +129,7 @@ QList<ControlSpec> frmzor_controls()
 
     // --- Service and commencement year ---
     const QString fl = QStringLiteral("framLeavecity");
-    t << frame_row(fl, 360, 3795, 9000, 1320).font(kBold).back(kPageGreen);
+    t << frame_row(fl, 360, 3795, 9000, 1320).look(kGreenFrame);
     t << label_row(QStringLiteral("lblzor"), 240, 285, 3120, 255,
                    QStringLiteral("Years of service with the City: "))
              .element(3)

@@ -35,6 +35,18 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr Qt::Alignment kLeftMid = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 
+// The looks the catch-up pages' rows share.
+const RowLook kPageTitle{.font = kTitleFont, .fore = kTitle, .wordWrap = false};
+const RowLook kGreenFrame{.font = kBold, .back = kPageGreen};
+const RowLook kBoldText{.font = kBold, .wordWrap = false};
+const RowLook kPlainText{.font = kPlain, .wordWrap = false};
+const RowLook kPlainFigure{.font = kPlain, .align = kRight, .wordWrap = false};
+const RowLook kHoverNote{.font = kPlain, .back = kNote};
+const RowLook kGridHead{.font = kBold, .align = Qt::AlignHCenter | Qt::AlignTop};
+const RowLook kCellCentre{.font = kCell, .align = kCentre, .wordWrap = false};
+const RowLook kCellLeft{.font = kCell, .align = kLeftMid, .wordWrap = false};
+const RowLook kCellRight{.font = kCell, .align = kRight, .wordWrap = false};
+
 // The navigation column with Next (a picture lying on a button without caption), Help and
 // Close, as the earlier-years and schedule entry pages have it.
 void next_help_close(QList<ControlSpec> &t, int tab)
@@ -66,20 +78,17 @@ QList<ControlSpec> frmzorcontr_controls()
     t << label_row(QStringLiteral("lblzor"), 360, 240, 8400, 360,
                    QStringLiteral("Calculate your total underutilized contributions for ZOR:"))
              .element(3)
-             .font(kTitleFont)
-             .fore(kTitle)
-             .wordWrap(false);
+             .look(kPageTitle);
     t << line_row(QStringLiteral("Line1"), 360, 660, 9000, 0);
 
     // The first-election question.
     const QString q = pages::frmzor;
-    t << frame_row(q, 360, 840, 9000, 1140).font(kBold).back(kPageGreen);
+    t << frame_row(q, 360, 840, 9000, 1140).look(kGreenFrame);
     t << label_row(QStringLiteral("lblzor"), 240, 300, 4200, 255,
                    QStringLiteral("Are you electing ZOR for the first time?"))
              .element(7)
              .in(q)
-             .font(kBold)
-             .wordWrap(false);
+             .look(kBoldText);
     t << check_row(QStringLiteral("chkzor"), 4560, 280, 900, 255, QStringLiteral("Yes"))
              .element(0)
              .in(q)
@@ -93,8 +102,7 @@ QList<ControlSpec> frmzorcontr_controls()
     t << label_row(QStringLiteral("lblzoryr"), 240, 720, 3300, 255,
                    QStringLiteral("Initial ZOR commencement year:"))
              .in(q)
-             .font(kBold)
-             .wordWrap(false)
+             .look(kBoldText)
              .visible(false);
     t << combo_row(QStringLiteral("cmbzoryr"), 4560, 680, 1200, 315)
              .in(q)
@@ -104,9 +112,7 @@ QList<ControlSpec> frmzorcontr_controls()
 
     // The entry rows.
     const QString f = QStringLiteral("framtotal");
-    t << frame_row(f, 360, 2160, 9000, 3840, QStringLiteral("Enter Information"))
-             .font(kBold)
-             .back(kPageGreen);
+    t << frame_row(f, 360, 2160, 9000, 3840, QStringLiteral("Enter Information")).look(kGreenFrame);
     const int rows[] = {0, 1, 2, 4, 5};
     const char *const captions[] = {"1)  Catchup Year", "2)  Salary For Year",
                                     "3)  Maximum Contribution", "4)  Amount Contributed",
@@ -117,14 +123,12 @@ QList<ControlSpec> frmzorcontr_controls()
                        QString::fromLatin1(captions[i]))
                  .element(rows[i])
                  .in(f)
-                 .font(kBold)
-                 .wordWrap(false);
+                 .look(kBoldText);
         t << label_row(QStringLiteral("lbldot"), 3420, top + 30, 1260, 255,
                        QStringLiteral("..............................."))
                  .element(i)
                  .in(f)
-                 .font(kPlain)
-                 .wordWrap(false);
+                 .look(kPlainText);
     }
     t << combo_row(QStringLiteral("cmbcatchyr"), 4740, 420, 1500, 315)
              .in(f)
@@ -152,16 +156,14 @@ QList<ControlSpec> frmzorcontr_controls()
     t << label_row(QStringLiteral("lblzor"), 360, 6300, 4260, 255,
                    QStringLiteral("Total amount of underutilized contributions:"))
              .element(12)
-             .font(kBold)
-             .wordWrap(false);
+             .look(kBoldText);
     t << label_row(QStringLiteral("lblunder"), 4740, 6240, 1500, 315)
              .font(arial(9.75, true))
              .back(Qt::white)
              .align(kRight)
              .wordWrap(false);
     t << label_row(QStringLiteral("lblzormax"), 6360, 6300, 3000, 255, QStringLiteral("+"))
-             .font(kPlain)
-             .wordWrap(false);
+             .look(kPlainText);
 
     next_help_close(t, 9);
     return t;
@@ -173,9 +175,7 @@ QList<ControlSpec> frmzorsheet_controls()
     t << label_row(QStringLiteral("lblzor"), 360, 240, 8400, 360,
                    QStringLiteral("Calculate your total ZOR underutilized contributions:"))
              .element(3)
-             .font(kTitleFont)
-             .fore(kTitle)
-             .wordWrap(false);
+             .look(kPageTitle);
     t << line_row(QStringLiteral("Line1"), 360, 660, 9000, 0);
     t << shape_row(QStringLiteral("Shape1"), 360, 840, 9000, 4560).fore(kBorder);
 
@@ -185,12 +185,10 @@ QList<ControlSpec> frmzorsheet_controls()
 
     t << label_row(QStringLiteral("lblzorunder"), kCaptionLeft, 1020, kCaptionWidth, 255,
                    QStringLiteral("Total amount of underutilized contributions:"))
-             .font(kBold)
-             .wordWrap(false);
+             .look(kBoldText);
     t << label_row(QStringLiteral("Label1"), kDollarLeft, 1020, 180, 255, QStringLiteral("$"))
              .element(2)
-             .font(kBold)
-             .wordWrap(false);
+             .look(kBoldText);
     t << label_row(QStringLiteral("lblunder"), kBoxLeft, 990, kBoxWidth, 315)
              .font(arial(9.75, true))
              .align(kRight)
@@ -200,35 +198,29 @@ QList<ControlSpec> frmzorsheet_controls()
              QStringLiteral("lblzor"), kCaptionLeft, 1500, kCaptionWidth, 255,
              QStringLiteral("Amount previously contributed to ZOR during your three year period:"))
              .element(13)
-             .font(kBold)
-             .wordWrap(false);
+             .look(kBoldText);
     t << label_row(QStringLiteral("Label1"), kDollarLeft, 1500, 180, 255, QStringLiteral("$"))
              .element(1)
-             .font(kBold)
-             .wordWrap(false);
+             .look(kBoldText);
     t << amount_box_row(QStringLiteral("txtalready"), kBoxLeft, 1470, kBoxWidth, false).tab(0);
 
     t << label_row(QStringLiteral("lblzoryr"), kCaptionLeft, 1980, kCaptionWidth, 255,
                    QStringLiteral("Initial ZOR commencement year:"))
              .element(0)
-             .font(kBold)
-             .wordWrap(false)
+             .look(kBoldText)
              .visible(false);
     t << label_row(QStringLiteral("lblzoryr"), kBoxLeft, 1980, kBoxWidth, 255)
              .element(1)
-             .font(kBold)
-             .wordWrap(false)
+             .look(kBoldText)
              .align(kRight)
              .visible(false);
 
     t << label_row(QStringLiteral("lblcontr"), kCaptionLeft, 2460, kCaptionWidth, 255,
                    QStringLiteral("Total amount you wish to contribute to ZOR:"))
-             .font(kBold)
-             .wordWrap(false);
+             .look(kBoldText);
     t << label_row(QStringLiteral("Label1"), kDollarLeft, 2460, 180, 255, QStringLiteral("$"))
              .element(0)
-             .font(kBold)
-             .wordWrap(false);
+             .look(kBoldText);
     t << amount_box_row(QStringLiteral("txtzortotal"), kBoxLeft, 2430, kBoxWidth, false).tab(1);
 
     // The retirement year, its list and the age it gives.
@@ -236,8 +228,7 @@ QList<ControlSpec> frmzorsheet_controls()
     t << frame_row(QStringLiteral("Frame1"), kCaptionLeft, 2880, 5640, 660,
                    QStringLiteral("The year you plan to retire"))
              .element(0)
-             .font(kBold)
-             .back(kPageGreen);
+             .look(kGreenFrame);
     t << combo_row(QStringLiteral("cmbretire"), 240, 260, 1200, 315)
              .in(fr)
              .tab(2)
@@ -245,19 +236,16 @@ QList<ControlSpec> frmzorsheet_controls()
              .listOnly();
     t << label_row(QStringLiteral("Label5"), 1800, 300, 900, 255, QStringLiteral("At age:"))
              .in(fr)
-             .font(kBold)
-             .wordWrap(false);
-    t << label_row(QStringLiteral("age"), 2760, 300, 600, 255).in(fr).font(kBold).wordWrap(false);
+             .look(kBoldText);
+    t << label_row(QStringLiteral("age"), 2760, 300, 600, 255).in(fr).look(kBoldText);
 
     t << label_row(QStringLiteral("lblzorstart"), kCaptionLeft, 3780, kCaptionWidth, 255,
                    QStringLiteral("ZOR deduction commencement date:   "))
-             .font(kBold)
-             .wordWrap(false);
+             .look(kBoldText);
     t << combo_row(QStringLiteral("cmbzorstart"), kBoxLeft, 3750, kBoxWidth, 315).tab(3).font(kBox);
     t << label_row(QStringLiteral("lblpayper"), kCaptionLeft, 4260, kCaptionWidth, 255,
                    QStringLiteral("Total # of pay periods you wish to participate in ZOR:"))
-             .font(kBold)
-             .wordWrap(false);
+             .look(kBoldText);
     t << combo_row(QStringLiteral("cmbpayperiod"), kBoxLeft, 4230, kBoxWidth, 315)
              .tab(4)
              .font(kBox);
@@ -266,8 +254,7 @@ QList<ControlSpec> frmzorsheet_controls()
     t << label_row(QStringLiteral("lblzor"), kCaptionLeft, 4800, kCaptionWidth, 255,
                    QStringLiteral("Exact dollar amount you wish to contribute to ZOR/payperiod:"))
              .element(1)
-             .font(kBold)
-             .wordWrap(false);
+             .look(kBoldText);
     t << amount_box_row(QStringLiteral("txtzoramt"), kBoxLeft, 4770, kBoxWidth, false).tab(5);
 
     next_help_close(t, 6);
@@ -282,8 +269,7 @@ QList<ControlSpec> frmzorsheet_controls()
     for (int i = 0; i < 4; ++i)
         t << label_row(QString::fromLatin1(notes[i]), kCaptionLeft + 240, tops[i], widths[i],
                        heights[i], zorsheet_note(i + 1))
-                 .font(kPlain)
-                 .back(kNote)
+                 .look(kHoverNote)
                  .visible(false);
     return t;
 }
@@ -294,39 +280,31 @@ QList<ControlSpec> frmzorsheet1_controls()
     t << label_row(QStringLiteral("Label2"), 360, 240, 6000, 360,
                    QStringLiteral("ZOR Contribution Schedule:  "))
              .element(0)
-             .font(kTitleFont)
-             .fore(kTitle)
-             .wordWrap(false);
+             .look(kPageTitle);
     t << label_row(QStringLiteral("Label2"), 360, 840, 2100, 255,
                    QStringLiteral("First deduction date:"))
              .element(1)
-             .font(kBold)
-             .wordWrap(false);
-    t << label_row(QStringLiteral("lblstart"), 2520, 840, 1500, 255).font(kBold).wordWrap(false);
+             .look(kBoldText);
+    t << label_row(QStringLiteral("lblstart"), 2520, 840, 1500, 255).look(kBoldText);
 
     // The grid: heads, three year rows (each with a line for a cut last deduction), totals.
     constexpr int kYear = 480, kNumber = 1380, kTimes = 2880, kAmount = 4740, kTotal = 6300;
     t << shape_row(QStringLiteral("Shape1"), 360, 1440, 7800, 3780).fore(kBorder);
-    constexpr Qt::Alignment kHead = Qt::AlignHCenter | Qt::AlignTop;
     t << label_row(QStringLiteral("Label2"), kYear, 1560, 780, 720, QStringLiteral("Year"))
              .element(3)
-             .font(kBold)
-             .align(kHead);
+             .look(kGridHead);
     t << label_row(QStringLiteral("Label2"), kNumber, 1560, 1380, 720,
                    QStringLiteral("Number of deductions per year "))
              .element(2)
-             .font(kBold)
-             .align(kHead);
+             .look(kGridHead);
     t << label_row(QStringLiteral("Label2"), kTimes, 1560, 3300, 720,
                    QStringLiteral("Each deduction amount"))
              .element(4)
-             .font(kBold)
-             .align(kHead);
+             .look(kGridHead);
     t << label_row(QStringLiteral("Label2"), kTotal, 1560, 1740, 720,
                    QStringLiteral("Total  deduction amount for the year"))
              .element(5)
-             .font(kBold)
-             .align(kHead);
+             .look(kGridHead);
     // The rule under the heads ends on the frame's right edge, not a pixel beyond it.
     t << line_row(QStringLiteral("Line1"), 360, 2460, 7800 - 15, 0);
     t << line_row(QStringLiteral("Line2"), 1320, 1440, 0, 3780);
@@ -337,39 +315,25 @@ QList<ControlSpec> frmzorsheet1_controls()
         const int top = 2760 + 840 * j;
         t << label_row(QStringLiteral("lblzoryear"), kYear, top, 780, 255)
                  .element(j)
-                 .font(kCell)
-                 .align(kCentre)
-                 .wordWrap(false);
+                 .look(kCellCentre);
         t << label_row(QStringLiteral("lblnumber"), kNumber, top, 1380, 255)
                  .element(j)
-                 .font(kCell)
-                 .align(kCentre)
-                 .wordWrap(false);
+                 .look(kCellCentre);
         t << label_row(QStringLiteral("lbltimes"), kTimes, top, 1800, 255)
                  .element(j)
-                 .font(kCell)
-                 .align(kLeftMid)
-                 .wordWrap(false);
+                 .look(kCellLeft);
         t << label_row(QStringLiteral("lblamount"), kAmount, top, 1320, 255)
                  .element(j)
-                 .font(kCell)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kCellRight);
         t << label_row(QStringLiteral("lbltotal"), kTotal, top, 1740, 255)
                  .element(j)
-                 .font(kCell)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kCellRight);
         t << label_row(QStringLiteral("lbltimes"), kTimes, top + 300, 1800, 255)
                  .element(j + 3)
-                 .font(kCell)
-                 .align(kLeftMid)
-                 .wordWrap(false);
+                 .look(kCellLeft);
         t << label_row(QStringLiteral("lblamount"), kAmount, top + 300, 1320, 255)
                  .element(j + 3)
-                 .font(kCell)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kCellRight);
     }
     t << label_row(QStringLiteral("Label2"), kYear, 5310, 780, 255, QStringLiteral("Total:"))
              .element(6)
@@ -396,21 +360,16 @@ QList<ControlSpec> frmzorsheet1_controls()
         t << label_row(QStringLiteral("note"), noteLeft[i], noteTop[i], noteWidth[i], 255,
                        QString::fromLatin1(notes[i]))
                  .element(i)
-                 .font(kBold)
-                 .wordWrap(false)
+                 .look(kBoldText)
                  .visible(false);
     for (int i = 0; i < 3; ++i) {
         t << label_row(QStringLiteral("Lbl8000y"), 2280 + i * 1440, 6180, 1320, 255)
                  .element(i)
-                 .font(kPlain)
-                 .wordWrap(false)
-                 .align(kRight)
+                 .look(kPlainFigure)
                  .visible(false);
         t << label_row(QStringLiteral("Lbl8000a"), 2280 + i * 1440, 6480, 1320, 255)
                  .element(i)
-                 .font(kPlain)
-                 .wordWrap(false)
-                 .align(kRight)
+                 .look(kPlainFigure)
                  .visible(false);
     }
 

@@ -29,6 +29,7 @@ namespace
 const QColor kTitleBlue(0, 0, 128);
 const QColor kNoteRed(128, 0, 0);
 const FontSpec kButton = arial(9, true);
+const RowLook kNoticeLine{.font = arial(8), .fore = kNoteRed, .wordWrap = false};
 
 QList<ControlSpec> chart_controls(bool catchUp)
 {
@@ -100,9 +101,7 @@ QList<ControlSpec> chart_controls(bool catchUp)
     for (int i = 0; i < lines.size(); ++i)
         t << label_row(lines[i].first, 600, 6900 + i * 210, 9600, 210, notice[i])
                  .element(lines[i].second)
-                 .font(arial(8))
-                 .wordWrap(false)
-                 .fore(kNoteRed);
+                 .look(kNoticeLine);
 
     // Buttons at the right.
     t << button_row(QStringLiteral("Cmdprev"), 9840, 1500, 1160, 375, QStringLiteral("Previous"))

@@ -33,6 +33,15 @@ const FontSpec kButton = arial(9, true);
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignTop;
 
+// The looks the worksheet's rows share.
+const RowLook kRowTitle{.font = kHead, .wordWrap = false};
+const RowLook kColumnHead{.font = kHead, .fore = kTitleBlue, .align = kCentre, .wordWrap = false};
+const RowLook kAmount{.font = kValue, .align = kRight, .wordWrap = false};
+const RowLook kFigure{.font = kValue, .wordWrap = false}; // rates and the difference words
+const RowLook kTotal{.font = kHead, .align = kRight, .wordWrap = false};
+const RowLook kHoverNote{
+    .font = kHoverFont, .fore = kNoteText, .back = kNoteBack, .wordWrap = false};
+
 // Columns of both sections (plain page; the catch-up page moves them left by `dx`).
 constexpr int kTitleLeft = 240, kTitleWidth = 2820;
 constexpr int kPlanTitleLeft = 1380, kPlanTitleWidth = 1680;
@@ -86,59 +95,41 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
     t << label_row(QStringLiteral("lbldesired"), kProjLeft, 540, kAmountWidth + kRateWidth + 60,
                    kRowHeight,
                    catchUp ? QStringLiteral("Projected Paycheck") : QStringLiteral("Projected"))
-             .font(kHead)
-             .align(kCentre)
-             .fore(kTitleBlue)
-             .wordWrap(false);
+             .look(kColumnHead);
     t << label_row(QStringLiteral("lblcurrent"), kCurLeft, 540, kAmountWidth + kRateWidth + 60,
                    kRowHeight,
                    catchUp ? QStringLiteral("Current Paycheck ") : QStringLiteral("Current"))
-             .font(kHead)
-             .align(kCentre)
-             .fore(kTitleBlue)
-             .wordWrap(false);
+             .look(kColumnHead);
 
     int top = 840;
     // A row's two figures: the projected paycheck's (element 1) and the current one's (0).
     auto values = [&](const QString &value) {
-        t << label_row(value, kProjLeft, top, kAmountWidth, kRowHeight)
-                 .element(1)
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
-        t << label_row(value, kCurLeft, top, kAmountWidth, kRowHeight)
-                 .element(0)
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
+        t << label_row(value, kProjLeft, top, kAmountWidth, kRowHeight).element(1).look(kAmount);
+        t << label_row(value, kCurLeft, top, kAmountWidth, kRowHeight).element(0).look(kAmount);
     };
 
     t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
                    QStringLiteral("Gross Income:"))
              .element(0)
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     values(QStringLiteral("lblnewitem"));
     top += kRowStep;
     t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
                    QStringLiteral("Pension:"))
              .element(1)
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     values(QStringLiteral("lblpension"));
     top += kRowStep;
     t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
                    QStringLiteral("Commute Benefit:"))
              .element(3)
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     values(QStringLiteral("lblcommute"));
     top += kRowStep;
     t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
                    QStringLiteral("Flexible Spending Deductions:"))
              .element(2)
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     values(QStringLiteral("lblflex"));
     const int flexTop = top;
     top += kRowStep;
@@ -147,109 +138,82 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
     t << label_row(QStringLiteral("lblveldeferral"), kTitleLeft, top, kPlanTitleLeft - kTitleLeft,
                    kRowHeight, QStringLiteral("VEL Deferral:"))
              .element(0)
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     const int planTitle[3] = {0, 1, 6}, planAmount[3] = {0, 1, 4};
     for (int r = 0; r < 3; ++r) {
         t << label_row(QStringLiteral("lblplan"), kPlanTitleLeft, top, kPlanTitleWidth, kRowHeight)
                  .element(planTitle[r])
-                 .font(kHead)
-                 .wordWrap(false);
+                 .look(kRowTitle);
         t << label_row(QStringLiteral("lblveld"), kProjLeft, top, kAmountWidth, kRowHeight)
                  .element(planAmount[r])
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kAmount);
         if (r < 2)
             t << label_row(QStringLiteral("lblveldrate"), kProjRateLeft, top, kRateWidth,
                            kRowHeight)
                      .element(planAmount[r])
-                     .font(kValue)
-                     .wordWrap(false);
+                     .look(kFigure);
         t << label_row(QStringLiteral("lblvelc"), kCurLeft, top, kAmountWidth, kRowHeight)
                  .element(planAmount[r])
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kAmount);
         if (r < 2)
             t << label_row(QStringLiteral("lblvelcrate"), kCurRateLeft, top, kRateWidth, kRowHeight)
                      .element(planAmount[r])
-                     .font(kValue)
-                     .wordWrap(false);
+                     .look(kFigure);
         top += kRowStep;
     }
     if (catchUp) {
         t << label_row(QStringLiteral("lblzor"), kPlanTitleLeft, top, kPlanTitleWidth + 60,
                        kRowHeight)
-                 .font(kHead)
-                 .wordWrap(false);
+                 .look(kRowTitle);
         t << label_row(QStringLiteral("lblzord"), kProjLeft, top, kAmountWidth, kRowHeight)
                  .element(0)
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kAmount);
         t << label_row(QStringLiteral("lblzorc"), kCurLeft, top, kAmountWidth, kRowHeight)
                  .element(0)
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kAmount);
         top += kRowStep;
     }
 
     t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
                    QStringLiteral("Adjust Gross Income:"))
              .element(4)
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     t << label_row(QStringLiteral("lblnewgross"), kProjLeft, top, kAmountWidth, kRowHeight)
-             .font(kValue)
-             .align(kRight)
-             .wordWrap(false);
+             .look(kAmount);
     t << label_row(QStringLiteral("lbladjgross"), kCurLeft, top, kAmountWidth, kRowHeight)
-             .font(kValue)
-             .align(kRight)
-             .wordWrap(false);
+             .look(kAmount);
     top += kRowStep;
     t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
                    QStringLiteral("Estimated Income Tax:"))
              .element(5)
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     values(QStringLiteral("lbltax"));
     const int taxTop = top;
     top += kRowStep;
     t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
                    QStringLiteral("FICA and  Medicare Deductions:"))
              .element(6)
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     t << label_row(QStringLiteral("lblficamed"), kProjLeft, top, kAmountWidth, kRowHeight)
              .element(1)
-             .font(kValue)
-             .align(kRight)
-             .wordWrap(false);
+             .look(kAmount);
     t << label_row(QStringLiteral("lblficamed"), kProjRateLeft, top, 200, kRowHeight)
              .element(4)
-             .font(kHead)
-             .fore(kStar)
-             .wordWrap(false);
+             .look(kRowTitle)
+             .fore(kStar);
     t << label_row(QStringLiteral("lblficamed"), kCurLeft, top, kAmountWidth, kRowHeight)
              .element(0)
-             .font(kValue)
-             .align(kRight)
-             .wordWrap(false);
+             .look(kAmount);
     t << label_row(QStringLiteral("lblficamed"), kCurRateLeft, top, 200, kRowHeight)
              .element(2)
-             .font(kHead)
-             .fore(kStar)
-             .wordWrap(false);
+             .look(kRowTitle)
+             .fore(kStar);
     const int ficaTop = top;
     top += kRowStep;
     t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
                    QStringLiteral("Other Deductions:"))
              .element(7)
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     values(QStringLiteral("lblpost"));
     top += kRowStep;
 
@@ -257,53 +221,38 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
     t << label_row(QStringLiteral("lblveldeferral"), kTitleLeft, top, kPlanTitleLeft - kTitleLeft,
                    kRowHeight, QStringLiteral("VEL Deferral:"))
              .element(1)
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     t << label_row(QStringLiteral("lblroth457"), kPlanTitleLeft, top, kPlanTitleWidth, kRowHeight,
                    QStringLiteral("Roth 457"))
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     t << label_row(QStringLiteral("lblroth457d"), kProjLeft, top, kAmountWidth, kRowHeight)
              .element(0)
-             .font(kValue)
-             .align(kRight)
-             .wordWrap(false);
+             .look(kAmount);
     t << label_row(QStringLiteral("lblroth457drate"), kProjRateLeft, top, kRateWidth, kRowHeight)
              .element(0)
-             .font(kValue)
-             .wordWrap(false);
+             .look(kFigure);
     t << label_row(QStringLiteral("lblroth457c"), kCurLeft, top, kAmountWidth, kRowHeight)
              .element(0)
-             .font(kValue)
-             .align(kRight)
-             .wordWrap(false);
+             .look(kAmount);
     t << label_row(QStringLiteral("lblroth457crate"), kCurRateLeft, top, kRateWidth, kRowHeight)
              .element(0)
-             .font(kValue)
-             .wordWrap(false);
+             .look(kFigure);
     top += kRowStep;
     t << label_row(QStringLiteral("lblroth"), kPlanTitleLeft, top, kPlanTitleWidth, kRowHeight,
                    catchUp ? QStringLiteral("Roth 401(k)") : QStringLiteral("Roth 401k"))
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     t << label_row(QStringLiteral("lblrothd"), kProjLeft, top, kAmountWidth, kRowHeight)
              .element(0)
-             .font(kValue)
-             .align(kRight)
-             .wordWrap(false);
+             .look(kAmount);
     t << label_row(QStringLiteral("lblrothdrate"), kProjRateLeft, top, kRateWidth, kRowHeight)
              .element(0)
-             .font(kValue)
-             .wordWrap(false);
+             .look(kFigure);
     t << label_row(QStringLiteral("lblrothc"), kCurLeft, top, kAmountWidth, kRowHeight)
              .element(0)
-             .font(kValue)
-             .align(kRight)
-             .wordWrap(false);
+             .look(kAmount);
     t << label_row(QStringLiteral("lblrothcrate"), kCurRateLeft, top, kRateWidth, kRowHeight)
              .element(0)
-             .font(kValue)
-             .wordWrap(false);
+             .look(kFigure);
     top += kRowStep;
 
     // The net pay row, under a rule.
@@ -312,18 +261,13 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
     t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
                    QStringLiteral("Net Pay:"))
              .element(8)
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     t << label_row(QStringLiteral("lblnet"), kProjLeft, top, kAmountWidth, kRowHeight)
              .element(1)
-             .font(kHead)
-             .align(kRight)
-             .wordWrap(false);
+             .look(kTotal);
     t << label_row(QStringLiteral("lblnet"), kCurLeft, top, kAmountWidth, kRowHeight)
              .element(0)
-             .font(kHead)
-             .align(kRight)
-             .wordWrap(false);
+             .look(kTotal);
     top += kRowStep;
 
     // The FICA note, to the right of the upper section.
@@ -339,24 +283,17 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
     t << label_row(QStringLiteral("lblnewsheet"), kProjLeft, top, kAmountWidth, kRowHeight,
                    QStringLiteral("Desired"))
              .element(13)
-             .font(kHead)
-             .align(kRight)
-             .fore(kTitleBlue)
-             .wordWrap(false);
+             .look(kTotal)
+             .fore(kTitleBlue);
     t << label_row(QStringLiteral("lblnewsheet"), kCurLeft, top, kAmountWidth, kRowHeight,
                    QStringLiteral("Current"))
              .element(15)
-             .font(kHead)
-             .align(kRight)
-             .fore(kTitleBlue)
-             .wordWrap(false);
+             .look(kTotal)
+             .fore(kTitleBlue);
     t << label_row(QStringLiteral("lblnewsheet"), kDiffWordLeft, top,
                    kDiffWordWidth + kDiffAmountWidth, kRowHeight, QStringLiteral("Difference"))
              .element(16)
-             .font(kHead)
-             .align(kCentre)
-             .fore(kTitleBlue)
-             .wordWrap(false);
+             .look(kColumnHead);
     top += kRowStep + 30;
 
     // Two-line rows: the first line carries the title and the amounts, the second the
@@ -391,74 +328,50 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
         const int line2 = top + kLineStep;
         t << label_row(l.title1, kTitleLeft, top, kTitleWidth, kRowHeight)
                  .element(l.title1Index)
-                 .font(kHead)
-                 .wordWrap(false);
+                 .look(kRowTitle);
         t << label_row(l.title2, kTitleLeft, line2, kTitleWidth, kRowHeight)
                  .element(l.title2Index)
-                 .font(kHead)
-                 .wordWrap(false);
+                 .look(kRowTitle);
         t << label_row(l.proj, kProjLeft, top, kAmountWidth, kRowHeight)
                  .element(l.amountIndex)
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kAmount);
         t << label_row(l.projRate, kProjLeft, line2, kAmountWidth, kRowHeight)
                  .element(l.amountIndex)
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kAmount);
         t << label_row(l.cur, kCurLeft, top, kAmountWidth, kRowHeight)
                  .element(l.amountIndex)
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kAmount);
         t << label_row(l.curRate, kCurLeft, line2, kAmountWidth, kRowHeight)
                  .element(l.amountIndex)
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kAmount);
         t << label_row(l.word, kDiffWordLeft, top, kDiffWordWidth, kRowHeight)
                  .element(0)
-                 .font(kValue)
-                 .wordWrap(false);
+                 .look(kFigure);
         t << label_row(l.word, kDiffWordLeft, line2, kDiffWordWidth, kRowHeight)
                  .element(1)
-                 .font(kValue)
-                 .wordWrap(false);
+                 .look(kFigure);
         t << label_row(l.diffAmount, kDiffAmountLeft, top, kDiffAmountWidth, kRowHeight)
                  .element(l.diffIndex)
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kAmount);
         t << label_row(l.diffRate, kDiffAmountLeft, line2, kDiffAmountWidth, kRowHeight)
                  .element(l.diffIndex)
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kAmount);
         top += 2 * kLineStep + 30;
     }
     if (catchUp) {
         t << label_row(QStringLiteral("lblzornote"), kTitleLeft, top, kTitleWidth, kRowHeight)
-                 .font(kHead)
-                 .wordWrap(false);
+                 .look(kRowTitle);
         t << label_row(QStringLiteral("lblzord"), kProjLeft, top, kAmountWidth, kRowHeight)
                  .element(1)
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kAmount);
         t << label_row(QStringLiteral("lblzorc"), kCurLeft, top, kAmountWidth, kRowHeight)
                  .element(1)
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kAmount);
         t << label_row(QStringLiteral("lblinczor"), kDiffWordLeft, top, kDiffWordWidth, kRowHeight)
-                 .font(kValue)
-                 .wordWrap(false);
+                 .look(kFigure);
         t << label_row(QStringLiteral("lblinczoramt"), kDiffAmountLeft, top, kDiffAmountWidth,
                        kRowHeight)
-                 .font(kValue)
-                 .align(kRight)
-                 .wordWrap(false);
+                 .look(kAmount);
         top += kLineStep + 30;
     }
     t << line_row(QStringLiteral("linnetdif"), kProjLeft, top - 8,
@@ -466,51 +379,34 @@ QList<ControlSpec> worksheet_controls(bool catchUp)
     t << label_row(QStringLiteral("lblnewsheet"), kTitleLeft, top, kTitleWidth, kRowHeight,
                    QStringLiteral(" Your Net Pay"))
              .element(14)
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     t << label_row(QStringLiteral("lblnet"), kProjLeft, top, kAmountWidth, kRowHeight)
              .element(3)
-             .font(kHead)
-             .align(kRight)
-             .wordWrap(false);
+             .look(kTotal);
     t << label_row(QStringLiteral("lblnet"), kCurLeft, top, kAmountWidth, kRowHeight)
              .element(2)
-             .font(kHead)
-             .align(kRight)
-             .wordWrap(false);
+             .look(kTotal);
     t << label_row(QStringLiteral("lblnetdif"), kDiffWordLeft, top, kDiffWordWidth, kRowHeight)
-             .font(kHead)
-             .wordWrap(false);
+             .look(kRowTitle);
     t << label_row(QStringLiteral("lblnetdifamt"), kDiffAmountLeft, top, kDiffAmountWidth,
                    kRowHeight)
-             .font(kHead)
-             .align(kRight)
-             .wordWrap(false);
+             .look(kTotal);
 
     // --- Hover notes, hidden until the pointer rests on their value; drawn over the rows ---
     for (int j = 0; j < 3; ++j) {
         t << label_row(QStringLiteral("lbltax1"), kProjLeft, taxTop + kRowStep + j * 225, 3060, 225)
                  .element(j)
-                 .font(kHoverFont)
-                 .back(kNoteBack)
-                 .fore(kNoteText)
-                 .visible(false)
-                 .wordWrap(false);
+                 .look(kHoverNote)
+                 .visible(false);
         t << label_row(QStringLiteral("lbltax0"), kCurLeft, taxTop + kRowStep + j * 225, 3060, 225)
                  .element(j)
-                 .font(kHoverFont)
-                 .back(kNoteBack)
-                 .fore(kNoteText)
-                 .visible(false)
-                 .wordWrap(false);
+                 .look(kHoverNote)
+                 .visible(false);
         t << label_row(QStringLiteral("lblflex0"), kPlanTitleLeft, flexTop + kRowStep + j * 225,
                        6000, 225)
                  .element(j)
-                 .font(kHoverFont)
-                 .back(kNoteBack)
-                 .fore(kNoteText)
-                 .visible(false)
-                 .wordWrap(false);
+                 .look(kHoverNote)
+                 .visible(false);
     }
 
     // --- Buttons: a panel at the right, in its own place on either page ---
