@@ -11,8 +11,6 @@ const FontSpec kBold = arial(8.25, true);
 const FontSpec kButton = arial(9, true);
 const FontSpec kBox = arial(9.75);
 
-const RowLook kGreenFrame{.font = kBold, .back = kPageGreen};
-
 } // namespace
 
 QList<ControlSpec> frmzor_controls()

@@ -37,7 +37,6 @@ constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 
 // The looks the catch-up pages' rows share.
 const RowLook kPageTitle{.font = kTitleFont, .fore = kTitle, .wordWrap = false};
-const RowLook kGreenFrame{.font = kBold, .back = kPageGreen};
 const RowLook kBoldText{.font = kBold, .wordWrap = false};
 const RowLook kPlainText{.font = kPlain, .wordWrap = false};
 const RowLook kPlainFigure{.font = kPlain, .align = kRight, .wordWrap = false};

@@ -6,8 +6,6 @@ namespace
 const QColor kTitle(0, 64, 64);
 const FontSpec kBold = arial(8.25, true);
 const FontSpec kButton = arial(9, true);
-// Every frame of the page: a bold caption on the page green.
-const RowLook kFrame{.font = kBold, .back = kPageGreen};
 const QString kEditArt = QStringLiteral(":/entry/art/edit.png");
 
 // One plan frame: the current column (amount, percentage, picture) and, where the plan has one,
@@ -19,7 +17,7 @@ void plan_frame(QList<ControlSpec> &t, const QString &frame, int top, const QStr
     // The Roth 457 frame alone is shown as designed; the others wait for a plan selection.
     t << frame_row(frame, 150, top, 5300, 780, caption)
              .in("framplan")
-             .look(kFrame)
+             .look(kGreenFrame)
              .visible(frame == u"framroth457");
     t << label_row("lbldollar_" + frame, 120, 340, 150, 255, "$").in(frame).font(kBold);
     t << amount_box_row(amt, 270, 300, 1000, true).in(frame).tab(rate.isEmpty() ? tab : -1);
@@ -55,7 +53,7 @@ QList<ControlSpec> frmcur_controls()
     t << picture_row("picsal", 4760, 720, 315, 315, kEditArt);
 
     // Tax status
-    t << frame_row("framstatus", 360, 1200, 4900, 1380, "Tax Status").look(kFrame);
+    t << frame_row("framstatus", 360, 1200, 4900, 1380, "Tax Status").look(kGreenFrame);
     t << label_row("lblmarried", 150, 330, 1400, 255, "Marital Status")
              .in("framstatus")
              .font(kBold);
@@ -86,16 +84,16 @@ QList<ControlSpec> frmcur_controls()
     }
 
     // Pension and commuter benefit
-    t << frame_row("frampension", 360, 2680, 2400, 720, "Pension Deduction").look(kFrame);
+    t << frame_row("frampension", 360, 2680, 2400, 720, "Pension Deduction").look(kGreenFrame);
     t << amount_box_row("txtpension", 200, 300, 1500, false).in("frampension").tab(6);
     t << picture_row("picpension", 1800, 300, 315, 315, kEditArt).in("frampension");
-    t << frame_row("framCommuter", 2860, 2680, 2400, 720, "Pendrel").look(kFrame);
+    t << frame_row("framCommuter", 2860, 2680, 2400, 720, "Pendrel").look(kGreenFrame);
     t << amount_box_row("txtCommute", 200, 300, 1500, false).in("framCommuter").tab(7);
     t << picture_row("picCommute", 1800, 300, 315, 315, kEditArt).in("framCommuter");
 
     // Flexible spending
     t << frame_row("framflex", 360, 3500, 4900, 1900, "Flexible Spending Deductions (Pre-Tax)")
-             .look(kFrame);
+             .look(kGreenFrame);
     t << label_row("lblhealth", 150, 340, 2900, 255, "Health Insurance Premium")
              .in("framflex")
              .font(kBold);
@@ -115,7 +113,7 @@ QList<ControlSpec> frmcur_controls()
     t << picture_row("pichcfsa", 4430, 1320, 315, 315, kEditArt).in("framflex");
 
     // Other deductions
-    t << frame_row("framother", 360, 5500, 4900, 1560).look(kFrame);
+    t << frame_row("framother", 360, 5500, 4900, 1560).look(kGreenFrame);
     t << label_row("lblother", 150, 230, 2900, 255, "Other Deductions (All Post-Tax)*")
              .in("framother")
              .font(kBold);
@@ -129,7 +127,7 @@ QList<ControlSpec> frmcur_controls()
              .font(arial(7));
 
     // Plan selection mirror
-    t << frame_row("framchkplan", 5450, 640, 5600, 900, "Select Plan").look(kFrame);
+    t << frame_row("framchkplan", 5450, 640, 5600, 900, "Select Plan").look(kGreenFrame);
     t << check_row("chkplan", 150, 280, 1600, 255, "Pretax 457")
              .element(0)
              .in("framchkplan")
@@ -157,7 +155,7 @@ QList<ControlSpec> frmcur_controls()
              .font(kBold);
 
     // Plan area: five frames, stacked by the plan selection into the designed slots.
-    t << frame_row("framplan", 5450, 1850, 5600, 4480).look(kFrame);
+    t << frame_row("framplan", 5450, 1850, 5600, 4480).look(kGreenFrame);
     // The column heads stand just above the plan area, clear of its caption.
     t << label_row("lblplan1", 5450 + 420, 1600, 1900, 240, "Current").element(2).font(kBold);
     t << label_row("Label1", 5450 + 3050, 1600, 1900, 240, "Desired").font(kBold);
@@ -172,7 +170,9 @@ QList<ControlSpec> frmcur_controls()
     plan_frame(t, "fram403b", 3600, "403(b)", {}, "pic403b", "txt403bamt", {}, {}, {}, 25);
 
     // Date of birth, shown once one is known.
-    t << frame_row("frambirth", 5450, 6420, 2600, 700, "Birth Date").look(kFrame).visible(false);
+    t << frame_row("frambirth", 5450, 6420, 2600, 700, "Birth Date")
+             .look(kGreenFrame)
+             .visible(false);
     t << amount_box_row("txtbirth", 150, 290, 1700, true).in("frambirth").tab(26);
     t << picture_row("picbirth", 1950, 290, 315, 315, kEditArt).in("frambirth");
 

@@ -5,8 +5,6 @@ namespace
 
 const QColor kTitle(0, 64, 64);
 const FontSpec kBold = arial(8.25, true);
-// A frame that groups rows: bold caption on the page's green.
-const RowLook kGroupLook{.font = kBold, .back = kPageGreen};
 // The brackets around a plan's percentage.
 const FontSpec kBracket = arial(9.75, true);
 const FontSpec kButton = arial(9, true);
@@ -21,7 +19,7 @@ void percent_plan(QList<ControlSpec> &t, const QString &frameName, int top, int 
     const QString p = frameName;
     t << frame_row(frameName, 150, top, 5300, 860)
              .in(QStringLiteral("framplan"))
-             .look(kGroupLook)
+             .look(kGreenFrame)
              .visible(false);
     t << label_row(QStringLiteral("lblplan1"), 120, 330, 1500, 255, caption)
              .element(labelIndex)
@@ -72,7 +70,7 @@ QList<ControlSpec> frmfuture_controls()
 
     // Pension and commuter benefit
     const QString fp = QStringLiteral("frampension");
-    t << frame_row(fp, 360, 1640, 4900, 720, QStringLiteral("Pension Deduction")).look(kGroupLook);
+    t << frame_row(fp, 360, 1640, 4900, 720, QStringLiteral("Pension Deduction")).look(kGreenFrame);
     t << label_row(QStringLiteral("lbldollar"), 1500, 340, 150, 255, QStringLiteral("$"))
              .element(2)
              .in(fp)
@@ -80,7 +78,7 @@ QList<ControlSpec> frmfuture_controls()
     t << amount_box_row(QStringLiteral("txtpension"), 1650, 300, 1500, false).in(fp).tab(1);
     t << picture_row(QStringLiteral("picpension"), 3250, 300, 315, 315, kEdit).in(fp);
     const QString fc = QStringLiteral("framCommuter");
-    t << frame_row(fc, 360, 2480, 4900, 720, QStringLiteral("Pendrel")).look(kGroupLook);
+    t << frame_row(fc, 360, 2480, 4900, 720, QStringLiteral("Pendrel")).look(kGreenFrame);
     t << label_row(QStringLiteral("lbldollar"), 1500, 340, 150, 255, QStringLiteral("$"))
              .element(15)
              .in(fc)
@@ -91,7 +89,7 @@ QList<ControlSpec> frmfuture_controls()
     // Date of birth, shown once the plans' maximum needs it.
     const QString fb = QStringLiteral("frambirth");
     t << frame_row(fb, 360, 3320, 4900, 720, QStringLiteral("Date of Birth"))
-             .look(kGroupLook)
+             .look(kGreenFrame)
              .visible(false);
     t << amount_box_row(QStringLiteral("txtbirth"), 1650, 300, 1500, true).in(fb).tab(3);
     t << picture_row(QStringLiteral("picbirth"), 3250, 300, 315, 315, kEdit).in(fb);
@@ -101,7 +99,7 @@ QList<ControlSpec> frmfuture_controls()
     const QString ff = QStringLiteral("framflex");
     t << frame_row(ff, 360, 4160, 4900, 1600,
                    QStringLiteral("Flexible Spending Deductions (Pre-Tax)"))
-             .look(kGroupLook)
+             .look(kGreenFrame)
              .visible(false)
              .enabled(false);
     t << label_row(QStringLiteral("lblhealth"), 150, 340, 2800, 255,
@@ -123,7 +121,7 @@ QList<ControlSpec> frmfuture_controls()
 
     // The plans taken part in, mirrored from the plan selection.
     const QString fs = QStringLiteral("framchkplan");
-    t << frame_row(fs, 5450, 1040, 5600, 900, QStringLiteral("Select Plan")).look(kGroupLook);
+    t << frame_row(fs, 5450, 1040, 5600, 900, QStringLiteral("Select Plan")).look(kGreenFrame);
     t << check_row(QStringLiteral("chkplan"), 150, 280, 1700, 255, QStringLiteral("Pretax 457 "))
              .element(0)
              .in(fs)
@@ -154,7 +152,7 @@ QList<ControlSpec> frmfuture_controls()
     // The plan area: one column of plan frames, stacked by the plan selection from these Tops.
     t << frame_row(QStringLiteral("framplan"), 5450, 2040, 5600, 4100,
                    QStringLiteral("457 and 401(k) "))
-             .look(kGroupLook);
+             .look(kGreenFrame);
     percent_plan(t, QStringLiteral("fram457"), 240, 3, QStringLiteral("Pretax 457"),
                  QStringLiteral("txtvelamt"), QStringLiteral("txtvelrate"),
                  QStringLiteral("picvel"), 0, 3, 12);
@@ -170,7 +168,7 @@ QList<ControlSpec> frmfuture_controls()
     const QString f403 = QStringLiteral("fram403b");
     t << frame_row(f403, 150, 3480, 5300, 460)
              .in(QStringLiteral("framplan"))
-             .look(kGroupLook)
+             .look(kGreenFrame)
              .visible(false);
     t << label_row(QStringLiteral("lbl403b"), 120, 120, 1500, 255, QStringLiteral("403(b)"))
              .in(f403)

@@ -5,8 +5,6 @@ namespace
 
 const FontSpec kCaption = arial(9.75, true);
 const FontSpec kBold = arial(8.25, true);
-// A frame that groups rows: bold caption on the page's green.
-const RowLook kGroupLook{.font = kBold, .back = kPageGreen};
 const FontSpec kButton = arial(9, true);
 const QString kPanel = QStringLiteral("picmenu");
 
@@ -16,7 +14,7 @@ void plan(QList<ControlSpec> &t, const QString &frameName, int left, const QStri
 {
     t << frame_row(frameName, left, 300, 1620, 840)
              .in(QStringLiteral("framdeferral"))
-             .look(kGroupLook)
+             .look(kGreenFrame)
              .visible(visible);
     t << label_row(labelName, 120, 180, 1400, 255, caption)
              .element(labelIndex)
@@ -70,7 +68,7 @@ QList<ControlSpec> frmnow_controls()
     t << frame_row(QStringLiteral("Frame1"), 360, 2760, 7815, 1455,
                    QStringLiteral("Annual Goal Amount (check one if you are making on-going "
                                   "contributions)"))
-             .look(kGroupLook);
+             .look(kGreenFrame);
     t << check_row(QStringLiteral("chkflag"), 120, 400, 6705, 540, {})
              .element(0)
              .in(QStringLiteral("Frame1"))
@@ -78,7 +76,7 @@ QList<ControlSpec> frmnow_controls()
              .font(kButton);
 
     // The deferral per pay period of each plan; the frames keep their places.
-    t << frame_row(QStringLiteral("framdeferral"), 360, 4560, 7815, 1335).look(kGroupLook);
+    t << frame_row(QStringLiteral("framdeferral"), 360, 4560, 7815, 1335).look(kGreenFrame);
     plan(t, QStringLiteral("fram457"), 240, QStringLiteral("lbl457"), -1,
          QStringLiteral("Pretax 457"), QStringLiteral("txtvelamt"), 8, false);
     plan(t, QStringLiteral("framroth457"), 2040, QStringLiteral("lblplan1"), 4,

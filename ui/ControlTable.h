@@ -165,5 +165,7 @@ Row amount_box_row(const QString &name, int left, int top, int width, bool locke
 
 // The light green back colour of the program's pages and of their frames.
 inline const QColor kPageGreen{192, 255, 192};
+// The frames of the entry and planning pages: a bold caption on the page green.
+inline const RowLook kGreenFrame{.font = arial(8.25, true), .back = kPageGreen};
 // The light yellow of a box the program fills in.
 inline const QColor kLockedYellow{255, 255, 224};
