@@ -192,111 +192,111 @@ void build_controls(QWidget *page, const QList<ControlSpec> &table)
 
 Row::Row(ControlKind kind, const QString &name, int left, int top, int width, int height)
 {
-    m_spec.kind = kind;
-    m_spec.name = name;
-    m_spec.left = left;
-    m_spec.top = top;
-    m_spec.width = width;
-    m_spec.height = height;
+    m_row.kind = kind;
+    m_row.name = name;
+    m_row.left = left;
+    m_row.top = top;
+    m_row.width = width;
+    m_row.height = height;
 }
 
 Row &Row::element(int index)
 {
-    m_spec.index = index;
+    m_row.index = index;
     return *this;
 }
 
 Row &Row::in(const QString &parent)
 {
-    m_spec.parent = parent;
+    m_row.parent = parent;
     return *this;
 }
 
 Row &Row::tab(int tabIndex)
 {
-    m_spec.tabIndex = tabIndex;
+    m_row.tabIndex = tabIndex;
     return *this;
 }
 
 Row &Row::caption(const QString &caption)
 {
-    m_spec.caption = caption;
+    m_row.caption = caption;
     return *this;
 }
 
 Row &Row::font(const FontSpec &font)
 {
-    m_spec.font = font;
+    m_row.font = font;
     return *this;
 }
 
 Row &Row::fore(const QColor &fore)
 {
-    m_spec.fore = fore;
+    m_row.fore = fore;
     return *this;
 }
 
 Row &Row::back(const QColor &back)
 {
-    m_spec.back = back;
+    m_row.back = back;
     return *this;
 }
 
 Row &Row::align(Qt::Alignment alignment)
 {
-    m_spec.alignment = int(alignment);
+    m_row.alignment = int(alignment);
     return *this;
 }
 
 Row &Row::visible(bool visible)
 {
-    m_spec.visible = visible;
+    m_row.visible = visible;
     return *this;
 }
 
 Row &Row::enabled(bool enabled)
 {
-    m_spec.enabled = enabled;
+    m_row.enabled = enabled;
     return *this;
 }
 
 Row &Row::readOnly(bool readOnly)
 {
-    m_spec.readOnly = readOnly;
+    m_row.readOnly = readOnly;
     return *this;
 }
 
 Row &Row::wordWrap(bool wrap)
 {
-    m_spec.wordWrap = wrap;
+    m_row.wordWrap = wrap;
     return *this;
 }
 
 Row &Row::listOnly(bool listOnly)
 {
-    m_spec.dropdownList = listOnly;
+    m_row.dropdownList = listOnly;
     return *this;
 }
 
 Row &Row::picture(const QString &art)
 {
-    m_spec.picture = art;
+    m_row.picture = art;
     return *this;
 }
 
 Row &Row::maxLength(int length)
 {
-    m_spec.maxLength = length;
+    m_row.maxLength = length;
     return *this;
 }
 
 Row &Row::look(const RowLook &look)
 {
-    m_spec.font = look.font;
-    m_spec.fore = look.fore;
-    m_spec.back = look.back;
-    m_spec.alignment = int(look.align);
-    m_spec.wordWrap = look.wordWrap;
+    m_row.font = look.font;
+    m_row.fore = look.fore;
+    m_row.back = look.back;
+    m_row.alignment = int(look.align);
+    m_row.wordWrap = look.wordWrap;
     return *this;
 }
 

@@ -93,6 +93,7 @@ QFont map_font(const FontSpec &wanted);
 //
 // Every page and dialog writes its rows this way; a Row converts to the ControlSpec that
 // build_controls takes.
+
 // A look several rows of a page share: font, colours, alignment and line wrapping, named once
 // by the page and given to each of its rows with Row::look.
 struct RowLook {
@@ -133,11 +134,10 @@ class Row
     // a row's own colour or alignment is given after it).
     Row &look(const RowLook &look);
 
-    operator ControlSpec() const { return m_spec; }
-    const ControlSpec &spec() const { return m_spec; }
+    operator ControlSpec() const { return m_row; }
 
   private:
-    ControlSpec m_spec;
+    ControlSpec m_row;
 };
 
 Row label_row(const QString &name, int left, int top, int width, int height,
