@@ -24,7 +24,6 @@
 namespace
 {
 
-const QColor kPageColour(192, 255, 192);
 const QColor kNoteColour(192, 255, 255);
 
 const FontSpec kOption{QStringLiteral("Times New Roman"), 11.25, true};
@@ -33,13 +32,13 @@ const FontSpec kNote = arial(8.25, true);
 
 // An option's caption on its picture button, and the note beside it, as they show while the
 // pointer is elsewhere.
-const RowLook kOptionCaption{.font = kOption, .fore = MenuPage::loseRGB(), .back = kPageColour};
+const RowLook kOptionCaption{.font = kOption, .fore = MenuPage::loseRGB(), .back = kPageGreen};
 const RowLook kOptionNote{.font = kNote, .fore = MenuPage::hitRGB(), .back = kNoteColour};
 
 QList<ControlSpec> controls()
 {
     QList<ControlSpec> t;
-    t << picture_row("Picture1", 600, 240, 495, 735, ":/art/logo.png").back(kPageColour);
+    t << picture_row("Picture1", 600, 240, 495, 735, ":/art/logo.png").back(kPageGreen);
     t << label_row("lblveltitle", 1200, 480, 2175, 375, "City of Velmont")
              .element(0)
              .font(FontSpec{QStringLiteral("Arial Black"), 12})
@@ -76,7 +75,7 @@ QList<ControlSpec> controls()
         const bool hidden = o.index == 1;
         t << picture_row("picnet", 600, o.top, 3600, 750, o.icon)
                  .element(o.index)
-                 .back(kPageColour)
+                 .back(kPageGreen)
                  .visible(!hidden)
                  .enabled(!hidden);
         t << label_row("lblnet", 960, o.labelTop, o.labelWidth, o.labelHeight, o.caption)
@@ -110,7 +109,7 @@ QList<ControlSpec> controls()
 MenuPage::MenuPage(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmnewmn, parent)
 {
     init_artwork();
-    set_backcolor(this, kPageColour);
+    set_backcolor(this, kPageGreen);
     build_controls(this, controls());
     // The titles lie over the empty description box of the hidden option.
     need<QWidget>(this, QStringLiteral("lblveltitle"), 0)->raise();

@@ -21,7 +21,6 @@
 namespace
 {
 
-const QColor kPageColour(192, 255, 192);
 const QColor kTitleColour(0, 64, 0);
 
 // Where the slide starts and where each part stops, in twips.
@@ -39,25 +38,25 @@ QList<ControlSpec> controls()
              .element(0)
              .font(kTitleFont)
              .fore(kTitleColour)
-             .back(kPageColour)
+             .back(kPageGreen)
              .wordWrap(false);
     t << label_row("lblormell", 4080, 3840, 3735, 495, "Own Money Ledger")
              .element(1)
              .font(kSubtitleFont)
              .fore(kTitleColour)
-             .back(kPageColour)
+             .back(kPageGreen)
              .wordWrap(false);
     t << picture_row("pictebbo", 600, 1080, 3300, 2895).back(Qt::white);
     t << picture_row("Picture1", 450, 5940, 255, 315, ":/art/notice.png")
              .element(0)
-             .back(kPageColour);
+             .back(kPageGreen);
     t << label_row("Label1", 720, 6000, 8880, 615,
                    QStringLiteral("Ormell is offered by the Velmont Plan to its participants and "
                                   "to employees who consider joining. It illustrates; it changes "
                                   "no account. Version %1")
                        .arg(QStringLiteral("1.0")))
              .font(arial(8.25))
-             .back(kPageColour);
+             .back(kPageGreen);
     return t;
 }
 
@@ -68,7 +67,7 @@ SplashPage::SplashPage(AppContext &ctx, QWidget *parent)
 {
     init_artwork();
     setWindowTitle(QStringLiteral("Velmont Plan"));
-    set_backcolor(this, kPageColour);
+    set_backcolor(this, kPageGreen);
     setFocusPolicy(Qt::StrongFocus);
     build_controls(this, controls());
     m_title = need<QWidget>(this, QStringLiteral("lblormell"), 0);
