@@ -31,7 +31,7 @@ CapInput biweekly(double goal = 15500)
     return in;
 }
 
-// ---- the caps, the Part's examples ----------------------------------------------------------
+// ---- the caps, worked examples to the cent ----------------------------------------------------
 
 TEST(DeferralCaps, A457AboveTheGoalIsCappedToTheGoalPerPayPeriod)
 {
