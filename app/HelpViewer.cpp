@@ -2,6 +2,7 @@
 
 #include "app/Artwork.h"
 #include "ui/Controls.h"
+#include "ui/HandlerGuard.h"
 #include "ui/HelpContext.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@ HelpViewer::HelpViewer(QString file, QWidget *parent)
     auto *close = new QPushButton(QStringLiteral("Close"), this);
     close->setObjectName(QStringLiteral("cmdclose"));
     close->setAutoDefault(false);
-    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect_guarded(close, &QPushButton::clicked, this, [this] { this->close(); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_browser);
     layout->addWidget(close, 0, Qt::AlignRight);

@@ -123,21 +123,20 @@ MenuPage::MenuPage(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmnewmn
         auto *row = need<PictureBox>(this, QStringLiteral("picnet"), i);
         auto *label = qobject_cast<ClickLabel *>(m_label[i]);
         row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        connect(row, &PictureBox::clicked, this, guarded(this, [this, i] { optionClicked(i); }));
-        connect(row, &PictureBox::hovered, this, [this, i] { hitcolor(i); });
+        connect_guarded(row, &PictureBox::clicked, this, [this, i] { picnet_Click(i); });
+        connect_guarded(row, &PictureBox::hovered, this, [this, i] { picnet_MouseMove(i); });
         if (label) {
-            connect(label, &ClickLabel::clicked, this,
-                    guarded(this, [this, i] { optionClicked(i); }));
-            connect(label, &ClickLabel::hovered, this, [this, i] { hitcolor(i); });
+            connect_guarded(label, &ClickLabel::clicked, this, [this, i] { lblnet_Click(i); });
+            connect_guarded(label, &ClickLabel::hovered, this, [this, i] { lblnet_MouseMove(i); });
         }
     }
     // The pointer over the page outside the options clears the highlight.
     auto *hover = new HoverFilter(this);
     hover->watch(this);
-    connect(hover, &HoverFilter::moved, this, [this] { losecolor(); });
+    connect_guarded(hover, &HoverFilter::moved, this, [this] { Form_MouseMove(); });
 
-    connect(need<QPushButton>(this, QStringLiteral("cmdexit")), &QPushButton::clicked, this,
-            guarded(this, [this] { exitClicked(); }));
+    connect_guarded(need<QPushButton>(this, QStringLiteral("cmdexit")), &QPushButton::clicked, this,
+                    [this] { cmdexit_Click(); });
     losecolor();
 }
 
@@ -190,7 +189,7 @@ void MenuPage::losecolor()
     }
 }
 
-void MenuPage::optionClicked(int index)
+void MenuPage::lblnet_Click(int index)
 {
     whichnew(index);
     if (index == kIntroduction) ctx().help.show_help(this, 0);
@@ -236,7 +235,7 @@ void MenuPage::whichnew(int index)
     }
 }
 
-void MenuPage::exitClicked()
+void MenuPage::cmdexit_Click()
 {
     AppContext &c = ctx();
     QWidget *frame = c.pages.area() ? c.pages.area()->window() : nullptr;

@@ -38,8 +38,15 @@ class MenuPage : public Page
     static QString description(int index);
 
   private:
-    void optionClicked(int index);
-    void exitClicked();
+    // A click on an option's label or its row: whichnew, and the introduction opens the help.
+    void lblnet_Click(int index);
+    void picnet_Click(int index) { lblnet_Click(index); }
+    // The pointer over an option's label or row highlights it.
+    void lblnet_MouseMove(int index) { hitcolor(index); }
+    void picnet_MouseMove(int index) { hitcolor(index); }
+    // The pointer over the page outside the options.
+    void Form_MouseMove() { losecolor(); }
+    void cmdexit_Click();
 
     QLabel *m_label[kOptionCount] = {};
     QLabel *m_note[kOptionCount] = {};

@@ -5,6 +5,7 @@
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Twips.h"
 
 #include <QPushButton>
@@ -56,8 +57,8 @@ NoteForm::NoteForm(const SharedState &state, QWidget *parent) : QDialog(parent),
                 .back(QColor(192, 192, 192)),
         });
     resize(px(kWidth), px(kHeight));
-    connect(need<QPushButton>(this, QStringLiteral("cmdnoteok")), &QPushButton::clicked, this,
-            &QDialog::accept);
+    connect_guarded(need<QPushButton>(this, QStringLiteral("cmdnoteok")), &QPushButton::clicked,
+                    this, [this] { accept(); });
 }
 
 void NoteForm::showEvent(QShowEvent *event)

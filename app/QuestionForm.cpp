@@ -5,6 +5,7 @@
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Twips.h"
 
 #include <QPushButton>
@@ -27,10 +28,10 @@ QuestionForm::QuestionForm(SharedState &state, QWidget *parent) : QDialog(parent
                        button_row("cmdyesno", 2760, 1080, 735, 375, "No").element(1).font(button),
                    });
     resize(px(kWidth), px(kHeight));
-    connect(need<QPushButton>(this, QStringLiteral("cmdyesno"), 0), &QPushButton::clicked, this,
-            [this] { answer(1); });
-    connect(need<QPushButton>(this, QStringLiteral("cmdyesno"), 1), &QPushButton::clicked, this,
-            [this] { answer(0); });
+    connect_guarded(need<QPushButton>(this, QStringLiteral("cmdyesno"), 0), &QPushButton::clicked,
+                    this, [this] { answer(1); });
+    connect_guarded(need<QPushButton>(this, QStringLiteral("cmdyesno"), 1), &QPushButton::clicked,
+                    this, [this] { answer(0); });
 }
 
 void QuestionForm::answer(int yesno)

@@ -8,6 +8,7 @@
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/PageNames.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
@@ -81,7 +82,7 @@ SplashPage::SplashPage(AppContext &ctx, QWidget *parent)
     }
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(kTickMs);
-    connect(m_timer, &QTimer::timeout, this, &SplashPage::tick);
+    connect_guarded(m_timer, &QTimer::timeout, this, [this] { tick(); });
 }
 
 void SplashPage::load()
@@ -162,7 +163,7 @@ void SplashPage::mouseReleaseEvent(QMouseEvent *event)
                        rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
-    if (click) start_menu();
+    if (click) run_guarded(this, [this] { Form_Click(); });
 }
 
 void SplashPage::keyPressEvent(QKeyEvent *event)
@@ -174,5 +175,5 @@ void SplashPage::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
-    start_menu();
+    run_guarded(this, [this] { Form_KeyPress(); });
 }

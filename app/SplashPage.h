@@ -24,6 +24,10 @@ class SplashPage : public Page
 
     // Unloads the splash page and shows the main menu (once).
     void start_menu();
+    // A click on the page, or a key that types a character, hands over at once (through the
+    // handler boundary, as every reaction of a page).
+    void Form_Click() { start_menu(); }
+    void Form_KeyPress() { start_menu(); }
 
     // The database could not be opened during the load: its message was shown and the
     // program is to end.

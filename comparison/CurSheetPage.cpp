@@ -7,6 +7,7 @@
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/PageNames.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
@@ -49,15 +50,16 @@ CurSheetPage::CurSheetPage(AppContext &ctx) : WorksheetPage(ctx, pages::frmcursh
 {
     auto *zor = need<QPushButton>(this, QStringLiteral("cmdzor"));
     coverCaptionStart(zor, need<PictureBox>(this, QStringLiteral("piczor")));
-    connect(zor, &QPushButton::clicked, this, [this] { go_zor(); });
-    connect(need<PictureBox>(this, QStringLiteral("piczor")), &PictureBox::clicked, this, [this] {
-        this->ctx().state.zornext = 0;
-        go_zor();
-    });
-    connect(need<QPushButton>(this, QStringLiteral("Cmdnewnext")), &QPushButton::clicked, this,
-            [this] { dwork_sheet(); });
-    connect(need<PictureBox>(this, QStringLiteral("picnext")), &PictureBox::clicked, this,
-            [this] { dwork_sheet(); });
+    connect_guarded(zor, &QPushButton::clicked, this, [this] { go_zor(); });
+    connect_guarded(need<PictureBox>(this, QStringLiteral("piczor")), &PictureBox::clicked, this,
+                    [this] {
+                        this->ctx().state.zornext = 0;
+                        go_zor();
+                    });
+    connect_guarded(need<QPushButton>(this, QStringLiteral("Cmdnewnext")), &QPushButton::clicked,
+                    this, [this] { dwork_sheet(); });
+    connect_guarded(need<PictureBox>(this, QStringLiteral("picnext")), &PictureBox::clicked, this,
+                    [this] { dwork_sheet(); });
 }
 
 QSize CurSheetPage::designedTwips() const

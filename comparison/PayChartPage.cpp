@@ -174,16 +174,18 @@ PayChartPage::PayChartPage(AppContext &ctx, const QString &name)
     m_chart->setGeometry(pxRect(240, 1290, 7200, 4320));
     m_chart->lower();
 
-    const auto back = guarded(this, [this] { this->ctx().pages.unload(objectName()); });
-    connect(need<QPushButton>(this, QStringLiteral("Cmdprev")), &QPushButton::clicked, this, back);
-    connect(need<PictureBox>(this, QStringLiteral("picnext")), &PictureBox::clicked, this, back);
-    connect(need<QPushButton>(this, QStringLiteral("cmdclose")), &QPushButton::clicked, this,
-            guarded(this, [this] { close_cur(this->ctx()); }));
-    connect(need<QPushButton>(this, QStringLiteral("cmdprint")), &QPushButton::clicked, this,
-            guarded(this, [this] { print_pic(); }));
+    const auto back = [this] { this->ctx().pages.unload(objectName()); };
+    connect_guarded(need<QPushButton>(this, QStringLiteral("Cmdprev")), &QPushButton::clicked, this,
+                    back);
+    connect_guarded(need<PictureBox>(this, QStringLiteral("picnext")), &PictureBox::clicked, this,
+                    back);
+    connect_guarded(need<QPushButton>(this, QStringLiteral("cmdclose")), &QPushButton::clicked,
+                    this, [this] { close_cur(this->ctx()); });
+    connect_guarded(need<QPushButton>(this, QStringLiteral("cmdprint")), &QPushButton::clicked,
+                    this, [this] { print_pic(); });
     if (auto *help = maybe<QPushButton>(this, QStringLiteral("cmdhelp")))
-        connect(help, &QPushButton::clicked, this,
-                guarded(this, [this] { this->ctx().help.show_help(this, 0); }));
+        connect_guarded(help, &QPushButton::clicked, this,
+                        [this] { this->ctx().help.show_help(this, 0); });
 }
 
 void PayChartPage::load()

@@ -37,14 +37,14 @@ WorksheetPage::WorksheetPage(AppContext &ctx, const QString &name, bool catchUp)
     // The page background hides the hover notes; the value labels show theirs.
     m_hover = new HoverFilter(this);
     m_hover->watch(this);
-    connect(m_hover, &HoverFilter::moved, this, [this](QWidget *w, QPoint) {
+    connect_guarded(m_hover, &HoverFilter::moved, this, [this](QWidget *w, QPoint) {
         if (w == this) lose_dtax();
     });
     for (int i = 0; i < 2; ++i) {
-        connect(need<ClickLabel>(this, QStringLiteral("lbltax"), i), &ClickLabel::hovered, this,
-                [this, i](QPoint) { get_dtax(i); });
-        connect(need<ClickLabel>(this, QStringLiteral("lblflex"), i), &ClickLabel::hovered, this,
-                [this](QPoint) { get_flex(); });
+        connect_guarded(need<ClickLabel>(this, QStringLiteral("lbltax"), i), &ClickLabel::hovered,
+                        this, [this, i] { get_dtax(i); });
+        connect_guarded(need<ClickLabel>(this, QStringLiteral("lblflex"), i), &ClickLabel::hovered,
+                        this, [this] { get_flex(); });
     }
     connectButtons();
 }
@@ -58,9 +58,9 @@ void WorksheetPage::connectButtons()
 {
     auto onClick = [this](const QString &name, auto slot) {
         if (auto *b = maybe<QPushButton>(this, name))
-            connect(b, &QPushButton::clicked, this, guarded(this, slot));
+            connect_guarded(b, &QPushButton::clicked, this, slot);
         else if (auto *p = maybe<PictureBox>(this, name))
-            connect(p, &PictureBox::clicked, this, guarded(this, slot));
+            connect_guarded(p, &PictureBox::clicked, this, slot);
     };
     const auto showChart = [this] { ctx().pages.show(chartPage()); };
     onClick(QStringLiteral("cmdchart"), showChart);

@@ -6,6 +6,7 @@
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Help.h"
 #include "ui/Twips.h"
 
@@ -50,12 +51,16 @@ SelPlanDialog::SelPlanDialog(AppContext &ctx, QWidget *parent)
     const int flags[5] = {s.selvel, s.sel401k, s.sel403b, s.selroth, s.selroth457};
     for (int i = 0; i < 5; ++i)
         box(i)->setChecked(flags[i] != 0);
-    connect(need<QPushButton>(this, QStringLiteral("cmdok")), &QPushButton::clicked, this, [this] {
-        get_selplan();
-        accept();
-    });
-    connect(need<QPushButton>(this, QStringLiteral("cmdhelp")), &QPushButton::clicked, this,
-            [this] { show_help(0); });
+    connect_guarded(need<QPushButton>(this, QStringLiteral("cmdok")), &QPushButton::clicked, this,
+                    [this] { cmdok_Click(); });
+    connect_guarded(need<QPushButton>(this, QStringLiteral("cmdhelp")), &QPushButton::clicked, this,
+                    [this] { cmdhelp_Click(); });
+}
+
+void SelPlanDialog::cmdok_Click()
+{
+    get_selplan();
+    accept();
 }
 
 QCheckBox *SelPlanDialog::box(int index) const

@@ -26,6 +26,10 @@ class SelPlanDialog : public EntryDialog
     QWidget *firstFocus() const override { return nullptr; } // the first box, as tabbing has it
 
   private:
+    // OK stores the ticks and closes the dialog; Help opens the help at the dialog's topic.
+    void cmdok_Click();
+    void cmdhelp_Click() { show_help(0); }
+
     AppContext &m_ctx;
     bool m_stored = false;
 };
