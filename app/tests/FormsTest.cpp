@@ -9,8 +9,10 @@
 #include "ui/Twips.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -140,6 +142,40 @@ TEST_F(FormsTest, LongMessageWrapsInsideAFormThatDoesNotGrow)
     EXPECT_EQ(form.size(), QSize(px(MessageForm::kWidth), px(MessageForm::kHeight)));
     EXPECT_EQ(form.minimumSize(), form.maximumSize()); // a fixed border
     EXPECT_EQ(label->geometry(), pxRect(840, 120, 4335, 2175));
+    form.close();
+}
+
+// A folder path is one word longer than a line: it breaks where the line ends, so that every
+// character of it is on the form. A character is seen when changing it changes what is shown.
+TEST_F(FormsTest, LongFolderNameShowsWhole)
+{
+    // Slashes let a line break; a folder name longer than a line has no place to break.
+    QString folder = QStringLiteral("/home/user/Retirement_Savings_Plan_Calculator_Working_"
+                                    "Copy_For_Every_Employee_Of_The_Department_2011");
+    for (int i = 0; folder.size() < 190; ++i)
+        folder += QStringLiteral("/Planning_Folder_%1").arg(i);
+    const QString text = QStringLiteral("The database file %1/brannix.db is missing. Ormell "
+                                        "cannot go on without its database and will close now.")
+                             .arg(folder);
+    state.errmsg = text;
+    MessageForm form(state);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    auto *label = need<QLabel>(&form, QStringLiteral("lblmsg"));
+    ASSERT_EQ(label->text(), text);
+    EXPECT_EQ(form.size(), QSize(px(MessageForm::kWidth), px(MessageForm::kHeight)));
+    const QImage shown = form.grab().toImage();
+    QStringList unseen;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isSpace()) continue;
+        QString changed = text;
+        changed[i] = text.at(i) == u'W' ? u'x' : u'W';
+        label->setText(changed);
+        if (form.grab().toImage() == shown)
+            unseen << QStringLiteral("%1 '%2'").arg(i).arg(text.at(i));
+    }
+    label->setText(text);
+    EXPECT_TRUE(unseen.isEmpty()) << "not on the form: " << unseen.join(u' ').toStdString();
     form.close();
 }
 
