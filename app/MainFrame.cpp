@@ -7,6 +7,8 @@
 #include "engine/SharedState.h"
 #include "ui/ControlTable.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
+#include "ui/Page.h"
 #include "ui/PageStack.h"
 #include "ui/Twips.h"
 
@@ -29,6 +31,20 @@ MainFrame::MainFrame(SharedState &state, Database &db, QWidget *parent)
     m_area->setFrameShape(QFrame::NoFrame);
     setCentralWidget(m_area);
     resize(px(kClientWidth), px(kClientHeight));
+}
+
+void MainFrame::setPages(PageStack *pages)
+{
+    m_pages = pages;
+    if (!pages) return;
+    connect_guarded(pages, &PageStack::pageShown, this, [this] { matchTopPage(); });
+    connect_guarded(pages, &PageStack::pageUnloaded, this, [this] { matchTopPage(); });
+}
+
+void MainFrame::matchTopPage()
+{
+    const Page *top = m_pages ? m_pages->top() : nullptr;
+    m_area->setBackground(top ? top->palette().color(top->backgroundRole()) : kPageGreen);
 }
 
 void MainFrame::placeAndShow()

@@ -23,8 +23,10 @@ class MainFrame : public QMainWindow
     MainFrame(SharedState &state, Database &db, QWidget *parent = nullptr);
 
     QMdiArea *area() const { return m_area; }
-    // The page stack whose pages are unloaded when the frame closes.
-    void setPages(PageStack *pages) { m_pages = pages; }
+    // The page stack whose pages are unloaded when the frame closes. The room beside and
+    // below a page narrower than the frame takes the colour of the page on top, so that
+    // nothing of another colour shows beside it.
+    void setPages(PageStack *pages);
 
     // Places the frame one third of the free screen space from the left and from the top
     // (not centred), shows it and keeps its Left and Top in mdileft and mditop.
@@ -38,6 +40,8 @@ class MainFrame : public QMainWindow
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    void matchTopPage();
+
     SharedState &m_state;
     Database &m_db;
     PageStack *m_pages = nullptr;

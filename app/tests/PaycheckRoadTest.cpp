@@ -10,8 +10,10 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -204,3 +206,54 @@ TEST_F(PaycheckRoad, OverdrawnPaycheckDropsTheOtherDeductions)
 }
 
 } // namespace
+
+// The frame is wider than most pages: the room beside and below the page on top has the page's
+// own colour, whatever page it is, so no strip of another colour shows beside it.
+TEST_F(PaycheckRoad, NothingOfAnotherColourShowsBesideThePage)
+{
+    const auto expectRoomInPageColour = [&](const char *name) {
+        Page *p = page(name);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(top(), QLatin1String(name));
+        QWidget *room = program->frame.area()->viewport();
+        const QImage shot = room->grab().toImage();
+        const QColor colour = p->palette().color(p->backgroundRole());
+        const QPoint corner = p->mapTo(room, QPoint(p->width(), p->height()));
+        ASSERT_LT(corner.x(), shot.width()) << name << " fills the frame's width";
+        for (const QPoint at : {QPoint(corner.x() + 2, 5), QPoint(shot.width() - 3, 5),
+                                QPoint(shot.width() - 3, shot.height() - 3)})
+            EXPECT_EQ(shot.pixelColor(at), colour)
+                << name << " at " << at.x() << "," << at.y() << ": "
+                << shot.pixelColor(at).name().toStdString() << " beside "
+                << colour.name().toStdString();
+    };
+    ASSERT_EQ(top(), QStringLiteral("frmnewmn"));
+    expectRoomInPageColour("frmnewmn");
+    {
+        ModalAnswerer ans;
+        expectPaystub(ans, QStringLiteral("20"));
+        chooseComparison();
+        ASSERT_TRUE(settle([&] { return ans.done(); }, 30000))
+            << ans.problems.join(u'\n').toStdString();
+    }
+    expectRoomInPageColour("frmcur");
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmerror1"),
+                   ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1")))
+            .expect(QStringLiteral("frmnewnt"),
+                    ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
+        click("frmcur", "Cmdnewwork");
+        ASSERT_TRUE(settle([&] { return ans.done() && top() == u"frmcursheet"; }, 10000))
+            << ans.problems.join(u'\n').toStdString();
+    }
+    click("frmcursheet", "cmdchart");
+    ASSERT_TRUE(settle([&] { return top() == u"frmcurpie"; }));
+    expectRoomInPageColour("frmcurpie");
+    // Back on the entry page after the worksheet has gone.
+    click("frmcurpie", "Cmdprev");
+    ASSERT_TRUE(settle([&] { return top() == u"frmcursheet"; }));
+    click("frmcursheet", "Cmdprev");
+    ASSERT_TRUE(settle([&] { return top() == u"frmcur"; }));
+    expectRoomInPageColour("frmcur");
+}
