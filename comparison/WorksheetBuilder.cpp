@@ -272,7 +272,7 @@ PageUpdate worksheet_captions(const SharedState &s, bool catchUp)
 void fill_worksheet(Page &page)
 {
     AppContext &ctx = page.ctx();
-    const bool catchUp = page_name(&page) == QLatin1String("FRMDCURSHEET");
+    const bool catchUp = page_name(&page).compare(pages::frmdcursheet, Qt::CaseInsensitive) == 0;
     set_worksheet_words(ctx.state, catchUp);
     const PaycheckResult result =
         calc_paycheck(ctx.state, ctx.messages, ctx.db.ref(), ctx.db.report(), catchUp);

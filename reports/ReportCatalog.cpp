@@ -3,6 +3,7 @@
 #include "reports/ComparisonReports.h"
 #include "reports/ProjectionReports.h"
 #include "reports/ScheduleReport.h"
+#include "ui/PageNames.h"
 
 #include <QHash>
 
@@ -10,13 +11,14 @@ namespace
 {
 
 struct PageReport {
-    const char *page;
+    QLatin1String page;
     const char *report;
 };
 
 constexpr PageReport kPages[] = {
-    {"FRMCURSHEET", "rptCur"},  {"FRMDCURSHEET", "RptDCur"},    {"FRMZORSHEET1", "rptZorSche"},
-    {"FRMFTABLE", "rptFuture"}, {"FRMZORFUTURE", "rptdFuture"}, {"FRMTOTAL", "rptTotal"},
+    {pages::frmcursheet, "rptCur"},      {pages::frmdcursheet, "RptDCur"},
+    {pages::frmzorsheet1, "rptZorSche"}, {pages::frmftable, "rptFuture"},
+    {pages::frmzorfuture, "rptdFuture"}, {pages::frmtotal, "rptTotal"},
 };
 
 QHash<QString, ReportCatalog::Builder> &builders()
@@ -34,7 +36,8 @@ QHash<QString, ReportCatalog::Builder> &builders()
 std::optional<QString> ReportCatalog::report_for_page(const QString &pageName)
 {
     for (const PageReport &entry : kPages)
-        if (pageName == QLatin1String(entry.page)) return QString::fromLatin1(entry.report);
+        if (pageName.compare(entry.page, Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(entry.report);
     return std::nullopt;
 }
 

@@ -1,20 +1,38 @@
 #include "ui/HelpContext.h"
 
+#include "ui/PageNames.h"
+
 #include <QHash>
+#include <utility>
 
 int help_context(const QString &formName, int mode)
 {
-    static const QHash<QString, int> pages = {
-        {QStringLiteral("FRMNEWMN"), 3},      {QStringLiteral("FRMCUR"), 49},
-        {QStringLiteral("FRMFUTURE"), 49},    {QStringLiteral("FRMCURSHEET"), 25},
-        {QStringLiteral("FRMDCURSHEET"), 27}, {QStringLiteral("FRMCURPIE"), 50},
-        {QStringLiteral("FRMZOR"), 17},       {QStringLiteral("FRMZORCONTR"), 45},
-        {QStringLiteral("FRMZORSHEET"), 45},  {QStringLiteral("FRMZORSHEET1"), 46},
-        {QStringLiteral("FRMZORFUTURE"), 43}, {QStringLiteral("FRMFTABLE"), 18},
-        {QStringLiteral("FRMNOW"), 51},       {QStringLiteral("FRMRATE"), 5},
-        {QStringLiteral("FRMSALARY"), 15},    {QStringLiteral("FRMTAXSTATUS"), 2},
-        {QStringLiteral("FRMSELPLAN"), 22},
-    };
+    // Pages by their page names, dialogs by their form names; looked up in upper case.
+    static const QHash<QString, int> contexts = [] {
+        const std::pair<QLatin1String, int> forms[] = {
+            {pages::frmnewmn, 3},
+            {pages::frmcur, 49},
+            {pages::frmfuture, 49},
+            {pages::frmcursheet, 25},
+            {pages::frmdcursheet, 27},
+            {pages::frmcurpie, 50},
+            {pages::frmzor, 17},
+            {pages::frmzorcontr, 45},
+            {pages::frmzorsheet, 45},
+            {pages::frmzorsheet1, 46},
+            {pages::frmzorfuture, 43},
+            {pages::frmftable, 18},
+            {pages::frmnow, 51},
+            {pages::frmrate, 5},
+            {QLatin1String("frmSalary"), 15},
+            {QLatin1String("frmtaxstatus"), 2},
+            {QLatin1String("frmselPlan"), 22},
+        };
+        QHash<QString, int> table;
+        for (const auto &[form, context] : forms)
+            table.insert(QString(form).toUpper(), context);
+        return table;
+    }();
     const QString name = formName.trimmed().toUpper();
     if (name == QLatin1String("FRMPOPAMT")) {
         // Health insurance, dependent care, health care spending, other deductions, 403(b),
@@ -24,7 +42,7 @@ int help_context(const QString &formName, int mode)
     }
     if (name == QLatin1String("FRMPOPPERC"))
         return mode == 1 ? 10 : 28; // the pension, or a plan percentage
-    return pages.value(name, 0);
+    return contexts.value(name, 0);
 }
 
 QString help_anchor(int context)
