@@ -67,18 +67,20 @@ SalaryDialog::SalaryDialog(SharedState &state, Messages &messages, const Clock &
     m_cmdsalok = control<QPushButton>("cmdsalok");
     m_cmdhelp = control<QPushButton>("cmdhelp");
 
-    const auto resetOnce = [this] { focusonce = 0; };
-    watch(
-        m_txtIncome,
-        Handlers().got(resetOnce).lost([this] { txtIncome_LostFocus(); }).key([this](QKeyEvent *e) {
-            return txtIncome_KeyPress(e);
-        }));
+    watch(m_txtIncome, Handlers()
+                           .got([this] { txtIncome_GotFocus(); })
+                           .lost([this] { txtIncome_LostFocus(); })
+                           .key([this](QKeyEvent *e) { return txtIncome_KeyPress(e); }));
     for (int i = 0; i < 2; ++i)
-        watch(m_chkAnnu[i], Handlers().got(resetOnce).clicked([this, i] { ChkAnnu_Click(i); }));
+        watch(m_chkAnnu[i], Handlers().got([this] { ChkAnnu_GotFocus(); }).clicked([this, i] {
+            ChkAnnu_Click(i);
+        }));
     for (int i = 0; i < 5; ++i)
-        watch(m_chkPeriod[i], Handlers().got(resetOnce).clicked([this, i] { ChkPeriod_Click(i); }));
+        watch(m_chkPeriod[i], Handlers().got([this] { ChkPeriod_GotFocus(); }).clicked([this, i] {
+            ChkPeriod_Click(i);
+        }));
     watch(m_cmdsalok, Handlers().clicked([this] { cmdsalok_Click(); }));
-    watch(m_cmdhelp, Handlers().clicked([this] { show_help(help_context(objectName(), 0)); }));
+    watch(m_cmdhelp, Handlers().clicked([this] { cmdhelp_Click(); }));
 
     Form_Load();
 }
@@ -202,4 +204,9 @@ int run_salary_dialog(AppContext &ctx, QWidget *parent)
 {
     SalaryDialog dialog(ctx, parent);
     return dialog.run();
+}
+
+void SalaryDialog::cmdhelp_Click()
+{
+    show_help(help_context(objectName(), 0));
 }

@@ -37,11 +37,16 @@ class SalaryDialog : public EntryDialog
     int get_chkperiod(int index);
     void get_pick_period();
 
+    // Entering the box or either group of ticks lets the salary be checked again on leaving.
+    void txtIncome_GotFocus() { focusonce = 0; }
+    void ChkAnnu_GotFocus() { focusonce = 0; }
+    void ChkPeriod_GotFocus() { focusonce = 0; }
     void ChkAnnu_Click(int index);
     void ChkPeriod_Click(int index);
     void txtIncome_LostFocus();
     bool txtIncome_KeyPress(QKeyEvent *event);
     void cmdsalok_Click();
+    void cmdhelp_Click();
 
     QLineEdit *m_txtIncome;
     std::array<QCheckBox *, 2> m_chkAnnu;
