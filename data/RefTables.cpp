@@ -5,6 +5,9 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -52,6 +55,77 @@ double amountOf(const QString &file, const SQLite::Column &column, const QString
 bool sameKey(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The jurisdictions and filing statuses the tax lookups ask for: each pair needs its rows.
+const QStringList kTaxIds{QStringLiteral("FED"), QStringLiteral("QV"), QStringLiteral("QVL")};
+const QStringList kFileStatuses{QStringLiteral("S"), QStringLiteral("M")};
+
+// The pay cycles the planners step pay dates for; each needs one real pay date.
+const QList<int> kPayCycles{24, 26, 27, 52, 53};
+// Stepping from a base date before this year to today would take the planners a long walk
+// through dates nobody pays on.
+constexpr int kFirstPayYear = 1900;
+
+constexpr int kRateCount = 4;
+
+QString cycleList()
+{
+    return QStringLiteral("24, 26, 27, 52 and 53");
+}
+
+QString rateRange()
+{
+    return QStringLiteral("a percent number from %1 to %2, such as 6 or 6.5")
+        .arg(RateRow::kLowest)
+        .arg(RateRow::kHighest);
+}
+
+// A rate is shown as it is written and read as the number it begins with, so only a plain
+// decimal number (blanks around it aside) reads the same both ways: "4,5" would be taken as 4.
+void checkRate(const QString &file, const QString &text, int row)
+{
+    static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        Connection::failText(file, QStringLiteral("has no rate in field Rate of table rate%1; "
+                                                  "it must be %2.")
+                                       .arg(rowText(row), rateRange()));
+    bool isNumber = false;
+    const double rate = trimmed.toDouble(&isNumber); // C locale: the period is the point
+    const bool inRange =
+        isNumber && std::isfinite(rate) && rate >= RateRow::kLowest && rate <= RateRow::kHighest;
+    if (!plain.match(trimmed).hasMatch() || !inRange)
+        Connection::failText(file, QStringLiteral("has the rate \"%1\" in field Rate of table "
+                                                  "rate%2; it must be %3.")
+                                       .arg(trimmed, rowText(row), rateRange()));
+}
+
+// The maximums of goalflag must agree with each other: the one at 50 and over adds to the one
+// below 50, and two plans together are allowed at least what one is. A maximum of 0 would
+// refuse every contribution.
+void checkMaximums(const QString &file, const GoalRow &first, double combined, int lastRow)
+{
+    const auto amount = [](double a) { return QString::number(a, 'g', 15); };
+    if (first.goalamount <= 0)
+        Connection::failText(file, QStringLiteral("has the amount %1 in field goalamount of "
+                                                  "table goalflag (row 1); the yearly maximum "
+                                                  "below age 50 must be more than 0.")
+                                       .arg(amount(first.goalamount)));
+    if (first.over50 < first.goalamount)
+        Connection::failText(file, QStringLiteral("has the amount %1 in field over50 of table "
+                                                  "goalflag (row 1); the yearly maximum at 50 and "
+                                                  "over must be at least the %2 below age 50 in "
+                                                  "field goalamount.")
+                                       .arg(amount(first.over50), amount(first.goalamount)));
+    if (combined < first.goalamount)
+        Connection::failText(file, QStringLiteral("has the amount %1 in field goalamount of "
+                                                  "table goalflag (row %2); the combined maximum "
+                                                  "of two plans must be at least the %3 of one "
+                                                  "plan in row 1.")
+                                       .arg(amount(combined))
+                                       .arg(lastRow)
+                                       .arg(amount(first.goalamount)));
 }
 
 } // namespace
@@ -105,6 +179,7 @@ void RefTables::load(SQLite::Database &db, const QString &file)
         last.executeStep();
         t.m_goals.last().goalamount =
             amountOf(file, last.getColumn(0), table, QStringLiteral("goalamount"), row);
+        checkMaximums(file, t.m_goals.first(), t.m_goals.last().goalamount, row);
     }
     {
         SQLite::Statement query(
@@ -164,12 +239,48 @@ void RefTables::load(SQLite::Database &db, const QString &file)
             t.m_brackets.append(b);
         }
     }
+    for (const QString &id : kTaxIds) {
+        for (const QString &status : kFileStatuses) {
+            const auto same = [&](const auto &r) {
+                return sameKey(r.id, id) && sameKey(r.filestatus, status);
+            };
+            if (std::none_of(t.m_exempts.cbegin(), t.m_exempts.cend(), same))
+                Connection::failText(file, QStringLiteral("has no row for %1 %2 in table exempt; "
+                                                          "it needs one for each of FED, QV and "
+                                                          "QVL with filing status S and M.")
+                                               .arg(id, status));
+            if (std::none_of(t.m_brackets.cbegin(), t.m_brackets.cend(), same))
+                Connection::failText(file, QStringLiteral("has no bracket for %1 %2 in table "
+                                                          "taxes; it needs brackets for each of "
+                                                          "FED, QV and QVL with filing status S "
+                                                          "and M.")
+                                               .arg(id, status));
+        }
+    }
     {
         SQLite::Statement query(db, "SELECT paycycle, paydate FROM paydate ORDER BY rowid");
+        const QString table = QStringLiteral("paydate");
+        const int taxyear = t.m_goals.first().year;
         int row = 0;
+        QHash<int, int> rowOf; // pay cycle -> its row
         while (query.executeStep()) {
             ++row;
-            const int cycle = query.getColumn(0).getInt();
+            const double number =
+                numberOf(file, query.getColumn(0), table, QStringLiteral("paycycle"), row);
+            const int cycle = static_cast<int>(number);
+            if (number != cycle || !kPayCycles.contains(cycle))
+                Connection::failText(
+                    file, QStringLiteral("has the pay cycle %1 in field paycycle of table "
+                                         "paydate%2; it must be one of %3.")
+                              .arg(QString::number(number, 'g', 17), rowText(row), cycleList()));
+            if (rowOf.contains(cycle))
+                Connection::failText(file, QStringLiteral("has pay cycle %1 twice in table "
+                                                          "paydate (rows %2 and %3); keep one "
+                                                          "row for each pay cycle.")
+                                               .arg(cycle)
+                                               .arg(rowOf.value(cycle))
+                                               .arg(row));
+            rowOf.insert(cycle, row);
             const QDate date = QDate::fromString(textOf(query.getColumn(1)).left(10), Qt::ISODate);
             if (!date.isValid())
                 Connection::failText(file, QStringLiteral("has no valid date (YYYY-MM-DD) in "
@@ -177,18 +288,76 @@ void RefTables::load(SQLite::Database &db, const QString &file)
                                                           "pay cycle %1%2.")
                                                .arg(cycle)
                                                .arg(rowText(row)));
+            // The planners step forward from this date to the first pay date after today; a
+            // date past the tax year of the tables would itself be the first one offered.
+            if (date.year() < kFirstPayYear || date.year() > taxyear)
+                Connection::failText(file, QStringLiteral("has the pay date %1 for pay cycle %2 "
+                                                          "in table paydate%3; it must be a real "
+                                                          "pay date from %4 to the end of the tax "
+                                                          "year %5 of table goalflag.")
+                                               .arg(date.toString(Qt::ISODate))
+                                               .arg(cycle)
+                                               .arg(rowText(row))
+                                               .arg(kFirstPayYear)
+                                               .arg(taxyear));
+            // Semi-monthly pay dates are stepped on the grid of the 15th and the 30th.
+            if (cycle == 24 && date.day() != 15 && date.day() != 30 &&
+                !(date.month() == 2 && date.day() == 28))
+                Connection::failText(file, QStringLiteral("has the pay date %1 for pay cycle 24 "
+                                                          "in table paydate%2; a semi-monthly pay "
+                                                          "date must be a 15th, a 30th or "
+                                                          "February 28.")
+                                               .arg(date.toString(Qt::ISODate), rowText(row)));
             t.m_paydates.append({cycle, date});
         }
+        for (int cycle : kPayCycles)
+            if (!rowOf.contains(cycle))
+                Connection::failText(file, QStringLiteral("has no row for pay cycle %1 in table "
+                                                          "paydate; it needs one for each of "
+                                                          "%2.")
+                                               .arg(cycle)
+                                               .arg(cycleList()));
     }
     {
         SQLite::Statement query(db, "SELECT \"Rate\", rateid, ratemark FROM rate ORDER BY rowid");
+        const QString table = QStringLiteral("rate");
+        int row = 0;
+        QHash<int, int> rowOf; // rate id -> its row
         while (query.executeStep()) {
+            ++row;
             RateRow r;
             r.rate = textOf(query.getColumn(0));
-            r.rateid = query.getColumn(1).getInt();
+            checkRate(file, r.rate, row);
+            const double id =
+                numberOf(file, query.getColumn(1), table, QStringLiteral("rateid"), row);
+            r.rateid = static_cast<int>(id);
+            if (id != r.rateid || r.rateid < 1 || r.rateid > kRateCount)
+                Connection::failText(
+                    file, QStringLiteral("has the id %1 in field rateid of table rate%2; it must "
+                                         "be a whole number from 1 to %3, each used once.")
+                              .arg(QString::number(id, 'g', 17), rowText(row))
+                              .arg(kRateCount));
+            if (rowOf.contains(r.rateid))
+                Connection::failText(file, QStringLiteral("has the id %1 twice in field rateid "
+                                                          "of table rate (rows %2 and %3); each "
+                                                          "of 1 to %4 must be used once.")
+                                               .arg(r.rateid)
+                                               .arg(rowOf.value(r.rateid))
+                                               .arg(row)
+                                               .arg(kRateCount));
+            rowOf.insert(r.rateid, row);
             r.ratemark = textOf(query.getColumn(2));
             t.m_rates.append(r);
         }
+        if (row != kRateCount)
+            Connection::failText(file, QStringLiteral("has %1 rows in table rate; it needs "
+                                                      "exactly %2, with rateid 1 to %2.")
+                                           .arg(row)
+                                           .arg(kRateCount));
+        // Every page takes the rates from this one list, so a rate's figures always stand
+        // under its own label whatever the order of the rows in the file.
+        std::sort(t.m_rates.begin(), t.m_rates.end(),
+                  [](const RateRow &a, const RateRow &b) { return a.rateid < b.rateid; });
     }
     t.m_loaded = true;
     *this = std::move(t);

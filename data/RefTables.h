@@ -15,7 +15,9 @@ class Database;
 // limit of the report row), read whole when the file is opened and checked then: they are
 // small and never change while the program runs, so a lookup costs no SQL and cannot fail in
 // the middle of a computation. A value the program cannot use is refused at load, naming the
-// table, field and row.
+// table, field and row: so are a missing exemption or bracket row for a jurisdiction and
+// filing status, a rate outside RateRow's range or not one per id 1 to 4, maximums that
+// contradict each other, and a pay date missing for a pay cycle or unusable by the planners.
 class RefTables : public RefData
 {
   public:

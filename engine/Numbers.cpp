@@ -105,6 +105,7 @@ double readableAbs(double value)
 
 // The absolute value rounded to `decimals` places, half away from zero on its
 // 15-significant-digit form, as a digit string with a decimal point (when decimals > 0).
+// Negative decimals round to tens, hundreds, …: the digits dropped come back as zeros.
 // The digits are made without the process locale, whose decimal point may be any text.
 QString fixedAbs(double value, int decimals)
 {
@@ -147,6 +148,7 @@ QString fixedAbs(double value, int decimals)
                 digits[k] = char(digits.at(k) + 1);
         }
     }
+    if (decimals < 0) digits.append(QByteArray(-decimals, '0'));
     if (digits.size() <= decimals) digits.prepend(QByteArray(decimals + 1 - digits.size(), '0'));
     QString out = QString::fromLatin1(digits);
     if (decimals > 0) out.insert(out.size() - decimals, u'.');
@@ -206,7 +208,6 @@ QString format(double value, const QString &picture)
     if (pic.endsWith(u'%')) {
         percent = true;
         pic.chop(1);
-        value *= 100;
     }
     const qsizetype point = pic.indexOf(u'.');
     const QString intPic = point < 0 ? pic : pic.left(point);
@@ -216,7 +217,14 @@ QString format(double value, const QString &picture)
     const int decimals = int(decPic.size());
     const int required = int(decPic.count(u'0'));
 
-    QString fixed = fixedAbs(value, decimals);
+    // A percentage is the number's own digits with the point two places to the right, so
+    // that a number too large to multiply by 100 still shows its percentage.
+    QString fixed = fixedAbs(value, percent ? decimals + 2 : decimals);
+    if (percent) {
+        const qsizetype dot = fixed.indexOf(u'.');
+        fixed.remove(dot, 1);
+        if (decimals > 0) fixed.insert(dot + 2, u'.');
+    }
     QString intPart = decimals > 0 ? fixed.left(fixed.indexOf(u'.')) : fixed;
     QString decPart = decimals > 0 ? fixed.mid(fixed.indexOf(u'.') + 1) : QString();
     const bool zero =

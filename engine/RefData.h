@@ -29,8 +29,16 @@ struct GoalRow {
 };
 
 struct RateRow {
-    QString rate;     // the rate as stored (a percent number, read as text)
-    int rateid = 0;   // 1 to 4
+    // The range of an assumed yearly rate of return, in percent. Long-run returns of a
+    // retirement account lie well inside it; a higher rate, compounded daily over the longest
+    // horizon the planners allow (some 85 years), would grow a balance more than 10^5-fold
+    // (10^7-fold at 20 %), into figures no page, chart or report can show whole and a double
+    // no longer holds to the cent. Below -10 % a balance is all but gone within a few years.
+    static constexpr int kLowest = -10;
+    static constexpr int kHighest = 15;
+
+    QString rate;     // the rate as stored: a plain percent number from kLowest to kHighest
+    int rateid = 0;   // 1 to 4, each once
     QString ratemark; // text shown after the rate
 };
 
@@ -45,7 +53,8 @@ class RefData
                                               double amount) = 0;
     // The pay date of a pay cycle (24, 26, 27, 52, 53).
     virtual std::optional<QDate> paydate(int paycycle) = 0;
-    // The rates of return in table order.
+    // The four rates of return ordered by rateid (1 to 4): the one list every page takes its
+    // rate labels and columns from.
     virtual QList<RateRow> rates() = 0;
     // The maximums (table goalflag) in table order: at least two rows.
     virtual QList<GoalRow> goals() = 0;

@@ -2,6 +2,8 @@
 -- The tax tables are those of the worked paycheck example (salary 52,000, 26 pay periods,
 -- single, one exemption in each jurisdiction): its taxes come to 317.65 current and 295.80
 -- desired per pay period. goalflag has exactly two rows, so the second is also the last.
+-- The married rows (after the single ones) are there because every jurisdiction needs both
+-- filing statuses; the example uses none of them.
 
 UPDATE brannix SET commutegoal = 3000;
 
@@ -25,10 +27,16 @@ INSERT INTO paydate (paycycle, paydate) VALUES
 INSERT INTO exempt (id, filestatus, deduction, exemption) VALUES
     ('FED', 'S', 5000, 3000),
     ('QV',  'S', 7000, 1000),
-    ('QVL', 'S', 7000, 1000);
+    ('QVL', 'S', 7000, 1000),
+    ('FED', 'M', 10000, 3000),
+    ('QV',  'M', 14000, 1000),
+    ('QVL', 'M', 14000, 1000);
 
 INSERT INTO taxes (id, filestatus, low, high, surtax, "Percent") VALUES
     ('FED', 'S',     0,   10000,    0, 0.10),
     ('FED', 'S', 10000,  100000, 1000, 0.15),
     ('QV',  'S',     0, 1000000,    0, 0.05),
-    ('QVL', 'S',     0, 1000000,    0, 0.03);
+    ('QVL', 'S',     0, 1000000,    0, 0.03),
+    ('FED', 'M',     0,  200000,    0, 0.10),
+    ('QV',  'M',     0, 1000000,    0, 0.05),
+    ('QVL', 'M',     0, 1000000,    0, 0.03);

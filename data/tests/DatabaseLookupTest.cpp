@@ -1,5 +1,6 @@
 #include "data/Database.h"
 #include "data/tests/TestDatabase.h"
+#include "engine/PayDates.h"
 #include "engine/SharedState.h"
 
 #include <cmath>
@@ -47,7 +48,10 @@ TEST_F(Lookups, ExemptionAmountsOfAJurisdictionAndStatus)
     EXPECT_DOUBLE_EQ(city->deduction, 7000);
     EXPECT_DOUBLE_EQ(city->exemption, 1000);
 
-    EXPECT_FALSE(db.ref().exempt("FED", "M").has_value());
+    const auto married = db.ref().exempt("fed", "m"); // keys match without regard to case
+    ASSERT_TRUE(married.has_value());
+    EXPECT_DOUBLE_EQ(married->deduction, 10000);
+    EXPECT_FALSE(db.ref().exempt("FED", "X").has_value());
     EXPECT_FALSE(db.ref().exempt("XX", "S").has_value());
     // A key that looks like a criterion is only a value that matches nothing.
     EXPECT_FALSE(db.ref().exempt("FED\" or \"1\"=\"1", "S").has_value());
@@ -154,8 +158,10 @@ TEST_F(Lookups, PayDateOfEachCycle)
     EXPECT_FALSE(db.ref().paydate(0).has_value());
 }
 
-TEST_F(Lookups, RatesInTableOrderWithTheirTextKept)
+TEST_F(Lookups, RatesOrderedByIdWhateverTheRowOrderWithTheirTextKept)
 {
+    // One list ordered by rateid: the rate pages label their boxes and the projection its
+    // columns from it, so a rate's figures cannot stand under another rate's label.
     reopen("DELETE FROM rate;"
            "INSERT INTO rate VALUES ('7', 4, 'd');"
            "INSERT INTO rate VALUES ('3', 1, 'a');"
@@ -163,14 +169,16 @@ TEST_F(Lookups, RatesInTableOrderWithTheirTextKept)
            "INSERT INTO rate VALUES (' 4.5', 2, 'b');");
     const QList<RateRow> rows = db.ref().rates();
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(rows[0].rate, "7");
-    EXPECT_EQ(rows[0].rateid, 4);
-    EXPECT_EQ(rows[0].ratemark, "d");
-    EXPECT_EQ(rows[1].rateid, 1);
-    EXPECT_EQ(rows[2].rate, "5.50");
-    EXPECT_EQ(rows[2].ratemark, "");
-    EXPECT_EQ(rows[3].rate, " 4.5");
-    EXPECT_EQ(rows[3].rateid, 2);
+    const QStringList texts{"3", " 4.5", "5.50", "7"};
+    const QStringList marks{"a", "b", "", "d"};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(rows[k].rateid, k + 1);
+        EXPECT_EQ(rows[k].rate, texts[k]);
+        EXPECT_EQ(rows[k].ratemark, marks[k]);
+    }
+    // The id of a rate and the rate of an id agree with that list.
+    EXPECT_EQ(get_rateid(db.ref(), QStringLiteral("7")), "4");
+    EXPECT_EQ(get_rateval(db.ref(), QStringLiteral("2")), "4.5");
 }
 
 TEST_F(Lookups, AreReadWhenTheFileIsOpenedAndDoNotChangeWithItAfterwards)

@@ -161,6 +161,73 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{std::numeric_limits<double>::infinity(), "#,##0.00", "0.00"}),
     [](const auto &info) { return case_name(info.index, info.param.expected); });
 
+struct RoundCase {
+    double value;
+    int decimals;
+    double expected;
+};
+
+void PrintTo(const RoundCase &c, std::ostream *os)
+{
+    *os << c.value << " to " << c.decimals << " places is " << c.expected;
+}
+
+class RoundTo : public ::testing::TestWithParam<RoundCase>
+{
+};
+
+TEST_P(RoundTo, HalvesGoAwayFromZeroAtAnyPlace)
+{
+    const RoundCase c = GetParam();
+    EXPECT_EQ(num::round_to(c.value, c.decimals), c.expected);
+}
+
+// Negative places round to tens, hundreds and thousands: the dropped digits are zeros, not gone.
+INSTANTIATE_TEST_SUITE_P(Places, RoundTo,
+                         ::testing::Values(RoundCase{1234, -2, 1200}, RoundCase{1250, -2, 1300},
+                                           RoundCase{1249.99, -2, 1200},
+                                           RoundCase{-1250, -2, -1300}, RoundCase{49, -2, 0},
+                                           RoundCase{50, -2, 100}, RoundCase{5, -1, 10},
+                                           RoundCase{0.5, -1, 0}, RoundCase{99999, -3, 100000},
+                                           RoundCase{1e307, -2, 1e307},
+                                           RoundCase{1234.5678, 0, 1235}, RoundCase{2.675, 2, 2.68},
+                                           RoundCase{-0.125, 2, -0.13}));
+
+struct PercentCase {
+    double value;
+    std::string expected;
+};
+
+void PrintTo(const PercentCase &c, std::ostream *os)
+{
+    *os << c.value << " is " << c.expected.substr(0, 40);
+}
+
+class Percentages : public ::testing::TestWithParam<PercentCase>
+{
+};
+
+TEST_P(Percentages, AreTheNumberTimesAHundredWhateverItsSize)
+{
+    const PercentCase c = GetParam();
+    const QString text = num::format(c.value, QStringLiteral("0.0%"));
+    EXPECT_EQ(text.toStdString(), c.expected);
+    // Where the percentage is itself a number, the text reads back as it.
+    if (std::isfinite(c.value * 100)) {
+        EXPECT_NEAR(num::val(text) / 100, c.value, std::fabs(c.value) * 1e-14 + 0.0005);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, Percentages,
+    ::testing::Values(
+        PercentCase{1e307, "1" + std::string(309, '0') + ".0%"},
+        PercentCase{-1e307, "-1" + std::string(309, '0') + ".0%"},
+        PercentCase{1.79769313486231e308, "179769313486231" + std::string(296, '0') + ".0%"},
+        PercentCase{1e20, "1" + std::string(22, '0') + ".0%"}, PercentCase{12.345, "1234.5%"},
+        PercentCase{1, "100.0%"}, PercentCase{0.0115, "1.2%"}, PercentCase{0.00049, "0.0%"},
+        PercentCase{-0.0004, "0.0%"}, PercentCase{-0.25, "-25.0%"}, PercentCase{0, "0.0%"}));
+
 TEST(Dates, PicturesAndParsing)
 {
     EXPECT_EQ(num::format_date(QDate(1961, 3, 7), QStringLiteral("mm/dd/yyyy")),

@@ -1,0 +1,215 @@
+#include "data/Database.h"
+#include "data/tests/TestDatabase.h"
+#include "engine/SharedState.h"
+#include "testsupport/CaseNames.h"
+
+#include <ostream>
+
+// Reference rows that the lookups, the rate pages and the planners could not use are refused
+// when the file is opened, with one message naming the table, the field or key and the row,
+// and saying what the row must hold. Each case changes the small example tables.
+
+namespace
+{
+
+struct BadRows {
+    const char *sql;
+    const char *what; // the message after "The database file <path> "
+};
+
+void PrintTo(const BadRows &c, std::ostream *os)
+{
+    *os << c.sql;
+}
+
+class RefusedReferenceRows : public ::testing::TestWithParam<BadRows>
+{
+};
+
+TEST_P(RefusedReferenceRows, NameWhereTheFaultIsAndWhatToWrite)
+{
+    TestDatabase file({QStringLiteral("testdata/tax_example.sql")}, GetParam().sql);
+    Database db(file.path());
+    SharedState state;
+    state.maxamt = -1;
+    std::string message;
+    try {
+        db.open_db(state);
+        ADD_FAILURE() << "the file was opened";
+    } catch (const DatabaseError &e) {
+        message = e.what();
+    }
+    EXPECT_EQ(message, "The database file " + file.path().toStdString() + " " + GetParam().what);
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_DOUBLE_EQ(state.maxamt, -1); // nothing of a refused file reaches the state
+}
+
+// A rate table without the uniqueness of its ids, as another tool may write it.
+#define LOOSE_RATE                                                                                 \
+    "DROP TABLE rate; CREATE TABLE rate (\"Rate\" TEXT, rateid INTEGER, ratemark TEXT);"
+#define FOUR_RATES "INSERT INTO rate VALUES ('3', 1, 'a'), ('4.5', 2, 'b'), ('5.5', 3, 'c'), "
+#define RATE_TEXT "; it must be a percent number from -10 to 15, such as 6 or 6.5."
+
+INSTANTIATE_TEST_SUITE_P(
+    TaxRows, RefusedReferenceRows,
+    ::testing::Values(
+        BadRows{"DELETE FROM taxes;",
+                "has no bracket for FED S in table taxes; it needs brackets for each of FED, QV "
+                "and QVL with filing status S and M."},
+        BadRows{"DELETE FROM taxes WHERE id = 'QV' AND filestatus = 'M';",
+                "has no bracket for QV M in table taxes; it needs brackets for each of FED, QV "
+                "and QVL with filing status S and M."},
+        BadRows{"DELETE FROM exempt;",
+                "has no row for FED S in table exempt; it needs one for each of FED, QV and QVL "
+                "with filing status S and M."},
+        BadRows{"UPDATE exempt SET filestatus = 'X' WHERE id = 'QVL' AND filestatus = 'M';",
+                "has no row for QVL M in table exempt; it needs one for each of FED, QV and QVL "
+                "with filing status S and M."}),
+    [](const auto &info) { return case_name(info.index, info.param.what); });
+
+INSTANTIATE_TEST_SUITE_P(
+    RateRows, RefusedReferenceRows,
+    ::testing::Values(
+        BadRows{"DELETE FROM rate;", "has 0 rows in table rate; it needs exactly 4, with rateid 1 "
+                                     "to 4."},
+        BadRows{"DELETE FROM rate WHERE rateid = 4;",
+                "has 3 rows in table rate; it needs exactly 4, with rateid 1 to 4."},
+        BadRows{"INSERT INTO rate VALUES ('9', 5, 'more');",
+                "has the id 5 in field rateid of table rate (row 5); it must be a whole number "
+                "from 1 to 4, each used once."},
+        BadRows{"UPDATE rate SET rateid = 0 WHERE rateid = 1;",
+                "has the id 0 in field rateid of table rate (row 1); it must be a whole number "
+                "from 1 to 4, each used once."},
+        BadRows{"UPDATE rate SET rateid = 2.5 WHERE rateid = 2;",
+                "has the id 2.5 in field rateid of table rate (row 2); it must be a whole number "
+                "from 1 to 4, each used once."},
+        BadRows{"UPDATE rate SET rateid = NULL WHERE rateid = 3;",
+                "has no number in field rateid of table rate (row 3)."},
+        BadRows{LOOSE_RATE FOUR_RATES "('7', 2, 'd');",
+                "has the id 2 twice in field rateid of table rate (rows 2 and 4); each of 1 to 4 "
+                "must be used once."},
+        BadRows{"UPDATE rate SET \"Rate\" = NULL WHERE rateid = 3;",
+                "has no rate in field Rate of table rate (row 3)" RATE_TEXT},
+        BadRows{"UPDATE rate SET \"Rate\" = '  ' WHERE rateid = 1;",
+                "has no rate in field Rate of table rate (row 1)" RATE_TEXT},
+        BadRows{"UPDATE rate SET \"Rate\" = 'six' WHERE rateid = 2;",
+                "has the rate \"six\" in field Rate of table rate (row 2)" RATE_TEXT},
+        BadRows{"UPDATE rate SET \"Rate\" = '4,5' WHERE rateid = 2;",
+                "has the rate \"4,5\" in field Rate of table rate (row 2)" RATE_TEXT},
+        BadRows{"UPDATE rate SET \"Rate\" = '6%' WHERE rateid = 2;",
+                "has the rate \"6%\" in field Rate of table rate (row 2)" RATE_TEXT},
+        BadRows{"UPDATE rate SET \"Rate\" = 'nan' WHERE rateid = 2;",
+                "has the rate \"nan\" in field Rate of table rate (row 2)" RATE_TEXT},
+        BadRows{"UPDATE rate SET \"Rate\" = '-100' WHERE rateid = 1;",
+                "has the rate \"-100\" in field Rate of table rate (row 1)" RATE_TEXT},
+        BadRows{"UPDATE rate SET \"Rate\" = '1000' WHERE rateid = 4;",
+                "has the rate \"1000\" in field Rate of table rate (row 4)" RATE_TEXT},
+        BadRows{"UPDATE rate SET \"Rate\" = '15.01' WHERE rateid = 4;",
+                "has the rate \"15.01\" in field Rate of table rate (row 4)" RATE_TEXT},
+        BadRows{"UPDATE rate SET \"Rate\" = '-10.5' WHERE rateid = 1;",
+                "has the rate \"-10.5\" in field Rate of table rate (row 1)" RATE_TEXT},
+        BadRows{"UPDATE rate SET \"Rate\" = '1e308' WHERE rateid = 3;",
+                "has the rate \"1e308\" in field Rate of table rate (row 3)" RATE_TEXT},
+        // Written as a number, it is kept as the text the engine makes of it.
+        BadRows{"UPDATE rate SET \"Rate\" = 1e308 WHERE rateid = 3;",
+                "has the rate \"1.0e+308\" in field Rate of table rate (row 3)" RATE_TEXT},
+        BadRows{"UPDATE rate SET \"Rate\" = '1e1' WHERE rateid = 3;",
+                "has the rate \"1e1\" in field Rate of table rate (row 3)" RATE_TEXT}),
+    [](const auto &info) { return case_name(info.index, info.param.sql); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Maximums, RefusedReferenceRows,
+    ::testing::Values(
+        BadRows{"UPDATE goalflag SET over50 = 0 WHERE rowid = 1;",
+                "has the amount 0 in field over50 of table goalflag (row 1); the yearly maximum "
+                "at 50 and over must be at least the 16500 below age 50 in field goalamount."},
+        BadRows{"UPDATE goalflag SET over50 = 16499.99 WHERE rowid = 1;",
+                "has the amount 16499.99 in field over50 of table goalflag (row 1); the yearly "
+                "maximum at 50 and over must be at least the 16500 below age 50 in field "
+                "goalamount."},
+        BadRows{"UPDATE goalflag SET goalamount = 0 WHERE rowid = 1;",
+                "has the amount 0 in field goalamount of table goalflag (row 1); the yearly "
+                "maximum below age 50 must be more than 0."},
+        BadRows{"UPDATE goalflag SET goalamount = 1000 WHERE rowid = 2;",
+                "has the amount 1000 in field goalamount of table goalflag (row 2); the combined "
+                "maximum of two plans must be at least the 16500 of one plan in row 1."}),
+    [](const auto &info) { return case_name(info.index, info.param.sql); });
+
+INSTANTIATE_TEST_SUITE_P(
+    PayDateRows, RefusedReferenceRows,
+    ::testing::Values(
+        BadRows{"DELETE FROM paydate WHERE paycycle = 27;",
+                "has no row for pay cycle 27 in table paydate; it needs one for each of 24, 26, "
+                "27, 52 and 53."},
+        BadRows{"DELETE FROM paydate;", "has no row for pay cycle 24 in table paydate; it needs "
+                                        "one for each of 24, 26, 27, 52 and 53."},
+        BadRows{"UPDATE paydate SET paycycle = NULL WHERE paycycle = 52;",
+                "has no number in field paycycle of table paydate (row 4)."},
+        BadRows{"UPDATE paydate SET paycycle = 25 WHERE paycycle = 26;",
+                "has the pay cycle 25 in field paycycle of table paydate (row 2); it must be one "
+                "of 24, 26, 27, 52 and 53."},
+        BadRows{"INSERT INTO paydate VALUES (26.5, '2011-01-14');",
+                "has the pay cycle 26.5 in field paycycle of table paydate (row 6); it must be "
+                "one of 24, 26, 27, 52 and 53."},
+        BadRows{"DROP TABLE paydate; CREATE TABLE paydate (paycycle INTEGER, paydate TEXT);"
+                "INSERT INTO paydate VALUES (24, '2011-01-15'), (26, '2011-01-14'),"
+                " (26, '2011-01-07');",
+                "has pay cycle 26 twice in table paydate (rows 2 and 3); keep one row for each "
+                "pay cycle."},
+        // A base date years ahead would itself be the first date the planners offer.
+        BadRows{"UPDATE paydate SET paydate = '2014-01-10' WHERE paycycle = 26;",
+                "has the pay date 2014-01-10 for pay cycle 26 in table paydate (row 2); it must "
+                "be a real pay date from 1900 to the end of the tax year 2011 of table "
+                "goalflag."},
+        BadRows{"UPDATE paydate SET paydate = '2012-01-06' WHERE paycycle = 52;",
+                "has the pay date 2012-01-06 for pay cycle 52 in table paydate (row 4); it must "
+                "be a real pay date from 1900 to the end of the tax year 2011 of table "
+                "goalflag."},
+        BadRows{"UPDATE paydate SET paydate = '1899-12-30' WHERE paycycle = 53;",
+                "has the pay date 1899-12-30 for pay cycle 53 in table paydate (row 5); it must "
+                "be a real pay date from 1900 to the end of the tax year 2011 of table "
+                "goalflag."},
+        BadRows{"UPDATE paydate SET paydate = '2011-01-14' WHERE paycycle = 24;",
+                "has the pay date 2011-01-14 for pay cycle 24 in table paydate (row 1); a "
+                "semi-monthly pay date must be a 15th, a 30th or February 28."},
+        BadRows{"UPDATE paydate SET paydate = '2011-02-15' WHERE paycycle = 24;"
+                "UPDATE paydate SET paydate = NULL WHERE paycycle = 27;",
+                "has no valid date (YYYY-MM-DD) in field paydate of table paydate for pay cycle "
+                "27 (row 3)."}),
+    [](const auto &info) { return case_name(info.index, info.param.sql); });
+
+// Rows at the edges of what is allowed open, and the values are those of the rows.
+class AcceptedReferenceRows : public ::testing::TestWithParam<const char *>
+{
+};
+
+TEST_P(AcceptedReferenceRows, OpenAsTheyAre)
+{
+    TestDatabase file({QStringLiteral("testdata/tax_example.sql")}, GetParam());
+    Database db(file.path());
+    SharedState state;
+    try {
+        db.open_db(state);
+    } catch (const DatabaseError &e) {
+        ADD_FAILURE() << e.what();
+    }
+    EXPECT_TRUE(db.isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, AcceptedReferenceRows,
+    ::testing::Values("UPDATE rate SET \"Rate\" = '-10' WHERE rateid = 1;"
+                      "UPDATE rate SET \"Rate\" = '15' WHERE rateid = 4;"
+                      "UPDATE rate SET \"Rate\" = ' 6.25 ' WHERE rateid = 2;"
+                      "UPDATE rate SET \"Rate\" = '0' WHERE rateid = 3;",
+                      "UPDATE goalflag SET over50 = goalamount WHERE rowid = 1;"
+                      "UPDATE goalflag SET goalamount = 16500 WHERE rowid = 2;",
+                      "UPDATE paydate SET paydate = '2011-02-28' WHERE paycycle = 24;"
+                      "UPDATE paydate SET paydate = '2011-12-31' WHERE paycycle = 52;",
+                      "UPDATE paydate SET paydate = '2011-12-30' WHERE paycycle = 24;"
+                      "UPDATE paydate SET paydate = '1900-01-01' WHERE paycycle = 26;",
+                      "UPDATE exempt SET id = lower(id), filestatus = lower(filestatus);"
+                      "UPDATE taxes SET id = lower(id) WHERE filestatus = 'M';"),
+    [](const auto &info) { return case_name(info.index, info.param); });
+
+} // namespace
