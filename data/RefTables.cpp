@@ -67,8 +67,6 @@ const QList<int> kPayCycles{24, 26, 27, 52, 53};
 // through dates nobody pays on.
 constexpr int kFirstPayYear = 1900;
 
-constexpr int kRateCount = 4;
-
 QString cycleList()
 {
     return QStringLiteral("24, 26, 27, 52 and 53");
@@ -331,12 +329,12 @@ void RefTables::load(SQLite::Database &db, const QString &file)
             const double id =
                 numberOf(file, query.getColumn(1), table, QStringLiteral("rateid"), row);
             r.rateid = static_cast<int>(id);
-            if (id != r.rateid || r.rateid < 1 || r.rateid > kRateCount)
+            if (id != r.rateid || !valid_rateid(r.rateid))
                 Connection::failText(
                     file, QStringLiteral("has the id %1 in field rateid of table rate%2; it must "
                                          "be a whole number from 1 to %3, each used once.")
                               .arg(QString::number(id, 'g', 17), rowText(row))
-                              .arg(kRateCount));
+                              .arg(RateRow::kCount));
             if (rowOf.contains(r.rateid))
                 Connection::failText(file, QStringLiteral("has the id %1 twice in field rateid "
                                                           "of table rate (rows %2 and %3); each "
@@ -344,16 +342,16 @@ void RefTables::load(SQLite::Database &db, const QString &file)
                                                .arg(r.rateid)
                                                .arg(rowOf.value(r.rateid))
                                                .arg(row)
-                                               .arg(kRateCount));
+                                               .arg(RateRow::kCount));
             rowOf.insert(r.rateid, row);
             r.ratemark = textOf(query.getColumn(2));
             t.m_rates.append(r);
         }
-        if (row != kRateCount)
+        if (row != RateRow::kCount)
             Connection::failText(file, QStringLiteral("has %1 rows in table rate; it needs "
                                                       "exactly %2, with rateid 1 to %2.")
                                            .arg(row)
-                                           .arg(kRateCount));
+                                           .arg(RateRow::kCount));
         // Every page takes the rates from this one list, so a rate's figures always stand
         // under its own label whatever the order of the rows in the file.
         std::sort(t.m_rates.begin(), t.m_rates.end(),

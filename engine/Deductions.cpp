@@ -4,16 +4,6 @@
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
 
-namespace
-{
-
-double cents(double value)
-{
-    return num::round_to(value, 2);
-}
-
-} // namespace
-
 float chk_fica75(double a, double b, double c, double d)
 {
     return (a >= 7.5 || b >= 7.5 || c >= 7.5 || d >= 7.5) ? 7.5f : 0.0f;
@@ -24,11 +14,12 @@ int chk_overdeduct(const SharedState &s, Messages &messages, int mode, bool desi
     // No salary per pay period is known yet: nothing to exceed.
     if (s.annsalary == 0 || s.nperiods <= 0) return 0;
     const double flex = s.health + s.dovra + s.hcfsa;
-    const double gross = cents(s.annsalary / s.nperiods);
+    const double gross = num::round_to(s.annsalary / s.nperiods, 2);
     const double others = s.pension + s.health + s.dovra + s.hcfsa + s.other + s.commute;
     double desired =
-        cents(s.velamt1 + s.roth457amt1 + s.amt401k1 + s.rothamt1 + s.amt403b + others);
-    double current = cents(s.velamt + s.roth457amt + s.amt401k + s.rothamt + s.amt403b + others);
+        num::round_to(s.velamt1 + s.roth457amt1 + s.amt401k1 + s.rothamt1 + s.amt403b + others, 2);
+    double current =
+        num::round_to(s.velamt + s.roth457amt + s.amt401k + s.rothamt + s.amt403b + others, 2);
     if (mode == 1) {
         current += (gross - flex) * fica_rate(s, false) * 0.01;
         desired += (gross - flex) * fica_rate(s, true) * 0.01;

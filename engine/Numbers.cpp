@@ -195,6 +195,23 @@ double round_to(double value, int decimals)
     return value < 0 ? -r : r;
 }
 
+qint64 cents(double dollars)
+{
+    constexpr double kBound = 9e15; // cents; well inside what a qint64 and a double hold exactly
+    const double c = std::clamp(round_to(dollars, 2) * 100, -kBound, kBound);
+    return qint64(std::llround(c));
+}
+
+double dollars(qint64 cents)
+{
+    return double(cents) / 100;
+}
+
+QString money(double value)
+{
+    return format(value, QStringLiteral("$#,##0.00"));
+}
+
 QString format(double value, const QString &picture)
 {
     if (!std::isfinite(value)) value = 0;

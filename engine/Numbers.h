@@ -25,6 +25,16 @@ bool is_numeric(const QString &text);
 // Rounds half away from zero on the value's 15-significant-digit decimal form.
 double round_to(double value, int decimals);
 
+// An amount as a whole number of cents, rounded as round_to(value, 2) does, so that sums and
+// comparisons of amounts are exact. Amounts beyond ±90 trillion dollars (and values that are
+// not finite, as 0) are held at that bound: no amount of the program comes near it.
+qint64 cents(double dollars);
+// A whole number of cents as dollars.
+double dollars(qint64 cents);
+// An amount as the messages, labels and report fields show money: "$#,##0.00" ("$1,234.50",
+// "-$4.55"; "$##,##0.00" and "$###,###,##0.00" write the same).
+QString money(double value);
+
 // The value in one of the program's pictures: "0.00", "#0", "#0.0", "#0.00", "##0.00",
 // "##0.0", "0.0", "0.0%", "#,##0.00", "$#,##0.00", "$#,###.##", "$##,##0.00".
 // A value that is not finite is written as 0; one beyond 1.79769313486231e308 in size as that

@@ -3,6 +3,7 @@
 #include "engine/Numbers.h"
 #include "engine/PayDates.h"
 #include "engine/PayFrequency.h"
+#include "engine/RefData.h"
 #include "engine/SharedState.h"
 
 #include <cmath>
@@ -185,17 +186,12 @@ double orZero(const std::optional<double> &v)
     return v.value_or(0);
 }
 
-bool validRate(int rate)
-{
-    return rate >= 1 && rate <= rateCount;
-}
-
 } // namespace
 
 QList<ChartRow> ftable_chart(const QList<FutureRow> &rows, int rate, const QString &yearText)
 {
     QList<ChartRow> out;
-    if (!validRate(rate)) return out;
+    if (!valid_rateid(rate)) return out;
     for (int r = 1; r <= rows.size(); ++r) {
         const FutureRow &row = rows[r - 1];
         out.append(
@@ -207,7 +203,7 @@ QList<ChartRow> ftable_chart(const QList<FutureRow> &rows, int rate, const QStri
 QList<ChartRow> zor_chart(const QList<CatchupFutureRow> &rows, int rate, const QString &yearText)
 {
     QList<ChartRow> out;
-    if (!validRate(rate)) return out;
+    if (!valid_rateid(rate)) return out;
     for (int r = 1; r <= rows.size(); ++r)
         out.append({chartLabel(yearText, r), {orZero(rows[r - 1].rt[rate - 1])}});
     return out;
@@ -218,7 +214,7 @@ QList<ChartRow> total_chart(const QList<FutureRow> &future,
                             const QString &yearText)
 {
     QList<ChartRow> out;
-    if (!validRate(rate)) return out;
+    if (!valid_rateid(rate)) return out;
     for (int r = 1; r <= future.size(); ++r) {
         const FutureRow &row = future[r - 1];
         const double zor = r <= zorfuture.size() ? orZero(zorfuture[r - 1].rt[rate - 1]) : 0;

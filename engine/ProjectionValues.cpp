@@ -4,6 +4,7 @@
 #include "engine/Numbers.h"
 #include "engine/PayFrequency.h"
 #include "engine/ProjectionChoice.h"
+#include "engine/RefData.h"
 
 namespace projection
 {
@@ -11,12 +12,7 @@ namespace projection
 namespace
 {
 
-const QString dollars = QStringLiteral("$###,###,##0.00");
-
-QString money(double v)
-{
-    return num::format(v, dollars);
-}
+using num::money;
 
 // The years as the captions show them: the digits, nothing for 0.
 QString yearsCaption(int y)
@@ -29,11 +25,6 @@ QString yearsCaption(int y)
 QString rateCaption(const QString &s)
 {
     return num::is_numeric(s) ? num::format(num::val(s), QStringLiteral("#0.00%")) : s;
-}
-
-bool validRate(int rate)
-{
-    return rate >= 1 && rate <= rateCount;
 }
 
 } // namespace
@@ -59,7 +50,7 @@ std::optional<FtableValues> ftable_values(const FtableInput &in, const QList<Fut
     v.age = QString::number(ftb_par_age(in.choice.yearText, in.curage));
     const QString eachpay = ftable_eachpay(in.nowtotamt);
     if (y != 0) {
-        if (s.isEmpty() || !validRate(in.choice.rateId)) return std::nullopt;
+        if (s.isEmpty() || !valid_rateid(in.choice.rateId)) return std::nullopt;
         const int k = in.choice.rateId - 1;
         const FutureRow *row = nullptr;
         for (const FutureRow &r : rows) {
@@ -120,7 +111,7 @@ std::optional<ZorValues> zor_values(const Choice &choice, int curage,
 {
     const std::optional<int> year = year_number(choice.yearText);
     if (!year || *year < 1 || *year > rows.size()) return std::nullopt;
-    if (choice.rateText.isEmpty() || !validRate(choice.rateId)) return std::nullopt;
+    if (choice.rateText.isEmpty() || !valid_rateid(choice.rateId)) return std::nullopt;
     const int y = *year;
     const CatchupFutureRow &row = rows[y - 1];
     const double value = row.rt[choice.rateId - 1].value_or(0);
@@ -155,7 +146,7 @@ std::optional<TotalValues> total_values(const TotalInput &in, const QList<Future
     const std::optional<int> year = year_number(in.choice.yearText);
     if (!year || *year < 1 || *year > future.size() || *year > zorfuture.size())
         return std::nullopt;
-    if (in.choice.rateText.isEmpty() || !validRate(in.choice.rateId)) return std::nullopt;
+    if (in.choice.rateText.isEmpty() || !valid_rateid(in.choice.rateId)) return std::nullopt;
     const int y = *year;
     const int k = in.choice.rateId - 1;
     const FutureRow &row = future[y - 1];

@@ -36,11 +36,19 @@ struct RateRow {
     // no longer holds to the cent. Below -10 % a balance is all but gone within a few years.
     static constexpr int kLowest = -10;
     static constexpr int kHighest = 15;
+    // The rates are the four of ids 1 to 4.
+    static constexpr int kCount = 4;
 
     QString rate;     // the rate as stored: a plain percent number from kLowest to kHighest
     int rateid = 0;   // 1 to 4, each once
     QString ratemark; // text shown after the rate
 };
+
+// A rate id that names one of the four rates (and so a column of the projection tables).
+constexpr bool valid_rateid(int id)
+{
+    return id >= 1 && id <= RateRow::kCount;
+}
 
 class RefData
 {

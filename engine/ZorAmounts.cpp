@@ -10,15 +10,8 @@ namespace
 
 const QString kAmt = QStringLiteral("##0.00");
 
-qint64 cents(double dollars)
-{
-    return qint64(std::llround(num::round_to(dollars, 2) * 100));
-}
-
-double dollars(qint64 c)
-{
-    return double(c) / 100;
-}
+using num::cents;
+using num::dollars;
 
 } // namespace
 

@@ -11,20 +11,9 @@
 namespace
 {
 
-qint64 cents(double dollars)
-{
-    return qint64(std::llround(num::round_to(dollars, 2) * 100));
-}
-
-double dollars(qint64 c)
-{
-    return double(c) / 100;
-}
-
-QString money(double v)
-{
-    return num::format(v, QStringLiteral("$##,##0.00"));
-}
+using num::cents;
+using num::dollars;
+using num::money;
 
 QString no(int n)
 {

@@ -228,6 +228,57 @@ INSTANTIATE_TEST_SUITE_P(
         PercentCase{1, "100.0%"}, PercentCase{0.0115, "1.2%"}, PercentCase{0.00049, "0.0%"},
         PercentCase{-0.0004, "0.0%"}, PercentCase{-0.25, "-25.0%"}, PercentCase{0, "0.0%"}));
 
+struct CentsCase {
+    double dollars;
+    qint64 cents;
+};
+
+class Cents : public ::testing::TestWithParam<CentsCase>
+{
+};
+
+TEST_P(Cents, AmountsAreWholeCentsRoundedAsTheFiguresShow)
+{
+    const CentsCase c = GetParam();
+    EXPECT_EQ(num::cents(c.dollars), c.cents) << c.dollars;
+    // Whole cents come back as the amount the pictures show.
+    EXPECT_EQ(num::format(num::dollars(c.cents), QStringLiteral("0.00")),
+              num::format(c.dollars, QStringLiteral("0.00")))
+        << c.dollars;
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, Cents,
+                         ::testing::Values(CentsCase{0, 0}, CentsCase{1.005, 101},
+                                           CentsCase{2.675, 268}, CentsCase{-2.675, -268},
+                                           CentsCase{0.1 + 0.2, 30}, CentsCase{0.004999, 0},
+                                           CentsCase{9999999.99, 999999999},
+                                           CentsCase{1234.565, 123457}, CentsCase{-0.005, -1}));
+
+TEST(Cents, AmountsBeyondAnyFigureAreHeldAtTheBoundNotWrapped)
+{
+    EXPECT_EQ(num::cents(1e308), qint64(9e15));
+    EXPECT_EQ(num::cents(-1e308), -qint64(9e15));
+    EXPECT_EQ(num::cents(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(num::cents(std::numeric_limits<double>::infinity()), 0);
+    EXPECT_EQ(num::dollars(123456), 1234.56);
+}
+
+TEST(Money, IsTheDollarPictureOfTheMessagesAndLabels)
+{
+    const struct {
+        double value;
+        const char *shown;
+    } cases[] = {{1234.5, "$1,234.50"}, {-4.55, "-$4.55"},          {0, "$0.00"},
+                 {0.005, "$0.01"},      {1e9, "$1,000,000,000.00"}, {-0.001, "$0.00"}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(num::money(c.value), QString::fromLatin1(c.shown)) << c.value;
+        // The pictures the pages spell in other widths write the same.
+        for (const char *picture : {"$##,##0.00", "$###,###,##0.00"})
+            EXPECT_EQ(num::format(c.value, QString::fromLatin1(picture)), num::money(c.value))
+                << picture;
+    }
+}
+
 TEST(Dates, PicturesAndParsing)
 {
     EXPECT_EQ(num::format_date(QDate(1961, 3, 7), QStringLiteral("mm/dd/yyyy")),
