@@ -58,6 +58,7 @@ ZorUnderTotal chk_under(const QStringList &underTexts, int zorstartyr, ZorTotalM
     r.cap = get_max(zorstartyr);
     if (mode == ZorTotalMode::InitialYear || (mode == ZorTotalMode::Saved && r.total > r.cap))
         r.message = zor_cap_message(r.cap);
+    r.overCap = r.total > r.cap;
     r.zortotal = r.total >= r.cap ? r.cap : r.total;
     return r;
 }
@@ -68,9 +69,18 @@ ZorRowCheck chk_row(const QString &txtsalary, const QString &txtmax, const QStri
     ZorRowCheck r;
     if (txtsalary.isEmpty() || txtmax.isEmpty() || txtcontr.isEmpty() || txtunder.isEmpty()) {
         r.refused = 1;
+        r.message = kZorFillMessage;
         return r;
     }
-    r.under = num::format(num::full_val(txtmax) - num::full_val(txtcontr), QStringLiteral("#,##0"));
+    const double maximum = num::full_val(txtmax);
+    const double contributed = num::full_val(txtcontr);
+    if (contributed > maximum) {
+        r.refused = 1;
+        r.message = kZorInvalidContrMessage;
+        r.contributionRefused = true;
+        return r;
+    }
+    r.under = num::format(maximum - contributed, QStringLiteral("#,##0"));
     return r;
 }
 

@@ -31,6 +31,7 @@ struct ZorUnderTotal {
     double total = 0;      // the saved years' underutilized amounts added up, uncapped
     double zortotal = 0;   // the total, capped at the three-year maximum
     double cap = 0;        // the three-year maximum
+    bool overCap = false;  // the total is above the maximum: the maximum is what counts
     QString message;       // the cap message to show, or empty
     QList<int> unreadable; // positions of saved amounts that are no number (not added)
 };
@@ -42,14 +43,20 @@ ZorUnderTotal chk_under(const QStringList &underTexts, int zorstartyr, ZorTotalM
 
 // "Please fill out each field."
 inline const QString kZorFillMessage = QStringLiteral("Please fill out each field.");
+// "Invalid contributed amount."
+inline const QString kZorInvalidContrMessage = QStringLiteral("Invalid contributed amount.");
 
 struct ZorRowCheck {
-    int refused = 0; // 1 when a box is empty (and the message shown)
-    QString under;   // the underutilized amount, "#,##0", when not refused
+    int refused = 0;                  // 1 when the row cannot be saved
+    QString message;                  // why: kZorFillMessage or kZorInvalidContrMessage
+    bool contributionRefused = false; // the amount contributed is above the maximum
+    QString under;                    // the underutilized amount, "#,##0", when not refused
 };
 
-// The row being saved: refused when any of the four boxes is empty, else the underutilized
-// amount, the maximum less the amount contributed, both read from that year's boxes.
+// The row being saved: refused when any of the four boxes is empty, or when the amount
+// contributed is above the maximum (it would save a negative underutilized amount); else the
+// underutilized amount, the maximum less the amount contributed, both read from that year's
+// boxes.
 ZorRowCheck chk_row(const QString &txtsalary, const QString &txtmax, const QString &txtcontr,
                     const QString &txtunder);
 

@@ -1,6 +1,7 @@
 #include "engine/ZorLimits.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace
 {
@@ -44,12 +45,14 @@ TEST(ZorUnderTotal, AddsTheSavedYearsAndCapsAtTheThreeYearMaximum)
     EXPECT_EQ(r.total, 9500);
     EXPECT_EQ(r.zortotal, 9500);
     EXPECT_EQ(r.cap, 44500);
+    EXPECT_FALSE(r.overCap);
     EXPECT_TRUE(r.message.isEmpty());
 
     const QStringList over = {"17,000", "17,000", "16,000"};
     r = chk_under(over, 2005, ZorTotalMode::Saved);
     EXPECT_EQ(r.total, 50000);
     EXPECT_EQ(r.zortotal, 44500);
+    EXPECT_TRUE(r.overCap);
     EXPECT_EQ(r.message, "Your underutilized contribution is limited to a maximum of $44500!");
 
     r = chk_under(over, 2005, ZorTotalMode::YesNo);
@@ -58,6 +61,7 @@ TEST(ZorUnderTotal, AddsTheSavedYearsAndCapsAtTheThreeYearMaximum)
     EXPECT_TRUE(r.message.isEmpty());
 
     r = chk_under(over, 2005, ZorTotalMode::YearList);
+    EXPECT_TRUE(r.overCap);
     EXPECT_TRUE(r.message.isEmpty());
 
     // After an initial year was picked the cap is always told, also with nothing saved.
@@ -69,6 +73,7 @@ TEST(ZorUnderTotal, AddsTheSavedYearsAndCapsAtTheThreeYearMaximum)
     // Exactly the cap: capped value, no message after a save.
     r = chk_under({"44,500"}, 2005, ZorTotalMode::Saved);
     EXPECT_EQ(r.zortotal, 44500);
+    EXPECT_FALSE(r.overCap) << "the maximum itself is not above it";
     EXPECT_TRUE(r.message.isEmpty());
 }
 
@@ -105,9 +110,29 @@ TEST(ZorRowCheck, UnderutilizedIsMaximumLessContributedFromThatYearsBoxes)
         boxes[size_t(empty)].clear();
         r = chk_row(boxes[0], boxes[1], boxes[2], boxes[3]);
         EXPECT_EQ(r.refused, 1) << empty;
+        EXPECT_EQ(r.message, "Please fill out each field.");
+        EXPECT_FALSE(r.contributionRefused);
         EXPECT_TRUE(r.under.isEmpty());
     }
-    EXPECT_EQ(kZorFillMessage, "Please fill out each field.");
+}
+
+// A contribution above the year's maximum would save a negative underutilized amount into the
+// total: refused, however it was typed.
+TEST(ZorRowCheck, ContributionAboveTheMaximumIsRefused)
+{
+    const std::tuple<const char *, const char *, bool, const char *> cases[] = {
+        {"8500", "8500", false, "0"},       {"8500", "8501", true, ""},
+        {"8499.5", "8499.5", false, "0"},   {"8499.5", "8500", true, ""},
+        {"11000", "99999999999", true, ""}, {"11000", "1e308", true, ""},
+        {"11000", "1,500", false, "9,500"}, {"0", "0.01", true, ""},
+    };
+    for (const auto &[maximum, contributed, refused, under] : cases) {
+        const ZorRowCheck r = chk_row("30000.00", maximum, contributed, "x");
+        EXPECT_EQ(r.refused, refused ? 1 : 0) << maximum << " " << contributed;
+        EXPECT_EQ(r.contributionRefused, refused) << maximum << " " << contributed;
+        EXPECT_EQ(r.message, refused ? "Invalid contributed amount." : "") << contributed;
+        EXPECT_EQ(r.under, QLatin1String(under)) << maximum << " " << contributed;
+    }
 }
 
 TEST(ZorYearLists, EarlierYearsAndInitialYears)
