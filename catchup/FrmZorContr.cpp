@@ -10,12 +10,13 @@
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
-#include "engine/ZorLimits.h"
+#include "entry/SalaryBound.h"
 #include "ui/AppContext.h"
 #include "ui/CheckGroup.h"
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Help.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
@@ -24,7 +25,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <exception>
 
 namespace
 {
@@ -38,6 +38,12 @@ const QString kUnder = QStringLiteral("txtunder");
 double figure(const QString &text)
 {
     return num::full_val(text);
+}
+
+// Whether a key is Enter, which moves on to the next box of the row.
+bool isEnter(const QKeyEvent *e)
+{
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
 }
 
 } // namespace
@@ -60,83 +66,43 @@ void FrmZorContr::wire()
     auto w = [this](const QString &name, int index = -1) {
         return need<QWidget>(this, name, index);
     };
+    auto key = [this](bool (FrmZorContr::*handler)(QKeyEvent *)) {
+        return [this, handler](QKeyEvent *e) { return (this->*handler)(e); };
+    };
 
-    m_router->add(m_yes, {.click = [this] { zor_index(0); }});
-    m_router->add(m_no, {.click = [this] { zor_index(1); }});
-    m_router->add(m_zoryr, {.click = [this] { pick_initial_year(); }});
-    // A year picked from the list is the list's Click.
-    connect(m_zoryr, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_zoryr); });
+    m_router->add(m_yes, {.click = [this] { chkzor_Click(0); }});
+    m_router->add(m_no, {.click = [this] { chkzor_Click(1); }});
+    m_router->add(m_zoryr, {.click = [this] { cmbzoryr_Click(); }});
+    // A year picked from a list is the list's Click.
+    connect_guarded(m_zoryr, &QComboBox::activated, this,
+                    [this] { m_router->clickFromCode(m_zoryr); });
+    m_router->add(m_catchyr, {.gotFocus = [this] { cmbcatchyr_GotFocus(); },
+                              .lostFocus = [this] { cmbcatchyr_LostFocus(); },
+                              .click = [this] { cmbcatchyr_Click(); },
+                              .keyPress = key(&FrmZorContr::cmbcatchyr_KeyPress)});
+    connect_guarded(m_catchyr, &QComboBox::activated, this,
+                    [this] { m_router->clickFromCode(m_catchyr); });
 
-    m_router->add(m_catchyr, {.gotFocus =
-                                  [this] {
-                                      set_comment(QStringLiteral(
-                                          "Catchup Year:  The year in which you were otherwise "
-                                          "eligible to participate in the Plan but did not "
-                                          "contribute the maximum amount you would have been "
-                                          "permitted to contribute."));
-                                      if (show_under(4) == 1)
-                                          m_router->requestFocus(QStringLiteral("Cmdnewnext"));
-                                  },
-                              .lostFocus = [this] { catchyr_lost(); },
-                              .click =
-                                  [this] {
-                                      m_curcatchyr = int(num::val(m_catchyr->currentText()));
-                                      show_1text(m_curcatchyr);
-                                  },
-                              .keyPress = m_router->enterMovesTo(kSalary)});
-    connect(m_catchyr, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_catchyr); });
+    m_router->add(w(kSalary), {.gotFocus = [this] { txtsalary_GotFocus(); },
+                               .lostFocus = [this] { txtsalary_LostFocus(); },
+                               .keyPress = key(&FrmZorContr::txtsalary_KeyPress)});
+    m_router->add(w(kMax), {.gotFocus = [this] { txtmax_GotFocus(); },
+                            .lostFocus = [this] { txtmax_LostFocus(); },
+                            .keyPress = key(&FrmZorContr::txtmax_KeyPress)});
+    m_router->add(w(kContr), {.gotFocus = [this] { txtcontr_GotFocus(); },
+                              .lostFocus = [this] { txtcontr_LostFocus(); },
+                              .keyPress = key(&FrmZorContr::txtcontr_KeyPress)});
+    m_router->add(w(kUnder), {.gotFocus = [this] { txtunder_GotFocus(); },
+                              .keyPress = key(&FrmZorContr::txtunder_KeyPress)});
+    m_router->add(w(QStringLiteral("Cmdsave")), {.gotFocus = [this] { Cmdsave_GotFocus(); },
+                                                 .click = [this] { Cmdsave_Click(); },
+                                                 .keyPress = key(&FrmZorContr::Cmdsave_KeyDown)});
 
-    m_router->add(w(kSalary), {.gotFocus =
-                                   [this] {
-                                       set_comment(QStringLiteral(
-                                           "Salary For Year:  The gross salary for that year. "));
-                                   },
-                               .lostFocus = [this] { salary_lost(); },
-                               .keyPress = m_router->enterMovesTo(kContr)});
-    m_router->add(
-        w(kMax),
-        {.gotFocus =
-             [this] {
-                 maxcont();
-                 set_comment(QStringLiteral("Maximum Contribution:  The lesser of 50% "
-                                            "of your salary for that year OR ") +
-                             num::format(figure(text_of(this, kMax)), QStringLiteral("$#,#00.00")));
-             },
-         .lostFocus = [this] { max_lost(); },
-         .keyPress = m_router->enterMovesTo(kContr)});
-    m_router->add(w(kContr), {.gotFocus =
-                                  [this] {
-                                      set_comment(QStringLiteral(
-                                          "Amount Contributed:  The amount contributed to Velmont "
-                                          "Plan in that year."));
-                                  },
-                              .lostFocus = [this] { contr_lost(); },
-                              .keyPress = m_router->enterMovesTo(kUnder)});
-    m_router->add(w(kUnder), {.gotFocus =
-                                  [this] {
-                                      set_comment(QStringLiteral(
-                                          "Underutilized Contribution:  The contributions which a "
-                                          "participant was otherwise eligible to make, but, for "
-                                          "whatever reason, did not."));
-                                      set_visible(this, QStringLiteral("picarrow"), true);
-                                  },
-                              .keyPress = m_router->enterMovesTo(QStringLiteral("Cmdsave"))});
-    m_router->add(w(QStringLiteral("Cmdsave")),
-                  {.gotFocus = [this] { set_comment(QStringLiteral(" ")); },
-                   .click = [this] { save(); },
-                   .keyPress =
-                       [this](QKeyEvent *e) {
-                           // Any key pressed on OK saves the year; Tab still moves on.
-                           if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
-                           save();
-                           return true;
-                       }});
-
-    m_router->add(w(QStringLiteral("Cmdnewnext")), {.click = [this] { go_next(); }});
-    m_router->add(w(QStringLiteral("picnext")), {.click = [this] { go_next(); }});
-    m_router->add(w(QStringLiteral("cmdhelp")),
-                  {.click = [this] { ctx().help.show_help(this, 0); }});
-    m_router->add(w(QStringLiteral("cmdclose")), {.click = [this] { close_zor(ctx()); }});
+    m_router->add(w(QStringLiteral("Cmdnewnext")), {.click = [this] { Cmdnewnext_Click(); }});
+    // picnext_Click is Cmdnewnext_Click.
+    m_router->add(w(QStringLiteral("picnext")), {.click = [this] { Cmdnewnext_Click(); }});
+    m_router->add(w(QStringLiteral("cmdhelp")), {.click = [this] { cmdhelp_Click(); }});
+    m_router->add(w(QStringLiteral("cmdclose")), {.click = [this] { cmdclose_Click(); }});
 }
 
 void FrmZorContr::load()
@@ -152,11 +118,10 @@ void FrmZorContr::load()
     // and the total of the table as it still stands.
     set_check(m_yes, true);
     get_last();
-    try {
-        ctx().db.catchup().clean_zorunder();
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-    }
+    // The years of the last run go. A file that refuses it ends the load with its message, and
+    // the page does not open (the page stack unloads it): the eligibility page stays, and its
+    // Next tries again.
+    ctx().db.catchup().clean_zorunder();
     m_curcatchyr = m_firstcatchyr;
     m_router->start(m_yes);
 }
@@ -189,19 +154,14 @@ void FrmZorContr::show_max()
     set_text(this, QStringLiteral("lblzormax"), zor_max_caption(m_maxtotal));
 }
 
-int FrmZorContr::show_under(int nint)
+int FrmZorContr::show_under(ZorTotalMode nint)
 {
     SharedState &s = ctx().state;
-    QList<UnderRow> rows;
-    try {
-        rows = ctx().db.catchup().under_rows();
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-    }
+    const QList<UnderRow> rows = ctx().db.catchup().under_rows();
     QStringList under;
     for (const UnderRow &row : rows)
         under << row.under;
-    const ZorUnderTotal total = chk_under(under, s.zorstartyr, ZorTotalMode(nint));
+    const ZorUnderTotal total = chk_under(under, s.zorstartyr, nint);
     // A saved amount that is no number is not counted, and the user is told so.
     for (int i : total.unreadable)
         ctx().messages.show_error(
@@ -210,35 +170,23 @@ int FrmZorContr::show_under(int nint)
                 .arg(rows[i].catchyr, rows[i].under));
     if (!total.message.isEmpty()) ctx().messages.show_error(total.message);
     s.zortotal = total.zortotal;
-    double shown = total.total;
-    int result = 0;
-    if (total.total > m_maxtotal) {
-        shown = m_maxtotal;
-        result = 1;
-    }
-    set_text(this, QStringLiteral("lblunder"), num::format(shown, QStringLiteral("$##,##0")));
-    return result;
+    set_text(this, QStringLiteral("lblunder"),
+             num::format(total.zortotal, QStringLiteral("$##,##0")));
+    return total.overCap ? 1 : 0;
 }
 
 void FrmZorContr::show_1text(int ncatchyr)
 {
-    QList<UnderRow> rows;
-    try {
-        rows = ctx().db.catchup().under_rows();
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-        return;
-    }
-    for (const UnderRow &row : rows) {
+    for (const UnderRow &row : ctx().db.catchup().under_rows()) {
         if (int(num::val(row.catchyr)) != ncatchyr) continue;
         m_catchyr->setCurrentIndex(m_catchyr->findText(row.catchyr.trimmed()));
         set_text(this, kSalary, row.salary);
         set_text(this, kMax, row.mAx);
         set_text(this, kContr, row.contr);
         set_text(this, kUnder, row.under);
-        // The figures of the year shown are that year's, so that saving it again uses them.
+        // The salary of the year shown is that year's, so that its maximum is worked out again
+        // from it.
         m_yrsalary = figure(row.salary);
-        m_contramt = figure(row.contr);
         return;
     }
     show_no_text();
@@ -257,71 +205,51 @@ void FrmZorContr::maxcont()
 
 int FrmZorContr::chk_row()
 {
+    // A salary the page refused when its box was left is refused again here.
+    if (figure(text_of(this, kSalary)) > kMaxAnnualSalary) {
+        ctx().messages.show_error(salary_bound_text());
+        m_router->requestFocus(kSalary);
+        return 1;
+    }
     const ZorRowCheck check = ::chk_row(text_of(this, kSalary), text_of(this, kMax),
                                         text_of(this, kContr), text_of(this, kUnder));
     if (check.refused == 1) {
-        ctx().messages.show_error(kZorFillMessage);
+        ctx().messages.show_error(check.message);
+        if (check.contributionRefused) {
+            m_router->requestFocus(kContr);
+        } else {
+            set_visible(this, QStringLiteral("picarrow"), false);
+            m_router->requestFocus(QStringLiteral("Cmdnewnext"));
+        }
         return 1;
     }
     set_text(this, kUnder, check.under);
     return 0;
 }
 
-bool FrmZorContr::has_rows(bool *failed)
+bool FrmZorContr::has_rows()
 {
-    if (failed) *failed = false;
-    try {
-        return !ctx().db.catchup().under_rows().isEmpty();
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-        if (failed) *failed = true;
-        return false;
-    }
+    return !ctx().db.catchup().under_rows().isEmpty();
 }
 
-bool FrmZorContr::add_row()
+void FrmZorContr::add_row()
 {
     CatchupStore &store = ctx().db.catchup();
     const QString year = m_catchyr->currentText();
     const UnderRow row{year, text_of(this, kSalary), text_of(this, kMax), text_of(this, kContr),
                        text_of(this, kUnder)};
-    try {
-        bool failed = false;
-        if (!has_rows(&failed)) {
-            if (failed) return false;
-            store.add_under(row);
-        } else if (!store.find_under(year.trimmed())) {
-            store.add_under(row);
-        } else if (ctx().messages.ask_yesno(QStringLiteral("The ") + year +
-                                            QStringLiteral(" data is in file. Overwrite it?")) ==
-                   1) {
-            store.overwrite_under(row);
-        }
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-        return false;
-    }
+    if (!has_rows() || !store.find_under(year.trimmed()))
+        store.add_under(row);
+    else if (ctx().messages.ask_yesno(QStringLiteral("The ") + year +
+                                      QStringLiteral(" data is in file. Overwrite it?")) == 1)
+        store.overwrite_under(row);
     show_max();
-    if (show_under(1) == 0) {
+    if (show_under(ZorTotalMode::Saved) == 0) {
         show_no_text();
         const int shown = int(figure(year));
         if (shown < m_thisyr - 1)
             m_catchyr->setCurrentIndex(m_catchyr->findText(QString::number(shown + 1)));
     }
-    return true;
-}
-
-void FrmZorContr::save()
-{
-    if (chk_row() == 1) {
-        set_visible(this, QStringLiteral("picarrow"), false);
-        m_router->requestFocus(QStringLiteral("Cmdnewnext"));
-        return;
-    }
-    if (!add_row()) return;
-    m_curcatchyr = int(num::val(m_catchyr->currentText()));
-    show_1text(m_curcatchyr);
-    m_router->requestFocus(QStringLiteral("cmbcatchyr"));
 }
 
 void FrmZorContr::zor_index(int nind)
@@ -347,10 +275,33 @@ void FrmZorContr::zor_index(int nind)
     set_enabled(this, QStringLiteral("framtotal"), e.frameEnabled);
     if (e.clearBoxes) show_no_text();
     show_max();
-    show_under(2);
+    show_under(ZorTotalMode::YesNo);
 }
 
-void FrmZorContr::pick_initial_year()
+void FrmZorContr::zorcontrnext()
+{
+    if (has_rows()) {
+        ctx().pages.show(pages::frmzorsheet);
+        return;
+    }
+    ctx().messages.show_error(
+        QStringLiteral("Please input previous underutilized contribution information."));
+    m_router->requestFocus(QStringLiteral("cmbcatchyr"));
+}
+
+void FrmZorContr::set_comment(const QString &text)
+{
+    set_text(this, QStringLiteral("lblcomment"), text);
+}
+
+// --- Handlers ---
+
+void FrmZorContr::chkzor_Click(int index)
+{
+    zor_index(index);
+}
+
+void FrmZorContr::cmbzoryr_Click()
 {
     SharedState &s = ctx().state;
     const ZorInitialYear picked =
@@ -361,13 +312,35 @@ void FrmZorContr::pick_initial_year()
     set_enabled(this, QStringLiteral("framtotal"), picked.frameEnabled);
     if (s.zorstatus != 2) {
         show_max();
-        show_under(int(ZorTotalMode::InitialYear));
+        show_under(ZorTotalMode::InitialYear);
     } else if (picked.focusYearList) {
         m_router->requestFocus(QStringLiteral("cmbzoryr"));
     }
 }
 
-void FrmZorContr::catchyr_lost()
+void FrmZorContr::cmbcatchyr_Click()
+{
+    m_curcatchyr = int(num::val(m_catchyr->currentText()));
+    show_1text(m_curcatchyr);
+}
+
+void FrmZorContr::cmbcatchyr_GotFocus()
+{
+    set_comment(QStringLiteral("Catchup Year:  The year in which you were otherwise eligible to "
+                               "participate in the Plan but did not contribute the maximum amount "
+                               "you would have been permitted to contribute."));
+    if (show_under(ZorTotalMode::YearList) == 1)
+        m_router->requestFocus(QStringLiteral("Cmdnewnext"));
+}
+
+bool FrmZorContr::cmbcatchyr_KeyPress(QKeyEvent *e)
+{
+    if (!isEnter(e)) return false;
+    m_router->requestFocus(kSalary);
+    return true;
+}
+
+void FrmZorContr::cmbcatchyr_LostFocus()
 {
     const double y = figure(m_catchyr->currentText());
     if (y >= m_firstcatchyr && y < m_thisyr) return;
@@ -377,17 +350,55 @@ void FrmZorContr::catchyr_lost()
     m_router->requestFocus(QStringLiteral("cmbcatchyr"));
 }
 
-void FrmZorContr::salary_lost()
+void FrmZorContr::txtsalary_GotFocus()
+{
+    set_comment(QStringLiteral("Salary For Year:  The gross salary for that year. "));
+}
+
+bool FrmZorContr::txtsalary_KeyPress(QKeyEvent *e)
+{
+    // The maximum box is passed over.
+    if (!isEnter(e)) return false;
+    m_router->requestFocus(kContr);
+    return true;
+}
+
+void FrmZorContr::txtsalary_LostFocus()
 {
     QString t = text_of(this, kSalary);
     if (!num::full_value(t)) t = QStringLiteral("0");
     t = fix_negative(t);
-    m_yrsalary = figure(t);
-    set_text(this, kSalary, num::format(m_yrsalary, QStringLiteral("##0.00")));
+    const QString shown = num::format(figure(t), QStringLiteral("##0.00"));
+    // The salary is bounded as on the paycheck entry; the refused text stays to be mended.
+    m_refusedOnLeaving = figure(shown) > kMaxAnnualSalary;
+    if (m_refusedOnLeaving) {
+        ctx().messages.show_error(salary_bound_text());
+        m_router->requestFocus(kSalary);
+        return;
+    }
+    // The year's salary is the one the box shows, in cents, so its maximum shows in its
+    // picture too.
+    m_yrsalary = figure(shown);
+    set_text(this, kSalary, shown);
     maxcont();
 }
 
-void FrmZorContr::max_lost()
+void FrmZorContr::txtmax_GotFocus()
+{
+    maxcont();
+    set_comment(QStringLiteral(
+                    "Maximum Contribution:  The lesser of 50% of your salary for that year OR ") +
+                num::format(figure(text_of(this, kMax)), QStringLiteral("$#,#00.00")));
+}
+
+bool FrmZorContr::txtmax_KeyPress(QKeyEvent *e)
+{
+    if (!isEnter(e)) return false;
+    m_router->requestFocus(kContr);
+    return true;
+}
+
+void FrmZorContr::txtmax_LostFocus()
 {
     QString t = text_of(this, kMax);
     if (!num::full_value(t)) t = QStringLiteral("0");
@@ -397,25 +408,76 @@ void FrmZorContr::max_lost()
         set_text(this, kMax, QStringLiteral("0"));
 }
 
-void FrmZorContr::contr_lost()
+void FrmZorContr::txtcontr_GotFocus()
+{
+    set_comment(QStringLiteral(
+        "Amount Contributed:  The amount contributed to Velmont Plan in that year."));
+}
+
+bool FrmZorContr::txtcontr_KeyPress(QKeyEvent *e)
+{
+    if (!isEnter(e)) return false;
+    m_router->requestFocus(kUnder);
+    return true;
+}
+
+void FrmZorContr::txtcontr_LostFocus()
 {
     QString t = text_of(this, kContr);
     if (!num::full_value(t)) t = QStringLiteral("0");
-    m_contramt = std::abs(figure(t));
+    const double contramt = std::abs(figure(t));
     set_text(this, kContr, fix_negative(t));
     // Without a maximum for the year (no salary entered yet) there is nothing to compare with:
     // the maximum counts as 0.
     const double maximum = figure(text_of(this, kMax));
-    if (maximum < m_contramt) {
-        ctx().messages.show_error(QStringLiteral("Invalid contributed amount."));
+    m_refusedOnLeaving = maximum < contramt;
+    if (m_refusedOnLeaving) {
+        ctx().messages.show_error(kZorInvalidContrMessage);
         m_router->requestFocus(kContr);
         return;
     }
-    set_text(this, kUnder, num::format(maximum - m_contramt, QStringLiteral("##0")));
-    set_text(this, kContr, num::format(m_contramt, QStringLiteral("##0")));
+    set_text(this, kUnder, num::format(maximum - contramt, QStringLiteral("##0")));
+    set_text(this, kContr, num::format(contramt, QStringLiteral("##0")));
 }
 
-void FrmZorContr::go_next()
+void FrmZorContr::txtunder_GotFocus()
+{
+    set_comment(QStringLiteral("Underutilized Contribution:  The contributions which a participant "
+                               "was otherwise eligible to make, but, for whatever reason, did "
+                               "not."));
+    set_visible(this, QStringLiteral("picarrow"), true);
+}
+
+bool FrmZorContr::txtunder_KeyPress(QKeyEvent *e)
+{
+    if (!isEnter(e)) return false;
+    m_router->requestFocus(QStringLiteral("Cmdsave"));
+    return true;
+}
+
+void FrmZorContr::Cmdsave_GotFocus()
+{
+    set_comment(QStringLiteral(" "));
+}
+
+void FrmZorContr::Cmdsave_Click()
+{
+    if (m_refusedOnLeaving || chk_row() == 1) return;
+    add_row();
+    m_curcatchyr = int(num::val(m_catchyr->currentText()));
+    show_1text(m_curcatchyr);
+    m_router->requestFocus(QStringLiteral("cmbcatchyr"));
+}
+
+bool FrmZorContr::Cmdsave_KeyDown(QKeyEvent *e)
+{
+    // Any key pressed on OK saves the year; Tab still moves on.
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
+    Cmdsave_Click();
+    return true;
+}
+
+void FrmZorContr::Cmdnewnext_Click()
 {
     if (ctx().state.zorstatus == 2) {
         ctx().messages.show_error(QStringLiteral(
@@ -426,20 +488,12 @@ void FrmZorContr::go_next()
     zorcontrnext();
 }
 
-void FrmZorContr::zorcontrnext()
+void FrmZorContr::cmdhelp_Click()
 {
-    bool failed = false;
-    if (has_rows(&failed)) {
-        ctx().pages.show(pages::frmzorsheet);
-        return;
-    }
-    if (failed) return;
-    ctx().messages.show_error(
-        QStringLiteral("Please input previous underutilized contribution information."));
-    m_router->requestFocus(QStringLiteral("cmbcatchyr"));
+    ctx().help.show_help(this, 0);
 }
 
-void FrmZorContr::set_comment(const QString &text)
+void FrmZorContr::cmdclose_Click()
 {
-    set_text(this, QStringLiteral("lblcomment"), text);
+    close_zor(ctx());
 }

@@ -3,8 +3,11 @@
 
 #include "data/Database.h"
 #include "engine/CatchupStore.h"
+#include "entry/SalaryBound.h"
+#include "ui/HandlerGuard.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 
 namespace
@@ -311,6 +314,137 @@ TEST_F(ZorContrPage, HelpAndClose)
     EXPECT_FALSE(app->pages.isLoaded(kPage));
     EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzor")));
     EXPECT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmnewmn")));
+}
+
+// A figure the page refuses never reaches a saved year or the total, and every figure shows in
+// its picture: 2001 saved first ($6,500), then 2002 (limit 11,000) entered as in each case.
+TEST_F(ZorContrPage, RefusedFiguresLeaveTheTotalAsItWasAndEveryFigureShowsInItsPicture)
+{
+    const QString invalid = QStringLiteral("Invalid contributed amount.");
+    struct Case {
+        const char *salary;
+        const char *contributed; // nullptr: the salary is refused, nothing more is typed
+        const char *salaryShown; // the salary box once left
+        const char *maxShown;    // the maximum box once the salary is left
+        QStringList errors;      // every message, in order
+        const char *underSaved;  // the 2002 row's amount, or nullptr when nothing is saved
+        const char *total;       // the total label afterwards
+        const char *salaryAfter = nullptr; // typed again after the amount contributed
+    };
+    const Case cases[] = {
+        {"30000", "99999999999", "30000.00", "11000", {invalid, invalid}, nullptr, "$6,500"},
+        {"30000", "1e308", "30000.00", "11000", {invalid, invalid}, nullptr, "$6,500"},
+        {"30000", "11001", "30000.00", "11000", {invalid, invalid}, nullptr, "$6,500"},
+        {"30000", "11000", "30000.00", "11000", {}, "0", "$6,500"},
+        // A lower salary after the amount contributed lowers the maximum below it.
+        {"30000", "11000", "30000.00", "11000", {invalid}, nullptr, "$6,500", "10000"},
+        {"0.000000001", "0", "0.00", "0", {}, "0", "$6,500"},
+        {"0.004", "0", "0.00", "0", {}, "0", "$6,500"},
+        {"16999.01", "0", "16999.01", "8499.505", {}, "8,500", "$15,000"},
+        {"9999999.99", "1000", "9999999.99", "11000", {}, "10,000", "$16,500"},
+        {"10000000", nullptr, "10000000", "", {salary_bound_text()}, nullptr, "$6,500"},
+        {"1e308", nullptr, "1e308", "", {salary_bound_text()}, nullptr, "$6,500"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.salary) + " / " + (c.contributed ? c.contributed : "-"));
+        app->pages.unload(kPage);
+        TestApp::flushDeletes();
+        open(kPage);
+        enterYear(QStringLiteral("2001"), QStringLiteral("20000"), QStringLiteral("2000"));
+        ASSERT_EQ(text(QStringLiteral("lblunder")), QStringLiteral("$6,500"));
+        app->messages.clear();
+
+        focus(QStringLiteral("cmbcatchyr"));
+        choose(QStringLiteral("cmbcatchyr"), QStringLiteral("2002"));
+        type(QStringLiteral("txtsalary"), QString::fromLatin1(c.salary));
+        if (c.contributed) {
+            focus(QStringLiteral("txtcontr"));
+            EXPECT_EQ(text(QStringLiteral("txtsalary")), QString::fromLatin1(c.salaryShown));
+            EXPECT_EQ(text(QStringLiteral("txtmax")), QString::fromLatin1(c.maxShown));
+            type(QStringLiteral("txtcontr"), QString::fromLatin1(c.contributed));
+            focus(QStringLiteral("txtunder"));
+            if (c.salaryAfter)
+                type(QStringLiteral("txtsalary"), QString::fromLatin1(c.salaryAfter));
+        }
+        click(QStringLiteral("Cmdsave"));
+        EXPECT_EQ(app->messages.errors.join(u'|').toStdString(), c.errors.join(u'|').toStdString());
+        if (!c.contributed) {
+            EXPECT_EQ(text(QStringLiteral("txtsalary")), QString::fromLatin1(c.salaryShown))
+                << "what was typed stays";
+            EXPECT_EQ(focused(), QStringLiteral("txtsalary"));
+        }
+        const QList<UnderRow> saved = rows();
+        if (c.underSaved) {
+            ASSERT_EQ(saved.size(), 2);
+            EXPECT_EQ(saved[1].under, QString::fromLatin1(c.underSaved));
+        } else {
+            EXPECT_EQ(saved.size(), 1) << "nothing refused is saved";
+            if (c.contributed) {
+                EXPECT_EQ(focused(), QStringLiteral("txtcontr"));
+            }
+        }
+        EXPECT_EQ(text(QStringLiteral("lblunder")), QString::fromLatin1(c.total));
+        // What the page works out shows in its picture (a refused typed text stays as typed).
+        for (const char *box : {"txtmax", "txtunder", "lblunder"})
+            EXPECT_FALSE(text(QString::fromLatin1(box)).contains(u'e')) << box;
+    }
+}
+
+// With the database file deleted under it, the page goes on: each control reads the file, and
+// the save that cannot write shows the one message the program gives for that fault anywhere,
+// keeping what was entered.
+TEST_F(ZorContrPage, WithTheFileDeletedTheFaultReadsAsEverywhereAndTheEntryStays)
+{
+    open(kPage);
+    enterYear(QStringLiteral("2001"), QStringLiteral("20000"), QStringLiteral("2000"));
+    ASSERT_EQ(rows().size(), 1);
+    ASSERT_TRUE(QFile::remove(database->path()));
+    // The message of this fault at the handler boundary.
+    run_guarded(app->pages.top(), [this] { app->db.check_file(); });
+    ASSERT_EQ(app->messages.errors.size(), 1);
+    const QString fault = app->messages.errors[0];
+    ASSERT_TRUE(fault.contains(QStringLiteral("is gone"))) << fault.toStdString();
+
+    const std::pair<const char *, std::function<void()>> actions[] = {
+        {"No", [this] { click(QStringLiteral("chkzor"), 1); }},
+        {"an initial year",
+         [this] {
+             focus(QStringLiteral("cmbzoryr"));
+             choose(QStringLiteral("cmbzoryr"), QStringLiteral("2005"));
+         }},
+        {"Yes", [this] { click(QStringLiteral("chkzor"), 0); }},
+        {"a catch-up year",
+         [this] {
+             focus(QStringLiteral("cmbcatchyr"));
+             choose(QStringLiteral("cmbcatchyr"), QStringLiteral("2002"));
+         }},
+        {"the boxes",
+         [this] {
+             type(QStringLiteral("txtsalary"), QStringLiteral("30000"));
+             type(QStringLiteral("txtcontr"), QStringLiteral("1000"));
+             focus(QStringLiteral("txtunder"));
+         }},
+        {"OK", [this] { click(QStringLiteral("Cmdsave")); }},
+        {"Help", [this] { click(QStringLiteral("cmdhelp")); }},
+    };
+    int faults = 0;
+    for (const auto &[name, action] : actions) {
+        app->messages.clear();
+        action();
+        for (const QString &m : app->messages.errors) {
+            // Whatever fails fails as the fault does at the boundary, never in other words.
+            if (m.contains(QStringLiteral("is gone"))) {
+                EXPECT_EQ(m.toStdString(), fault.toStdString()) << name;
+                ++faults;
+            }
+        }
+        ASSERT_TRUE(app->pages.isLoaded(kPage)) << name;
+    }
+    EXPECT_GE(faults, 1) << "the save could not write";
+    EXPECT_EQ(text(QStringLiteral("cmbcatchyr")), QStringLiteral("2002"));
+    EXPECT_EQ(text(QStringLiteral("txtsalary")), QStringLiteral("30000.00"));
+    EXPECT_EQ(text(QStringLiteral("txtcontr")), QStringLiteral("1000"));
+    EXPECT_EQ(text(QStringLiteral("txtunder")), QStringLiteral("10,000"));
 }
 
 } // namespace

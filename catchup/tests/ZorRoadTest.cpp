@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <functional>
+#include <memory>
 
 // The catch-up road through its four pages: eligibility, the earlier years, the schedule entry
 // and the schedule worksheet with its printed report; from the menu and from the comparison
@@ -51,6 +53,15 @@ class ZorRoad : public CatchupFixture
     // member, 20 years of service; Next.
     void eligibility(const QString &birth)
     {
+        eligibilityEntered(birth);
+        click(QStringLiteral("Cmdnewnext"), 1);
+        ASSERT_TRUE(settle([&] { return app->pages.top()->objectName() == u"frmzorcontr"; }))
+            << app->messages.all.join(u'|').toStdString();
+    }
+
+    // The eligibility page filled in as above, without Next.
+    void eligibilityEntered(const QString &birth)
+    {
         {
             ModalAnswerer ans;
             if (!birth.isEmpty())
@@ -67,9 +78,22 @@ class ZorRoad : public CatchupFixture
         service->setCurrentIndex(19);
         emit service->activated(19);
         ASSERT_TRUE(settle());
-        click(QStringLiteral("Cmdnewnext"), 1);
-        ASSERT_TRUE(settle([&] { return app->pages.top()->objectName() == u"frmzorcontr"; }))
-            << app->messages.all.join(u'|').toStdString();
+    }
+
+    // The menu's catch-up option, the salary dialog confirmed as it stands (or with `salary`).
+    void openFromMenu(const QString &salary = QString())
+    {
+        app->pages.show(QStringLiteral("frmnewmn"));
+        app->state.nwhichnew = 0;
+        app->state.clear_zordone();
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"),
+                   salary.isEmpty()
+                       ? ModalAnswerer::clickOn(QStringLiteral("cmdsalok"))
+                       : ModalAnswerer::typeAndClick(QStringLiteral("txtIncome"), salary,
+                                                     QStringLiteral("cmdsalok")));
+        app->pages.show(QStringLiteral("frmzor"));
+        ASSERT_TRUE(settle([&] { return ans.done(); })) << ans.problems.join(u'\n').toStdString();
     }
 
     void enterYear(const QString &year, const QString &salary, const QString &contributed)
@@ -208,6 +232,68 @@ TEST_F(ZorRoad, FromTheWorksheetTheAmountIsCappedAndNextShowsTheCatchUpCompariso
     EXPECT_EQ(s.zornext, 1);
     EXPECT_DOUBLE_EQ(s.zorperamt, 300);
     EXPECT_EQ(app->pages.loadedNames(), QStringList({"frmcursheet", "frmdcursheet"}));
+}
+
+// The earlier years of the last run are cleared as the earlier-years page opens. When the file
+// cannot be written then, the page does not open: the flow stays on the eligibility page, and
+// once the fault is gone Next opens the page with none of the last run's years in its total.
+TEST_F(ZorRoad, EarlierYearsOfTheLastRunNeverCountWhenTheyCannotBeCleared)
+{
+    struct Fault {
+        const char *name;
+        // Injects the fault; the returned action takes it away again.
+        std::function<std::function<void()>(const QString &file)> inject;
+    };
+    const Fault faults[] = {
+        {"the file is locked by another program",
+         [](const QString &file) -> std::function<void()> {
+             auto other =
+                 std::make_shared<SQLite::Database>(file.toStdString(), SQLite::OPEN_READWRITE);
+             other->exec("BEGIN EXCLUSIVE; UPDATE brannix SET gross = 7;");
+             return [other] { other->exec("ROLLBACK"); };
+         }},
+        {"the file refuses to let the rows go",
+         [this](const QString &) -> std::function<void()> {
+             database->exec(
+                 QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON zorunder "
+                                "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+             return [this] { database->exec(QStringLiteral("DROP TRIGGER keep")); };
+         }},
+    };
+    app->state.birthdate = QDate(1950, 5, 10);
+    for (const Fault &f : faults) {
+        SCOPED_TRACE(f.name);
+        // A run with 2008 saved ($15,500 less $8,500), then Close.
+        openFromMenu(QStringLiteral("52000"));
+        eligibility(QString());
+        enterYear(QStringLiteral("2008"), QStringLiteral("40000"), QStringLiteral("8500"));
+        ASSERT_EQ(app->db.catchup().under_rows().size(), 1);
+        click(QStringLiteral("cmdclose"));
+        ASSERT_EQ(app->pages.loadedNames(), QStringList{"frmnewmn"});
+
+        // The next run meets the fault as the earlier-years page opens.
+        openFromMenu();
+        eligibilityEntered(QString());
+        app->messages.clear();
+        const std::function<void()> lift = f.inject(database->path());
+        click(QStringLiteral("Cmdnewnext"), 1);
+        ASSERT_EQ(app->messages.errors.size(), 1) << app->messages.all.join(u'|').toStdString();
+        EXPECT_EQ(top(), QStringLiteral("frmzor"));
+        ASSERT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorcontr")));
+
+        // The fault gone, Next again: only what is entered now counts.
+        lift();
+        app->messages.clear();
+        click(QStringLiteral("Cmdnewnext"), 1);
+        ASSERT_EQ(top(), QStringLiteral("frmzorcontr"))
+            << app->messages.all.join(u'|').toStdString();
+        EXPECT_TRUE(app->db.catchup().under_rows().isEmpty());
+        enterYear(QStringLiteral("2010"), QStringLiteral("30000"), QStringLiteral("2500"));
+        EXPECT_EQ(text(QStringLiteral("lblunder")), QStringLiteral("$12,500"));
+        EXPECT_DOUBLE_EQ(app->state.zortotal, 12500);
+        EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.all.join(u'|').toStdString();
+        click(QStringLiteral("cmdclose"));
+    }
 }
 
 } // namespace
