@@ -18,6 +18,7 @@
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Help.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
@@ -119,8 +120,10 @@ void FrmZor::wire()
     m_router->add(w(QStringLiteral("picbirth")), {.click = [this] { picbirth_Click(); }});
     auto *service = need<QComboBox>(this, QStringLiteral("cmbservice"));
     m_router->add(service, {.lostFocus = [this] { cmbservice_LostFocus(); }});
-    connect(service, &QComboBox::activated, this, [this](int) { cmbservice_Click(); });
+    connect_guarded(service, &QComboBox::activated, this, [this] { cmbservice_Click(); });
 
+    // Cmdnewnext_Click and picnext_Click are proc_next; Cmdperv_Click and picprev_Click are
+    // proc_prev; cmdhelp_Click opens the page's help, Cmdnewclose_Click is close_zor.
     const auto next = [this] { proc_next(); };
     const auto prev = [this] { proc_prev(); };
     m_router->add(w(QStringLiteral("Cmdnewnext"), 1), {.click = next});
@@ -208,6 +211,7 @@ int FrmZor::chk_period(int index)
     return periods_of_box(k, ctx().clock.today().year());
 }
 
+// get_speperiod, which the load runs, is this same procedure.
 void FrmZor::get_pay()
 {
     // Only the three frequencies the page offers are ticked from the stored count.

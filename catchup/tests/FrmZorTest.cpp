@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -238,6 +239,52 @@ TEST_F(FrmZorTest, PayFrequencyStaysChosenAndASalaryWithoutAStepIsRefused)
     app.state.birthdate = QDate(1950, 5, 10);
     next();
     EXPECT_EQ(app.messages.errors, QStringList{"Select the pay frequency."});
+}
+
+// What the eligibility page works from follows a changed gross pay: a new salary from the salary
+// picture, or a gross pay per period that stays while the pay frequency changes.
+TEST_F(FrmZorTest, AChangedGrossPayChangesTheSalary)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> change;
+        const char *gross;
+        double annsalary;
+        int nperiods;
+    };
+    const Case cases[] = {
+        {"a new annual salary through the salary picture",
+         [this] {
+             ModalAnswerer ans;
+             ans.expect(QStringLiteral("frmSalary"), answerSalary(QStringLiteral("65000")));
+             clickOn(QStringLiteral("picsal"));
+             ASSERT_TRUE(settle([&] { return ans.done(); }))
+                 << ans.problems.join(u'\n').toStdString();
+         },
+         "2500.00", 65000, 26},
+        {"semi-monthly, then the gross box visited: 24 times 2,000.00",
+         [this] {
+             clickOn(QStringLiteral("ChkPeriod"), 2);
+             clickOn(QStringLiteral("txtgross"));
+         },
+         "2000.00", 48000, 24},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.pages.unload(QStringLiteral("frmzor"));
+        TestApp::flushDeletes();
+        app.state.annsalary = 0;
+        app.state.nperiods = 0;
+        openFromMenu();
+        ASSERT_EQ(text("txtgross"), "2000.00");
+        ASSERT_EQ(app.state.zorsalary, 52000);
+        c.change();
+        EXPECT_EQ(text("txtgross"), QLatin1String(c.gross));
+        EXPECT_DOUBLE_EQ(app.state.annsalary, c.annsalary);
+        EXPECT_DOUBLE_EQ(app.state.zorsalary, c.annsalary);
+        EXPECT_EQ(app.state.nperiods, c.nperiods);
+        EXPECT_TRUE(app.messages.errors.isEmpty()) << app.messages.errors.join(u'|').toStdString();
+    }
 }
 
 class FrmZor2004Test : public FrmZorTest
