@@ -67,7 +67,13 @@ Balance balance_box(const QString &text)
         b.text = QStringLiteral("0");
         return b;
     }
-    b.curbal = num::round_to(std::abs(num::val(text)), 2);
+    const double balance = num::round_to(std::abs(num::val(text)), 2);
+    if (!(balance <= kMaxBalance)) {
+        b.refusal = QStringLiteral("The current account balance cannot be more than "
+                                   "$9,999,999.99.");
+        return b;
+    }
+    b.curbal = balance;
     b.text = num::format(b.curbal, QStringLiteral("#0.00"));
     return b;
 }
