@@ -22,6 +22,7 @@
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -199,8 +200,11 @@ void FrmNow::txtcuramt_LostFocus()
     const projection::Balance b =
         projection::balance_box(text_of(this, QStringLiteral("txtcuramt")));
     m_balanceRefused = b.refusal.has_value();
+    m_balanceRefusal = b.refusal.value_or(QString());
     if (m_balanceRefused) {
-        ctx().messages.show_error(*b.refusal);
+        // Next says it itself when the box is left for Next: one message for one click.
+        QWidget *next = need<QWidget>(this, QStringLiteral("Cmdnewnext"));
+        if (!m_inNext && QApplication::focusWidget() != next) ctx().messages.show_error(*b.refusal);
         m_router->requestFocus(need<QWidget>(this, QStringLiteral("txtcuramt")));
         return;
     }
@@ -270,8 +274,13 @@ void FrmNow::show_next()
     }
     // The Next picture takes no focus: a balance typed or an age picked just before it is
     // taken here, as leaving its box would take it.
+    m_inNext = true;
     m_router->commitLogical();
-    if (m_balanceRefused) return;
+    m_inNext = false;
+    if (m_balanceRefused) {
+        ctx().messages.show_error(m_balanceRefusal);
+        return;
+    }
     chk_retire();
     chk_amt();
     const bool something = s.nowvelamt != 0 || s.now401kamt != 0 || s.nowrothamt != 0 ||

@@ -57,4 +57,6 @@ class FrmNow : public Page
     std::array<QString, 4> m_orig; // the amount boxes' texts at load
     QString m_birthRefusal;        // why the date of birth cannot be used; empty when it can
     bool m_balanceRefused = false; // the balance box holds a balance above the bound
+    QString m_balanceRefusal;      // and why
+    bool m_inNext = false;         // Next is taking the box being edited
 };

@@ -80,13 +80,16 @@ TEST(BarChart, CountsResizeAndCellsOutsideAreIgnored)
     EXPECT_EQ(chart.drawnCategories(), QStringList());
 }
 
-// The labels the axis shows once the chart is on screen.
+// The category labels the axis shows once the chart is on screen.
 QStringList shownLabels(BarChart &chart)
 {
     QStringList out;
     for (QGraphicsItem *item : chart.chart()->scene()->items()) {
         auto *text = dynamic_cast<QGraphicsTextItem *>(item);
-        if (text && text->isVisible() && !text->toPlainText().remove(QChar(0x200B)).isEmpty())
+        // The category labels lie below the plot area.
+        if (text && text->isVisible() &&
+            text->sceneBoundingRect().top() >= chart.chart()->plotArea().bottom() &&
+            !text->toPlainText().remove(QChar(0x200B)).isEmpty())
             out << text->toPlainText();
     }
     return out;

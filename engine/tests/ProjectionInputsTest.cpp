@@ -112,9 +112,10 @@ TEST(BalanceBox, LeavingTheBoxRewritesTheBalance)
         EXPECT_EQ(b.text, c.shown) << c.typed;
         EXPECT_DOUBLE_EQ(b.curbal, c.curbal) << c.typed;
         EXPECT_EQ(b.refusal.has_value(), c.refused) << c.typed;
-        if (c.refused)
+        if (c.refused) {
             EXPECT_EQ(*b.refusal, QStringLiteral("The current account balance cannot be more than "
                                                  "$9,999,999.99."));
+        }
     }
 }
 

@@ -278,7 +278,8 @@ TEST_P(BalanceBox, LeavingTheBoxRewritesTheBalance)
         clickOn(page, QString::fromLatin1(next));
         ASSERT_TRUE(settle());
         EXPECT_FALSE(app.pages.isLoaded(QStringLiteral("frmrate"))) << c.typed << next;
-        EXPECT_EQ(app.messages.errors, QStringList{kBalanceBound}) << c.typed << next;
+        EXPECT_EQ(app.messages.errors, QStringList{kBalanceBound})
+            << c.typed << next << qPrintable(app.messages.all.join(u'|'));
         EXPECT_EQ(app.state.curbal, 99) << c.typed << next;
     }
 }
