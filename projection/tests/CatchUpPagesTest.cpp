@@ -253,6 +253,37 @@ TEST_F(CatchUpPagesTest, TotalPageWithoutBalanceOrDeferral)
     EXPECT_EQ(text(kTotal, "fvalue"), "$10,000.00");
 }
 
+// Each legend of the total page goes blank exactly when its own series is empty: no balance
+// blanks the savings legend only, no deferral the contributions legend only.
+TEST_F(CatchUpPagesTest, EachLegendOfTheTotalPageFollowsItsOwnSeries)
+{
+    const struct {
+        double curbal, nowtotamt;
+        bool savingsBlank, contributionsBlank;
+    } cases[] = {{0, 100, true, false}, {10000, 0, false, true}, {10000, 100, false, false}};
+    for (const auto &c : cases) {
+        app->state.curbal = c.curbal;
+        app->state.nowtotamt = c.nowtotamt;
+        writeFuture(kYears, {1, 2}, c.nowtotamt, c.curbal);
+        open(kTotal);
+        const struct {
+            const char *array;
+            bool blank;
+        } legends[] = {{"lblexist", c.savingsBlank}, {"lblcontr", c.contributionsBlank}};
+        for (const auto &l : legends) {
+            // Its swatch (5) turns white and its caption (6) empty.
+            const QColor swatch =
+                control<QLabel>(kTotal, l.array, 5)->palette().color(QPalette::Window);
+            EXPECT_EQ(swatch == QColor(Qt::white), l.blank)
+                << l.array << " balance " << c.curbal << " deferral " << c.nowtotamt;
+            EXPECT_EQ(text(kTotal, l.array, 6).isEmpty(), l.blank)
+                << l.array << " balance " << c.curbal << " deferral " << c.nowtotamt;
+        }
+        app->pages.unload(kTotal);
+        TestApp::flushDeletes();
+    }
+}
+
 // Each Print shows its own page's figures, whatever the other page wrote last.
 TEST_F(CatchUpPagesTest, EachPrintShowsItsOwnPagesFigures)
 {
