@@ -7,6 +7,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetrics>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -123,16 +124,33 @@ void BarChart::refresh()
         delete axis;
     }
 
+    QFont axisFont(QStringLiteral("Liberation Sans"));
+    axisFont.setPointSizeF(7.5);
+    // The axis hides the label of a group at either end of the chart when the label is wider
+    // than its group: such a group gets an empty neighbour, so that it no longer ends the axis
+    // and its label shows. Only a crowded chart needs it; a group's width is at most its share
+    // of the chart's width.
+    const QFontMetrics metrics(axisFont);
+    constexpr int kLabelRoom = 12; // the label's margins and padding on the axis
+    const double groupWidth = rowCount() > 0 ? double(width()) / rowCount() : 0;
+    const auto cutAtEdge = [&](const QString &label) {
+        return !label.isEmpty() && metrics.horizontalAdvance(label) + kLabelRoom > groupWidth;
+    };
+    m_padFront = rowCount() > 1 && cutAtEdge(m_labels.first());
+    m_padBack = rowCount() > 0 && cutAtEdge(m_labels.last());
+
     auto *series = new QBarSeries;
     double low = 0, high = 0;
     for (int c = 0; c < m_columns; ++c) {
         auto *set = new QBarSet(c < m_names.size() ? m_names[c] : QString::number(c + 1));
+        if (m_padFront) *set << 0.0;
         for (int r = 0; r < rowCount(); ++r) {
             const double v = m_values[r][c];
             *set << v;
             low = std::min(low, v);
             high = std::max(high, v);
         }
+        if (m_padBack) *set << 0.0;
         if (c < m_colours.size() && m_colours[c].isValid()) {
             set->setColor(m_colours[c]);
             set->setBorderColor(m_colours[c].darker(140));
@@ -145,15 +163,16 @@ void BarChart::refresh()
     // The axis takes no empty or repeated category: such labels get zero-width spaces, which
     // keep every row a group of its own without changing what shows.
     QStringList labels;
-    for (const QString &label : m_labels) {
+    QStringList shownLabels = m_labels;
+    if (m_padFront) shownLabels.prepend(QString());
+    if (m_padBack) shownLabels.append(QString());
+    for (const QString &label : shownLabels) {
         QString shown = label.isEmpty() ? QString(QChar(0x200B)) : label;
         while (labels.contains(shown))
             shown += QChar(0x200B); // zero-width space
         labels << shown;
     }
     categories->append(labels);
-    QFont axisFont(QStringLiteral("Liberation Sans"));
-    axisFont.setPointSizeF(7.5);
     categories->setLabelsFont(axisFont);
     categories->setTruncateLabels(false);
     m_chart->addAxis(categories, Qt::AlignBottom);
@@ -178,7 +197,7 @@ QList<QList<double>> BarChart::drawnValues() const
     if (!series) return out;
     for (QBarSet *set : series->barSets()) {
         QList<double> values;
-        for (int i = 0; i < set->count(); ++i)
+        for (int i = m_padFront ? 1 : 0; i < set->count() - (m_padBack ? 1 : 0); ++i)
             values << set->at(i);
         out << values;
     }
@@ -192,6 +211,8 @@ QStringList BarChart::drawnCategories() const
             QStringList out;
             for (QString label : categories->categories())
                 out << label.remove(QChar(0x200B));
+            if (m_padFront && !out.isEmpty()) out.removeFirst();
+            if (m_padBack && !out.isEmpty()) out.removeLast();
             return out;
         }
     return {};

@@ -48,7 +48,8 @@ class BarChart : public QWidget
     double cell(int row, int column) const;
 
     // What is drawn (after the last setChartData or refresh): per column, the bar values by row;
-    // the category labels; the value axis range.
+    // the category labels; the value axis range. The empty group that keeps a label at an end
+    // of a crowded chart in view is no row and is not listed.
     QList<QList<double>> drawnValues() const;
     QStringList drawnCategories() const;
     double axisMin() const;
@@ -64,4 +65,6 @@ class BarChart : public QWidget
     QList<QList<double>> m_values; // by row, then column
     QList<QColor> m_colours;
     QStringList m_names;
+    bool m_padFront = false; // an empty group drawn before the first row
+    bool m_padBack = false;  // and after the last
 };

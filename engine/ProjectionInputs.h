@@ -40,12 +40,17 @@ RetireList get_retire(int age, int thisYear);
 std::optional<QString> chk_retire(int retireage, int curage);
 extern const char *const retireMessage;
 
+// The largest current balance: the widest the balance box shows whole ("9999999.99").
+inline constexpr double kMaxBalance = 9999999.99;
+
 // The balance box as it reads after the user leaves it, and the balance it stands for: a text
 // that is not a number becomes "0"; a number is rewritten "#0.00", without its sign; an empty
-// box stays empty and counts as 0.
+// box stays empty and counts as 0. A balance above kMaxBalance is refused: `refusal` says why
+// and the text and balance are left empty.
 struct Balance {
     QString text;
     double curbal = 0;
+    std::optional<QString> refusal;
 };
 Balance balance_box(const QString &text);
 

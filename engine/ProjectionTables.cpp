@@ -8,6 +8,20 @@
 namespace projection
 {
 
+std::array<RateRow, rateCount> rates_by_id(const QList<RateRow> &rows)
+{
+    std::array<RateRow, rateCount> out;
+    std::array<bool, rateCount> taken{};
+    for (const RateRow &row : rows) {
+        const int k = row.rateid - 1;
+        // The first row of an id counts, as a lookup by id finds it first.
+        if (k < 0 || k >= rateCount || taken[k]) continue;
+        out[k] = row;
+        taken[k] = true;
+    }
+    return out;
+}
+
 double rate_value(const QString &rateText)
 {
     return num::val(rateText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ProjectionStore.h"
+#include "engine/RefData.h"
 #include "engine/ZorSchedule.h"
 
 #include <QDate>
@@ -19,7 +20,7 @@ namespace projection
 constexpr int rateCount = 4;
 
 struct ProjectionInput {
-    std::array<QString, rateCount> rates; // rate texts of the first four rates, in table order
+    std::array<QString, rateCount> rates; // rate texts of the rates of ids 1 to 4
     std::array<bool, rateCount> chosen{}; // rate k is chosen (or ALL is)
     double nowtotamt = 0;                 // total deferral per pay period
     double curbal = 0;                    // current account balance
@@ -44,6 +45,11 @@ struct Projection {
     std::optional<QString> ratelist;  // new `ratelist` (only for a horizon of 0 years)
     std::optional<QDate> basepaydate; // new `basepaydate` (the cycle's known pay date)
 };
+
+// The rates of ids 1 to 4 in id order, whatever order the table stores them in: the one list
+// that column k of the projection tables, the rate boxes and every caption of a rate follow.
+// An id the table lacks gives an empty row there; ids outside 1 to 4 are not projected.
+std::array<RateRow, rateCount> rates_by_id(const QList<RateRow> &rows);
 
 // Builds both tables (`new_table`). The horizon is retireage − curage years.
 Projection new_table(const ProjectionInput &in);

@@ -17,6 +17,7 @@
 #include "ui/Geometry.h"
 #include "ui/Help.h"
 #include "ui/PageStack.h"
+#include "ui/PictureBox.h"
 
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -44,6 +45,8 @@ FrmFuture::FrmFuture(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmfut
     setWindowTitle(QStringLiteral("Ormell"));
     set_backcolor(this, kPageGreen);
     build_controls(this, frmfuture_controls());
+    // The arrow sits in the middle of its button, as on every page of the flow.
+    need<PictureBox>(this, QStringLiteral("picnext"))->setAlignment(Qt::AlignCenter);
     m_router = new FocusRouter(this);
     m_wiring = std::make_unique<EntryWiring>(ctx, this, m_router);
     wire();

@@ -17,9 +17,12 @@
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Help.h"
 #include "ui/PageStack.h"
+#include "ui/PictureBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -33,6 +36,9 @@ FrmNow::FrmNow(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmnow, pare
     setWindowTitle(QStringLiteral("Ormell"));
     set_backcolor(this, kPageGreen);
     build_controls(this, frmnow_controls());
+    // The arrows sit in the middle of their buttons, as on every page of the flow.
+    for (const char *pic : {"picprev", "picnext"})
+        need<PictureBox>(this, QString::fromLatin1(pic))->setAlignment(Qt::AlignCenter);
     need<QCheckBox>(this, QStringLiteral("chkflag"), 0)->setChecked(true);
     m_router = new FocusRouter(this);
     wire();
@@ -80,7 +86,7 @@ void FrmNow::wire()
                                                            retiremsg = 0;
                                                            get_everychange();
                                                        },
-                                                   .lostFocus = [this] { take_balance(); }});
+                                                   .lostFocus = [this] { txtcuramt_LostFocus(); }});
     m_router->add(w(QStringLiteral("picbirth")), {.click = [this] {
                       EntryProcs(ctx(), this).ask_birth(1);
                       get_everychange();
@@ -89,7 +95,11 @@ void FrmNow::wire()
     m_router->add(w(QStringLiteral("chkflag"), 0),
                   {.gotFocus = resetRetire, .click = [this] { chk_goal(0); }});
     m_router->add(w(QStringLiteral("cmbretire")),
-                  {.gotFocus = resetRetire, .lostFocus = [this] { take_retire(); }});
+                  {.gotFocus = resetRetire, .lostFocus = [this] { cmbretire_LostFocus(); }});
+    // A choice in the list re-arms Next even when the list kept the focus since the refusal:
+    // the Next picture takes no focus, so no GotFocus of the list would ever reset the flag.
+    connect_guarded(need<QComboBox>(this, QStringLiteral("cmbretire")), &QComboBox::activated, this,
+                    [this] { cmbretire_Click(); });
 
     for (int p = 0; p < deferral::planCount; ++p) {
         const QString box = QLatin1String(deferral::boxName[p]);
@@ -185,15 +195,30 @@ void FrmNow::get_retire()
     s.retireage = SharedState::count(r.retireage);
 }
 
-void FrmNow::take_balance()
+void FrmNow::txtcuramt_LostFocus()
 {
     const projection::Balance b =
         projection::balance_box(text_of(this, QStringLiteral("txtcuramt")));
+    m_balanceRefused = b.refusal.has_value();
+    m_balanceRefusal = b.refusal.value_or(QString());
+    if (m_balanceRefused) {
+        // Next says it itself when the box is left for Next: one message for one click.
+        QWidget *next = need<QWidget>(this, QStringLiteral("Cmdnewnext"));
+        if (!m_inNext && QApplication::focusWidget() != next) ctx().messages.show_error(*b.refusal);
+        m_router->requestFocus(need<QWidget>(this, QStringLiteral("txtcuramt")));
+        return;
+    }
     set_text(this, QStringLiteral("txtcuramt"), b.text);
     ctx().state.curbal = b.curbal;
 }
 
-void FrmNow::take_retire()
+void FrmNow::cmbretire_Click()
+{
+    retiremsg = 0;
+    cmbretire_LostFocus();
+}
+
+void FrmNow::cmbretire_LostFocus()
 {
     auto *list = need<QComboBox>(this, QStringLiteral("cmbretire"));
     const QString t = fix_negative(list->currentText());
@@ -249,7 +274,13 @@ void FrmNow::show_next()
     }
     // The Next picture takes no focus: a balance typed or an age picked just before it is
     // taken here, as leaving its box would take it.
+    m_inNext = true;
     m_router->commitLogical();
+    m_inNext = false;
+    if (m_balanceRefused) {
+        ctx().messages.show_error(m_balanceRefusal);
+        return;
+    }
     chk_retire();
     chk_amt();
     const bool something = s.nowvelamt != 0 || s.now401kamt != 0 || s.nowrothamt != 0 ||

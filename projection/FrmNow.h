@@ -25,9 +25,13 @@ class FrmNow : public Page
     void chk_goal(int nind);
     void get_styr();
     void get_retire();
+    // The balance box left: its text cleaned and stored, or refused above the largest balance
+    // the box shows whole (the text stays for the user to mend, the focus goes back to it).
+    void txtcuramt_LostFocus();
     // Stores the age shown in the retirement list, as leaving the list does.
-    void take_balance(); // the balance box left: its text cleaned and stored
-    void take_retire();
+    void cmbretire_LostFocus();
+    // An age picked in the list: stored at once, and Next is armed again after a refused age.
+    void cmbretire_Click();
     void chk_retire();
     void show_next();
 
@@ -52,4 +56,7 @@ class FrmNow : public Page
     FocusRouter *m_router;
     std::array<QString, 4> m_orig; // the amount boxes' texts at load
     QString m_birthRefusal;        // why the date of birth cannot be used; empty when it can
+    bool m_balanceRefused = false; // the balance box holds a balance above the bound
+    QString m_balanceRefusal;      // and why
+    bool m_inNext = false;         // Next is taking the box being edited
 };

@@ -28,12 +28,10 @@ void FtablePage::load()
 {
     SharedState &s = ctx().state;
     set_formsize(s);
-    m_rows = guarded<QList<FutureRow>>([&] { return ctx().db.projection().future_rows(); });
+    m_rows = ctx().db.projection().future_rows();
     fillYears(projection::year_entries(m_rows));
 
-    const bool catchupRows = !guarded<QList<CatchupFutureRow>>([&] {
-                                  return ctx().db.projection().zorfuture_rows();
-                              }).isEmpty();
+    const bool catchupRows = !ctx().db.projection().zorfuture_rows().isEmpty();
     layNext(projection::offer_catchup(s, m_nrows, catchupRows));
 
     set_text(this, QStringLiteral("lblneachpay"), QStringLiteral("Deferral Amount for "));
@@ -41,10 +39,8 @@ void FtablePage::load()
     set_text(this, QStringLiteral("paycycle"), QStringLiteral("(") + get_payfreq(s) + u')');
     set_text(this, QStringLiteral("lblcuramt"), projection::ftable_curamt(s.curbal));
 
-    fillRates(guarded<QStringList>([&] {
-        return projection::ftable_rate_entries(ctx().db.ref(), m_rows, s.curbal, s.nowtotamt,
-                                               s.ratelist);
-    }));
+    fillRates(
+        projection::ftable_rate_entries(ctx().db.ref(), m_rows, s.curbal, s.nowtotamt, s.ratelist));
 
     const bool anything = !(s.curbal == 0 && s.nowtotamt == 0);
     if (anything) ftb_get_value();
@@ -55,7 +51,6 @@ void FtablePage::load()
 
 void FtablePage::layNext(bool next)
 {
-    m_next = next;
     set_visible(this, QStringLiteral("cmdnext"), next);
     set_enabled(this, QStringLiteral("cmdnext"), next);
     set_visible(this, QStringLiteral("picnext"), next);
@@ -128,7 +123,7 @@ void FtablePage::tblchart()
     drawChart(projection::ftable_chart(m_rows, m_rate, yearBox()->currentText()), 2);
 }
 
-void FtablePage::rateClicked()
+void FtablePage::CmbRt_Click()
 {
     ftb_get_value();
     chart()->update();
@@ -136,7 +131,7 @@ void FtablePage::rateClicked()
     tblchart();
 }
 
-void FtablePage::yearClicked()
+void FtablePage::cmbyear_Click()
 {
     const SharedState &s = ctx().state;
     if (s.curbal == 0 && s.nowtotamt == 0) return;

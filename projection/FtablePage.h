@@ -20,12 +20,10 @@ class FtablePage : public ResultPage
 
     // The rate (1 to 4) the chart shows: that of the last lookup that found its column.
     int chartRate() const { return m_rate; }
-    // Whether the load offered the way on to the catch-up future value page.
-    bool offersNext() const { return m_next; }
 
   protected:
-    void rateClicked() override;
-    void yearClicked() override;
+    void CmbRt_Click() override;
+    void cmbyear_Click() override;
     QString nextPage() const override { return pages::frmzorfuture; }
 
   private:
@@ -35,5 +33,4 @@ class FtablePage : public ResultPage
 
     QList<FutureRow> m_rows;
     int m_rate = 0;
-    bool m_next = false;
 };

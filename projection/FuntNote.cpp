@@ -5,6 +5,7 @@
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Twips.h"
 
 #include <QPushButton>
@@ -48,7 +49,12 @@ FuntNote::FuntNote(const SharedState &state, QWidget *parent) : QDialog(parent),
     resize(px(kWidth), px(kHeight));
     auto *button = need<QPushButton>(this, QStringLiteral("cmdnoteok"));
     button->setAutoDefault(false);
-    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    connect_guarded(button, &QPushButton::clicked, this, [this] { cmdnoteok_Click(); });
+}
+
+void FuntNote::cmdnoteok_Click()
+{
+    accept();
 }
 
 void FuntNote::showEvent(QShowEvent *event)

@@ -15,6 +15,9 @@ class FuntNote : public QDialog
 
     explicit FuntNote(const SharedState &state, QWidget *parent = nullptr);
 
+    // OK closes the note.
+    void cmdnoteok_Click();
+
   protected:
     void showEvent(QShowEvent *event) override;
 

@@ -4,9 +4,13 @@
 #include "projection/Portfolios.h"
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPushButton>
+#include <algorithm>
 
 namespace
 {
@@ -55,9 +59,29 @@ PortfolioDialog::PortfolioDialog(const SharedState &state, QWidget *parent)
     }
     t << button_row(QStringLiteral("cmdpok"), 1560, 3000, 900, 375, QStringLiteral("OK"));
     build_controls(this, t);
-    setFixedSize(px(kWidth), px(kHeight));
-    connect(need<QPushButton>(this, QStringLiteral("cmdpok")), &QPushButton::clicked, this,
-            &QDialog::accept);
+    // A window manager draws the title in its own bar, beside its buttons: the dialog is made
+    // wide enough for the whole title there, its controls kept together in the middle.
+    const int width = std::max(px(kWidth), titleRoom());
+    const int shift = (width - px(kWidth)) / 2;
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        child->move(child->pos() + QPoint(shift, 0));
+    setFixedSize(width, px(kHeight));
+    connect_guarded(need<QPushButton>(this, QStringLiteral("cmdpok")), &QPushButton::clicked, this,
+                    [this] { cmdpok_Click(); });
+}
+
+void PortfolioDialog::cmdpok_Click()
+{
+    accept();
+}
+
+int PortfolioDialog::titleRoom() const
+{
+    QFont title = QApplication::font();
+    title.setBold(true);
+    // About the room of a title bar's close, maximise and minimise buttons and its padding.
+    constexpr int kBarButtons = 120;
+    return QFontMetrics(title).horizontalAdvance(windowTitle()) + kBarButtons;
 }
 
 QPointF PortfolioDialog::placeTwips() const

@@ -18,6 +18,10 @@ class PortfolioDialog : public QDialog
 
     // The screen place the load gives the dialog, in twips.
     QPointF placeTwips() const;
+    // OK closes the dialog.
+    void cmdpok_Click();
+    // The width the whole title needs beside a window manager's buttons, in pixels.
+    int titleRoom() const;
 
   protected:
     void showEvent(QShowEvent *event) override;

@@ -6,6 +6,7 @@
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/PageStack.h"
 
 #include <QPushButton>
@@ -66,8 +67,13 @@ PortfolioNotePage::PortfolioNotePage(AppContext &ctx, QWidget *parent)
     setWindowTitle(QStringLiteral("Ormell"));
     set_backcolor(this, Qt::white);
     build_controls(this, controls());
-    connect(need<QPushButton>(this, QStringLiteral("cmdnoteok")), &QPushButton::clicked, this,
-            [this] { this->ctx().pages.unload(objectName()); });
+    connect_guarded(need<QPushButton>(this, QStringLiteral("cmdnoteok")), &QPushButton::clicked,
+                    this, [this] { cmdnoteok_Click(); });
+}
+
+void PortfolioNotePage::cmdnoteok_Click()
+{
+    ctx().pages.unload(objectName());
 }
 
 void PortfolioNotePage::load()

@@ -11,4 +11,6 @@ class PortfolioNotePage : public Page
     explicit PortfolioNotePage(AppContext &ctx, QWidget *parent = nullptr);
 
     void load() override;
+    // OK: the page closes, which uncovers the rates page.
+    void cmdnoteok_Click();
 };

@@ -3,6 +3,7 @@
 
 #include "data/Database.h"
 #include "engine/Messages.h"
+#include "engine/ProjectionTables.h"
 #include "engine/SharedState.h"
 #include "projection/PortfolioDialog.h"
 #include "projection/Portfolios.h"
@@ -15,6 +16,7 @@
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Help.h"
 #include "ui/HoverFilter.h"
 #include "ui/PageStack.h"
@@ -122,7 +124,7 @@ RatePage::RatePage(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmrate,
     m_router = new FocusRouter(this);
     for (int i = 0; i < 5; ++i) {
         m_chkrate[i] = need<QCheckBox>(this, QStringLiteral("chkrate"), i);
-        m_router->add(m_chkrate[i], {.click = [this, i] { Get_Rate(i); }});
+        m_router->add(m_chkrate[i], {.click = [this, i] { chkrate_Click(i); }});
     }
     const auto previous = [this] { this->ctx().pages.unload(objectName()); };
     const auto next = [this] { this->next(); };
@@ -132,28 +134,26 @@ RatePage::RatePage(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmrate,
     m_router->add(need<QPushButton>(this, QStringLiteral("Cmdnewnext")), {.click = next});
     m_router->add(need<QPushButton>(this, QStringLiteral("cmdhelp")), {.click = help});
     m_router->add(need<QPushButton>(this, QStringLiteral("cmdnewclose")), {.click = close});
-    connect(need<PictureBox>(this, QStringLiteral("picprev")), &PictureBox::clicked, this,
-            previous);
-    connect(need<PictureBox>(this, QStringLiteral("picnext")), &PictureBox::clicked, this, next);
+    connect_guarded(need<PictureBox>(this, QStringLiteral("picprev")), &PictureBox::clicked, this,
+                    previous);
+    connect_guarded(need<PictureBox>(this, QStringLiteral("picnext")), &PictureBox::clicked, this,
+                    next);
 
     // The hints: each picture shows its own at the pointer, the note icon its own; the page
     // background hides them all.
     for (int k = 0; k < portfolios::count; ++k) {
-        connect(need<PictureBox>(this, QStringLiteral("picrate"), k), &PictureBox::hovered, this,
-                [this, k](QPoint pos) { showHint(k, pos); });
+        connect_guarded(need<PictureBox>(this, QStringLiteral("picrate"), k), &PictureBox::hovered,
+                        this, [this, k](QPoint pos) { picrate_MouseMove(k, pos); });
         auto *hint = need<ClickLabel>(this, QStringLiteral("lblport"), k);
-        connect(hint, &ClickLabel::clicked, this, [this, k] { openPortfolio(k); });
-        connect(hint, &ClickLabel::doubleClicked, this, [this, k] { openPortfolio(k); });
+        connect_guarded(hint, &ClickLabel::clicked, this, [this, k] { lblport_Click(k); });
+        connect_guarded(hint, &ClickLabel::doubleClicked, this, [this, k] { lblport_Click(k); });
     }
     auto *note = need<PictureBox>(this, QStringLiteral("picnote"));
-    connect(note, &PictureBox::hovered, this, [this](QPoint) { get_pop(1); });
-    connect(note, &PictureBox::clicked, this, [this] {
-        get_pop(0);
-        this->ctx().pages.show(pages::frmdnote);
-    });
+    connect_guarded(note, &PictureBox::hovered, this, [this] { get_pop(1); });
+    connect_guarded(note, &PictureBox::clicked, this, [this] { picnote_Click(); });
     auto *hover = new HoverFilter(this);
     hover->watch(this);
-    connect(hover, &HoverFilter::moved, this, [this](QWidget *w, QPoint) {
+    connect_guarded(hover, &HoverFilter::moved, this, [this](QWidget *w, QPoint) {
         if (w == this) get_pop(0);
     });
 }
@@ -163,11 +163,17 @@ void RatePage::load()
     set_formsize(ctx().state);
     setGeometry(0, 0, width(), height());
     m_chkrate[0]->setText(QStringLiteral("ALL (Select all rates)"));
-    const QList<RateRow> rates = ctx().db.ref().rates();
-    for (int k = 1; k <= rates.size() && k < 5; ++k)
+    // Box k chooses column k of the tables, the rate of id k.
+    const auto rates = projection::rates_by_id(ctx().db.ref().rates());
+    for (int k = 1; k < 5; ++k)
         m_chkrate[k]->setText(rates[k - 1].rate + QStringLiteral("%____________________") +
                               rates[k - 1].ratemark);
     m_router->start(m_chkrate[0]);
+}
+
+void RatePage::chkrate_Click(int index)
+{
+    Get_Rate(index);
 }
 
 void RatePage::Get_Rate(int)
@@ -193,7 +199,13 @@ void RatePage::get_pop(int nind)
     }
 }
 
-void RatePage::showHint(int index, QPoint pos)
+void RatePage::picnote_Click()
+{
+    get_pop(0);
+    ctx().pages.show(pages::frmdnote);
+}
+
+void RatePage::picrate_MouseMove(int index, QPoint pos)
 {
     for (int k = 0; k < portfolios::count; ++k) {
         QWidget *hint = need<QWidget>(this, QStringLiteral("lblport"), k);
@@ -205,7 +217,7 @@ void RatePage::showHint(int index, QPoint pos)
     }
 }
 
-void RatePage::openPortfolio(int index)
+void RatePage::lblport_Click(int index)
 {
     SharedState &s = ctx().state;
     s.portindex = std::int16_t(index);
@@ -235,10 +247,7 @@ bool RatePage::go_future()
     std::array<bool, 4> chosen{};
     for (int k = 0; k < 4; ++k)
         chosen[k] = m_chkrate[0]->isChecked() || m_chkrate[k + 1]->isChecked();
-    if (const std::optional<QString> error = rebuild_projection(ctx(), chosen)) {
-        ctx().messages.show_error(*error);
-        return false;
-    }
+    rebuild_projection(ctx(), chosen);
     return true;
 }
 

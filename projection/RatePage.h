@@ -18,21 +18,27 @@ class RatePage : public Page
 
     void load() override;
 
+    // A rate box clicked.
+    void chkrate_Click(int index);
     // Keeps ALL and the single rates apart after a box changed.
     void Get_Rate(int nind);
     // 0 hides every hint, 1 shows the note icon's hint.
     void get_pop(int nind);
-    // The check and the rebuild behind Next; true when the tables were rebuilt.
+    // The check and the rebuild behind Next; true when the tables were rebuilt. A rebuild the
+    // file refuses is thrown on, the tables as they were.
     bool go_future();
-    // Opens the portfolio dialog for the hint of picture `index`.
-    void openPortfolio(int index);
+    // The hint of picture `index` clicked: opens the portfolio dialog for it.
+    void lblport_Click(int index);
+    // The pointer over picture `index`: its hint at the pointer, every other hidden.
+    void picrate_MouseMove(int index, QPoint pos);
+    // The note icon clicked: the hints go, the note page shows.
+    void picnote_Click();
 
     // 1 when a box was checked at the last Next.
     int ratechosen() const { return m_ratechosen; }
 
   private:
     void next();
-    void showHint(int index, QPoint pos);
 
     FocusRouter *m_router = nullptr;
     std::array<QCheckBox *, 5> m_chkrate{};

@@ -11,6 +11,7 @@
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Help.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
@@ -63,8 +64,8 @@ void ResultPage::setUpChoice(const QString &chartName, const QRect &chartTwips,
     m_router->add(m_rate, {.gotFocus = [&s] { s.chkonce = 0; },
                            .lostFocus = [this] { chk_rate(); },
                            .keyPress = eatEnter});
-    connect(m_rate, &QComboBox::activated, this, [this] { rateClicked(); });
-    connect(m_year, &QComboBox::activated, this, [this] { yearClicked(); });
+    connect_guarded(m_rate, &QComboBox::activated, this, [this] { CmbRt_Click(); });
+    connect_guarded(m_year, &QComboBox::activated, this, [this] { cmbyear_Click(); });
     wireButtons();
 }
 
@@ -122,19 +123,15 @@ projection::Choice ResultPage::choice()
     projection::Choice c;
     c.yearText = m_year->currentText();
     c.rateText = m_rate->currentText();
-    c.rateId = c.rateText.isEmpty() ? 0 : guarded<int>([&] {
-        return num::val(get_rateid(ctx().db.ref(), c.rateText.chopped(1)));
-    });
+    c.rateId =
+        c.rateText.isEmpty() ? 0 : int(num::val(get_rateid(ctx().db.ref(), c.rateText.chopped(1))));
     return c;
 }
 
-bool ResultPage::writeReport(const projection::ReportFields &fields)
+void ResultPage::writeReport(const projection::ReportFields &fields)
 {
     m_reportFields = fields;
-    return guarded<bool>([&] {
-        ctx().db.report().update_report(fields);
-        return true;
-    });
+    ctx().db.report().update_report(fields);
 }
 
 void ResultPage::drawChart(const QList<projection::ChartRow> &rows, int series)
@@ -150,18 +147,13 @@ void ResultPage::drawChart(const QList<projection::ChartRow> &rows, int series)
     m_chart->refresh();
 }
 
-void ResultPage::showError(const std::exception &e)
-{
-    ctx().messages.show_error(QString::fromUtf8(e.what()));
-}
-
-void ResultPage::rateClicked()
+void ResultPage::CmbRt_Click()
 {
     ftb_get_value();
     tblchart();
 }
 
-void ResultPage::yearClicked()
+void ResultPage::cmbyear_Click()
 {
     ftb_get_value();
     tblchart();
@@ -181,9 +173,9 @@ void ResultPage::check(QComboBox *box)
         if (at >= 0 && at != box->currentIndex()) {
             box->setCurrentIndex(at);
             if (box == m_year)
-                yearClicked();
+                cmbyear_Click();
             else
-                rateClicked();
+                CmbRt_Click();
         }
         return;
     }
@@ -210,6 +202,6 @@ void ResultPage::chk_year()
 void ResultPage::print()
 {
     // Another page may have written the report row since this page's last computation.
-    if (!m_reportFields.isEmpty() && !writeReport(m_reportFields)) return;
+    if (!m_reportFields.isEmpty()) writeReport(m_reportFields);
     ctx().reports.print_report(this);
 }

@@ -48,9 +48,6 @@ class ResultPage : public Page
     // have written the report row since), then the page's report is shown.
     void print();
 
-    // The report row fields of the last computation, in the order written; empty before one.
-    const projection::ReportFields &reportFields() const { return m_reportFields; }
-
   protected:
     // After the page's controls are built: finds the boxes, makes the chart `chartName` at its
     // place, centres the pictures on the Previous and Next buttons and registers the focusable
@@ -63,19 +60,17 @@ class ResultPage : public Page
     void fillRates(const QStringList &entries);
     // The choice the boxes hold now.
     projection::Choice choice();
-    // Writes the fields to the report row and keeps them for Print. False (and a message) when
-    // the database refused them.
-    bool writeReport(const projection::ReportFields &fields);
+    // Writes the fields to the report row and keeps them for Print. A refusal of the database
+    // is thrown on to the handler that asked for the computation.
+    void writeReport(const projection::ReportFields &fields);
     // Draws chart rows.
     void drawChart(const QList<projection::ChartRow> &rows, int series);
-    // Runs a read of the database; a failure is shown as a message and gives `otherwise`.
-    template <class T, class F> T guarded(F read, T otherwise = T());
     // Starts the page's focus chain on the year box.
     void startFocus();
 
-    // Handlers of a list choice; pages change them where their Part differs.
-    virtual void rateClicked();
-    virtual void yearClicked();
+    // Handlers of a list choice; a page whose choice does more overrides them.
+    virtual void CmbRt_Click();
+    virtual void cmbyear_Click();
 
     // The Next page, when the page has one.
     virtual QString nextPage() const { return {}; }
@@ -85,7 +80,6 @@ class ResultPage : public Page
   private:
     void check(QComboBox *box);
     void wireButtons();
-    void showError(const std::exception &e);
 
     QComboBox *m_year = nullptr;
     QComboBox *m_rate = nullptr;
@@ -93,13 +87,3 @@ class ResultPage : public Page
     FocusRouter *m_router = nullptr;
     projection::ReportFields m_reportFields;
 };
-
-template <class T, class F> T ResultPage::guarded(F read, T otherwise)
-{
-    try {
-        return read();
-    } catch (const std::exception &e) {
-        showError(e);
-        return otherwise;
-    }
-}

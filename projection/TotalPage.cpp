@@ -24,15 +24,12 @@ void TotalPage::load()
     SharedState &s = ctx().state;
     set_formsize(s);
     s.chkonce = 0;
-    m_future = guarded<QList<FutureRow>>([&] { return ctx().db.projection().future_rows(); });
-    m_zorfuture =
-        guarded<QList<CatchupFutureRow>>([&] { return ctx().db.projection().zorfuture_rows(); });
+    m_future = ctx().db.projection().future_rows();
+    m_zorfuture = ctx().db.projection().zorfuture_rows();
     fillYears(projection::year_entries(m_future));
     set_text(this, QStringLiteral("lblcuramt"), projection::ftable_curamt(s.curbal));
-    fillRates(guarded<QStringList>([&] {
-        return projection::total_rate_entries(ctx().db.ref(), m_future, m_zorfuture, s.curbal,
-                                              s.nowtotamt);
-    }));
+    fillRates(projection::total_rate_entries(ctx().db.ref(), m_future, m_zorfuture, s.curbal,
+                                             s.nowtotamt));
     // A series with nothing in it: its legend entry becomes two blank white boxes.
     if (s.curbal == 0) blankLegend(QStringLiteral("lblexist"));
     if (s.nowtotamt == 0) blankLegend(QStringLiteral("lblcontr"));

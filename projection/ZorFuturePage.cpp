@@ -23,11 +23,9 @@ void ZorFuturePage::load()
     SharedState &s = ctx().state;
     set_formsize(s);
     s.chkonce = 0;
-    m_rows =
-        guarded<QList<CatchupFutureRow>>([&] { return ctx().db.projection().zorfuture_rows(); });
+    m_rows = ctx().db.projection().zorfuture_rows();
     fillYears(projection::year_entries(m_rows));
-    fillRates(
-        guarded<QStringList>([&] { return projection::zor_rate_entries(ctx().db.ref(), m_rows); }));
+    fillRates(projection::zor_rate_entries(ctx().db.ref(), m_rows));
     ftb_get_value();
     tblchart();
     startFocus();

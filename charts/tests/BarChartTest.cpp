@@ -1,8 +1,11 @@
 #include "charts/BarChart.h"
 
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <gtest/gtest.h>
 
 namespace
@@ -75,6 +78,47 @@ TEST(BarChart, CountsResizeAndCellsOutsideAreIgnored)
     chart.setRowCount(0);
     chart.refresh();
     EXPECT_EQ(chart.drawnCategories(), QStringList());
+}
+
+// The category labels the axis shows once the chart is on screen.
+QStringList shownLabels(BarChart &chart)
+{
+    QStringList out;
+    for (QGraphicsItem *item : chart.chart()->scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        // The category labels lie below the plot area.
+        if (text && text->isVisible() &&
+            text->sceneBoundingRect().top() >= chart.chart()->plotArea().bottom() &&
+            !text->toPlainText().remove(QChar(0x200B)).isEmpty())
+            out << text->toPlainText();
+    }
+    return out;
+}
+
+// A chart of many years with one labelled year: the label shows wherever that year lies, the
+// first and last included, and the bars and categories stay the years.
+TEST(BarChart, TheOneLabelShowsAtEitherEndOfACrowdedChart)
+{
+    for (const int rows : {35, 60, 10, 2}) {
+        for (const int labelled : {1, rows / 2 + 1, rows}) {
+            BarChart chart;
+            chart.resize(520, 220); // the size of the result pages' charts
+            chart.show();
+            QList<QVariantList> grid;
+            for (int r = 1; r <= rows; ++r)
+                grid << QVariantList{r == labelled ? QString::number(r) : QString(), r * 100.0};
+            chart.setChartData(grid);
+            QApplication::processEvents();
+            EXPECT_EQ(shownLabels(chart).count(QString::number(labelled)), 1)
+                << rows << " rows, label on " << labelled;
+            ASSERT_EQ(chart.drawnCategories().size(), rows);
+            EXPECT_EQ(chart.drawnCategories().at(labelled - 1), QString::number(labelled));
+            ASSERT_EQ(chart.drawnValues().size(), 1);
+            ASSERT_EQ(chart.drawnValues()[0].size(), rows);
+            EXPECT_EQ(chart.drawnValues()[0].first(), 100.0);
+            EXPECT_EQ(chart.drawnValues()[0].last(), rows * 100.0);
+        }
+    }
 }
 
 } // namespace

@@ -91,6 +91,7 @@ TEST(BalanceBox, LeavingTheBoxRewritesTheBalance)
     struct Case {
         const char *typed, *shown;
         double curbal;
+        bool refused = false; // above the largest balance the box shows whole
     } cases[] = {
         {"1500", "1500.00", 1500},
         {"abc", "0", 0},
@@ -99,11 +100,22 @@ TEST(BalanceBox, LeavingTheBoxRewritesTheBalance)
         {"12.345", "12.35", 12.35},
         {"1,500", "1500.00", 1500},
         {"0", "0.00", 0},
+        {"9999999.99", "9999999.99", 9999999.99},
+        {"9999999.995", "", 0, true}, // rounds to 10,000,000.00
+        {"10000000", "", 0, true},
+        {"-99999999999", "", 0, true},
+        {"1e308", "", 0, true},
+        {"1e999", "", 0, true},
     };
     for (const Case &c : cases) {
         const Balance b = balance_box(c.typed);
         EXPECT_EQ(b.text, c.shown) << c.typed;
         EXPECT_DOUBLE_EQ(b.curbal, c.curbal) << c.typed;
+        EXPECT_EQ(b.refusal.has_value(), c.refused) << c.typed;
+        if (c.refused) {
+            EXPECT_EQ(*b.refusal, QStringLiteral("The current account balance cannot be more than "
+                                                 "$9,999,999.99."));
+        }
     }
 }
 

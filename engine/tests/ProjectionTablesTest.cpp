@@ -45,6 +45,23 @@ double balanceValue(double annualPercent, int years, double balance)
 
 // ---- future ---------------------------------------------------------------------------------
 
+// The rates in id order whatever order the rows are stored in; an id outside 1 to 4 is not
+// projected, a missing id leaves its place empty, the first row of a repeated id counts.
+TEST(RatesById, PlacesEachRateByItsId)
+{
+    const QList<RateRow> stored = {{"8", 4, " d"}, {"3", 1, " a"}, {"99", 7, ""},
+                                   {"5", 2, " b"}, {"4", 1, " x"}, {"1", 0, ""}};
+    const std::array<RateRow, projection::rateCount> byId = projection::rates_by_id(stored);
+    const char *rates[] = {"3", "5", "", "8"};
+    const char *marks[] = {" a", " b", "", " d"};
+    for (int k = 0; k < projection::rateCount; ++k) {
+        EXPECT_EQ(byId[k].rate, QLatin1String(rates[k])) << k;
+        EXPECT_EQ(byId[k].ratemark, QLatin1String(marks[k])) << k;
+    }
+    EXPECT_EQ(byId[0].rateid, 1);
+    EXPECT_EQ(byId[3].rateid, 4);
+}
+
 TEST(FutureTable, WorkedExampleColumnByColumn)
 {
     const Projection p = new_table(regular(100, 10000, 2));

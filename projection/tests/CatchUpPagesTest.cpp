@@ -5,6 +5,9 @@
 #include "engine/Numbers.h"
 #include "projection/TotalPage.h"
 #include "projection/ZorFuturePage.h"
+#include "ui/HandlerGuard.h"
+
+#include <QFile>
 
 namespace
 {
@@ -250,6 +253,37 @@ TEST_F(CatchUpPagesTest, TotalPageWithoutBalanceOrDeferral)
     EXPECT_EQ(text(kTotal, "fvalue"), "$10,000.00");
 }
 
+// Each legend of the total page goes blank exactly when its own series is empty: no balance
+// blanks the savings legend only, no deferral the contributions legend only.
+TEST_F(CatchUpPagesTest, EachLegendOfTheTotalPageFollowsItsOwnSeries)
+{
+    const struct {
+        double curbal, nowtotamt;
+        bool savingsBlank, contributionsBlank;
+    } cases[] = {{0, 100, true, false}, {10000, 0, false, true}, {10000, 100, false, false}};
+    for (const auto &c : cases) {
+        app->state.curbal = c.curbal;
+        app->state.nowtotamt = c.nowtotamt;
+        writeFuture(kYears, {1, 2}, c.nowtotamt, c.curbal);
+        open(kTotal);
+        const struct {
+            const char *array;
+            bool blank;
+        } legends[] = {{"lblexist", c.savingsBlank}, {"lblcontr", c.contributionsBlank}};
+        for (const auto &l : legends) {
+            // Its swatch (5) turns white and its caption (6) empty.
+            const QColor swatch =
+                control<QLabel>(kTotal, l.array, 5)->palette().color(QPalette::Window);
+            EXPECT_EQ(swatch == QColor(Qt::white), l.blank)
+                << l.array << " balance " << c.curbal << " deferral " << c.nowtotamt;
+            EXPECT_EQ(text(kTotal, l.array, 6).isEmpty(), l.blank)
+                << l.array << " balance " << c.curbal << " deferral " << c.nowtotamt;
+        }
+        app->pages.unload(kTotal);
+        TestApp::flushDeletes();
+    }
+}
+
 // Each Print shows its own page's figures, whatever the other page wrote last.
 TEST_F(CatchUpPagesTest, EachPrintShowsItsOwnPagesFigures)
 {
@@ -295,6 +329,47 @@ TEST_F(CatchUpPagesTest, ButtonsOfTheCatchUpPages)
     click(kZor, "Cmdnewnext");
     click(kTotal, "Cmdnewclose");
     EXPECT_EQ(app->pages.loadedNames(), QStringList({"frmnewmn"}));
+}
+
+// The file deleted under the result pages: each choice in a list, each Print and each Next that
+// needs the file shows the one message of the handler boundary, naming the file, and the page
+// stays where it was with its lists.
+TEST_F(CatchUpPagesTest, WithTheFileGoneTheListsPrintAndNextShowTheOneMessage)
+{
+    open("frmftable");
+    click("frmftable", "cmdnext");
+    click(kZor, "Cmdnewnext");
+    ASSERT_EQ(app->pages.top()->objectName(), kTotal);
+    ASSERT_TRUE(QFile::remove(database->path()));
+
+    const auto oneMessage = [&](const QString &page, const char *action) {
+        ASSERT_EQ(app->messages.errors.size(), 1) << page.toStdString() << " " << action;
+        const QString m = app->messages.errors[0];
+        const QString what = m.left(m.lastIndexOf(QStringLiteral("\n\n")));
+        EXPECT_TRUE(m == handler_failure_text(what, true) || m == handler_failure_text(what, false))
+            << qPrintable(m);
+        EXPECT_TRUE(what.contains(QStringLiteral("brannix.db"))) << qPrintable(m);
+        EXPECT_EQ(app->pages.top()->objectName(), page) << action;
+        app->messages.clear();
+    };
+    for (const QString &page : {kTotal, kZor, QStringLiteral("frmftable")}) {
+        ASSERT_EQ(app->pages.top()->objectName(), page);
+        choose(page, "cmbyear", "3");
+        oneMessage(page, "year");
+        EXPECT_EQ(text(page, "cmbyear"), "3");
+        auto *rates = control<QComboBox>(page, "CmbRt");
+        ASSERT_EQ(rates->count(), 2);
+        choose(page, "CmbRt", rates->itemText(1));
+        oneMessage(page, "rate");
+        click(page, page == kTotal ? "Cmdnewprn" : page == kZor ? "Cmdnewprn" : "Cmdprinter");
+        oneMessage(page, "print");
+        if (page != kTotal) {
+            click(page, page == kZor ? "Cmdnewnext" : "cmdnext");
+            oneMessage(page, "next");
+        }
+        if (page != "frmftable") click(page, "Cmdnewprev");
+    }
+    EXPECT_TRUE(app->messages.errors.isEmpty());
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace
 {
@@ -245,27 +248,140 @@ TEST_F(FrmNowTest, ADateOfBirthTodayIsRefusedAndNextStaysRefused)
 struct BalanceCase {
     const char *typed, *shown;
     double curbal;
+    bool refused; // above the largest balance: the message, the text kept, the balance as it was
 };
 
 class BalanceBox : public FrmNowTest, public ::testing::WithParamInterface<BalanceCase>
 {
 };
 
+const QString kBalanceBound =
+    QStringLiteral("The current account balance cannot be more than $9,999,999.99.");
+
 TEST_P(BalanceBox, LeavingTheBoxRewritesTheBalance)
 {
     const BalanceCase c = GetParam();
-    openNow();
+    FrmNow *page = openNow();
     app.state.curbal = 99;
     typeInto(QStringLiteral("txtcuramt"), QLatin1String(c.typed));
     EXPECT_EQ(box("txtcuramt"), QLatin1String(c.shown)) << c.typed;
     EXPECT_EQ(app.state.curbal, c.curbal) << c.typed;
+    if (!c.refused) {
+        EXPECT_TRUE(app.messages.errors.isEmpty()) << c.typed;
+        return;
+    }
+    EXPECT_EQ(app.messages.errors, QStringList{kBalanceBound}) << c.typed;
+    EXPECT_EQ(logical(page), QStringLiteral("txtcuramt")) << c.typed;
+    // Next goes nowhere with a balance the page refused, however it is given.
+    for (const char *next : {"picnext", "Cmdnewnext"}) {
+        app.messages.clear();
+        clickOn(page, QString::fromLatin1(next));
+        ASSERT_TRUE(settle());
+        EXPECT_FALSE(app.pages.isLoaded(QStringLiteral("frmrate"))) << c.typed << next;
+        EXPECT_EQ(app.messages.errors, QStringList{kBalanceBound})
+            << c.typed << next << qPrintable(app.messages.all.join(u'|'));
+        EXPECT_EQ(app.state.curbal, 99) << c.typed << next;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BalanceBox,
-                         ::testing::Values(BalanceCase{"1500", "1500.00", 1500},
-                                           BalanceCase{"abc", "0", 0},
-                                           BalanceCase{"-250.5", "250.50", 250.5},
-                                           BalanceCase{"1,234.5", "1234.50", 1234.5}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BalanceBox,
+    ::testing::Values(BalanceCase{"1500", "1500.00", 1500, false},
+                      BalanceCase{"abc", "0", 0, false},
+                      BalanceCase{"-250.5", "250.50", 250.5, false},
+                      BalanceCase{"1,234.5", "1234.50", 1234.5, false},
+                      BalanceCase{"9999999.99", "9999999.99", 9999999.99, false},
+                      BalanceCase{"-9999999.994", "9999999.99", 9999999.99, false},
+                      BalanceCase{"9999999.996", "9999999.996", 99, true},
+                      BalanceCase{"10000000", "10000000", 99, true},
+                      BalanceCase{"99999999999", "99999999999", 99, true},
+                      BalanceCase{"1e308", "1e308", 99, true}));
+
+// The largest balance the box takes is shown whole in it.
+TEST_F(FrmNowTest, TheLargestBalanceFitsItsBox)
+{
+    FrmNow *page = openNow();
+    typeInto(QStringLiteral("txtcuramt"), QStringLiteral("9999999.99"));
+    auto *edit = need<QLineEdit>(page, QStringLiteral("txtcuramt"));
+    ASSERT_EQ(edit->text(), QStringLiteral("9999999.99"));
+    // What QLineEdit leaves for text: its contents less the frame and its fixed side margins.
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame()
+                           ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                           : 0;
+    const QRect room = edit->style()
+                           ->subElementRect(QStyle::SE_LineEditContents, &option, edit)
+                           .marginsRemoved(edit->textMargins());
+    EXPECT_LE(edit->fontMetrics().horizontalAdvance(edit->text()), room.width() - 4)
+        << "2 px on each side, as QLineEdit keeps them";
+}
+
+// The arrow pictures of the two entry pages of the projection lie over their buttons with the
+// arrow in the middle, as on the later pages.
+TEST_F(FrmNowTest, TheArrowsSitInTheMiddleOfTheirButtons)
+{
+    FrmFuture future(app.ctx);
+    FrmNow balance(app.ctx);
+    const struct {
+        Page *page;
+        const char *picture, *button;
+    } cases[] = {{&future, "picnext", "Cmdnewwork"},
+                 {&balance, "picprev", "Cmdnewprev"},
+                 {&balance, "picnext", "Cmdnewnext"}};
+    for (const auto &c : cases) {
+        auto *picture = need<QLabel>(c.page, QLatin1String(c.picture));
+        EXPECT_EQ(picture->alignment(), Qt::AlignCenter)
+            << c.page->objectName().toStdString() << " " << c.picture;
+        EXPECT_EQ(picture->geometry(), need<QWidget>(c.page, QLatin1String(c.button))->geometry())
+            << c.page->objectName().toStdString() << " " << c.picture;
+    }
+}
+
+// After the retirement-age message a new age picked in the list lets Next go on, whether the
+// list kept the focus or not and however Next is given: the button, its picture or Enter on it.
+TEST_F(FrmNowTest, ANewAgePickedAfterTheRetirementMessageLetsNextGoOn)
+{
+    const QString refusal = QStringLiteral("Projection of future account value is not available "
+                                           "because the retirement year is the same as current "
+                                           "year.");
+    for (const QString way : {"picnext", "Cmdnewnext", "Enter"}) {
+        FrmNow *page = openNow();
+        const auto next = [&] {
+            if (way == u"Enter") {
+                auto *button = need<QWidget>(page, QStringLiteral("Cmdnewnext"));
+                button->setFocus();
+                ASSERT_TRUE(settle());
+                QTest::keyClick(button, Qt::Key_Return);
+            } else {
+                clickOn(page, way);
+            }
+            ASSERT_TRUE(settle());
+        };
+        QTest::keyClick(need<QWidget>(page, "txtcuramt"), Qt::Key_Tab);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(logical(page), QStringLiteral("cmbretire"));
+        QTest::keyClick(retire(), Qt::Key_Home); // the current age
+        ASSERT_EQ(retire()->currentText(), QStringLiteral("41"));
+        next();
+        EXPECT_EQ(app.messages.errors, QStringList{refusal}) << way.toStdString();
+        EXPECT_FALSE(app.pages.isLoaded(QStringLiteral("frmrate"))) << way.toStdString();
+        app.messages.clear();
+
+        // 65 picked in the list, which takes no new focus for it.
+        for (int i = 0; i < 24; ++i)
+            QTest::keyClick(retire(), Qt::Key_Down);
+        ASSERT_EQ(retire()->currentText(), QStringLiteral("65"));
+        next();
+        EXPECT_TRUE(app.messages.errors.isEmpty()) << way.toStdString();
+        EXPECT_TRUE(app.pages.isLoaded(QStringLiteral("frmrate"))) << way.toStdString();
+        EXPECT_EQ(app.state.retireage, 65) << way.toStdString();
+        app.pages.unload(QStringLiteral("frmrate"));
+        app.pages.unload(QStringLiteral("frmnow"));
+        app.messages.clear();
+        ASSERT_TRUE(settle());
+    }
+}
 
 TEST_F(FrmNowTest, NextCapsTheAmountsLocksPreviousAndStoresTheInputs)
 {

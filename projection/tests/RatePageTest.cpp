@@ -6,15 +6,19 @@
 #include "testsupport/ModalAnswerer.h"
 #include "testsupport/TestApp.h"
 #include "ui/Controls.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Twips.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace
@@ -28,6 +32,14 @@ QString databaseCopy(QTemporaryDir &dir)
     if (!QFile::copy(QStringLiteral(ORMELL_BIN_DIR "/brannix.db"), target)) return QString();
     QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return target;
+}
+
+// A message shown by the handler boundary: a fault's own text and the boundary's advice.
+bool fromBoundary(const QString &message)
+{
+    const QString what = message.left(message.lastIndexOf(QStringLiteral("\n\n")));
+    return !what.isEmpty() && (message == handler_failure_text(what, true) ||
+                               message == handler_failure_text(what, false));
 }
 
 class RatePageTest : public ::testing::Test
@@ -252,7 +264,7 @@ TEST_F(RatePageTest, PortfolioHintsOpenTheirDialogOverTheOtherColumn)
         EXPECT_FALSE(need<QWidget>(d, QStringLiteral("framPort"), 1)->isVisible());
         ModalAnswerer::click(d, QStringLiteral("cmdpok"));
     });
-    page->openPortfolio(0);
+    page->lblport_Click(0);
     EXPECT_TRUE(second.done());
     EXPECT_EQ(app.state.portindex, 0);
     EXPECT_EQ(app.state.portleft, 5010);
@@ -294,6 +306,123 @@ TEST_F(RatePageTest, TheNotePageAndTheButtons)
     EXPECT_EQ(top(), "frmnewmn");
     EXPECT_FALSE(app.pages.isLoaded("frmrate"));
     EXPECT_FALSE(app.pages.isLoaded("frmnow"));
+}
+
+// The file deleted under the page: what needs it shows the one message of the handler boundary,
+// naming the file, and the page goes on; what does not need it works as before.
+TEST_F(RatePageTest, WithTheFileGoneEveryControlLeavesThePageWorking)
+{
+    ASSERT_TRUE(QFile::remove(path));
+    click(2);
+    for (const char *next : {"Cmdnewnext", "picnext"}) {
+        app.messages.clear();
+        clickButton(next);
+        ASSERT_EQ(app.messages.errors.size(), 1) << next;
+        EXPECT_TRUE(fromBoundary(app.messages.errors[0])) << qPrintable(app.messages.errors[0]);
+        EXPECT_TRUE(app.messages.errors[0].contains(QStringLiteral("brannix.db"))) << next;
+        EXPECT_EQ(top(), "frmrate") << next;
+        EXPECT_TRUE(box(2)->isChecked()) << next;
+    }
+    app.messages.clear();
+
+    QWidget *pic = need<QWidget>(page, QStringLiteral("picrate"), 1);
+    QTest::mouseMove(pic, QPoint(20, 20));
+    QTest::qWait(10);
+    QWidget *hint = need<QWidget>(page, QStringLiteral("lblport"), 1);
+    ASSERT_TRUE(hint->isVisible());
+    ModalAnswerer answers;
+    answers.expect(QStringLiteral("frmPortfolios"),
+                   ModalAnswerer::clickOn(QStringLiteral("cmdpok")));
+    QTest::mouseClick(hint, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answers.done(); }, 3000));
+
+    QTest::mouseClick(need<QWidget>(page, QStringLiteral("picnote")), Qt::LeftButton, {},
+                      QPoint(3, 3));
+    QTest::qWait(10);
+    ASSERT_EQ(top(), "frmdnote");
+    QTest::mouseClick(need<QWidget>(app.pages.top(), QStringLiteral("cmdnoteok")), Qt::LeftButton);
+    QTest::qWait(10);
+    EXPECT_EQ(top(), "frmrate");
+    EXPECT_TRUE(app.messages.errors.isEmpty()) << qPrintable(app.messages.errors.join('\n'));
+}
+
+// The dialog is wide enough for its whole title beside a window manager's buttons, its
+// portfolio and its OK in the middle.
+TEST_F(RatePageTest, ThePortfolioDialogHasRoomForItsWholeTitle)
+{
+    PortfolioDialog dialog(app.state);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(dialog.width(), QFontMetrics(bold).horizontalAdvance(dialog.windowTitle()) + 100);
+    for (QWidget *w : {need<QWidget>(&dialog, QStringLiteral("cmdpok")),
+                       need<QWidget>(&dialog, QStringLiteral("framPort"), 0)})
+        EXPECT_NEAR(w->geometry().center().x(), dialog.width() / 2, 2)
+            << w->objectName().toStdString();
+}
+
+// The rate rows stored out of id order: box k, column k of the tables and the rate entries of
+// the table page all belong to the rate of id k, so no rate's figures stand under another's
+// label.
+class RatesOutOfOrderTest : public RatePageTest
+{
+  protected:
+    void SetUp() override
+    {
+        {
+            SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE);
+            db.exec("DELETE FROM rate; INSERT INTO rate (\"Rate\", rateid, ratemark) VALUES "
+                    "('8', 4, ' d'), ('3', 1, ' a'), ('7', 3, ' c'), ('5', 2, ' b')");
+        }
+        RatePageTest::SetUp();
+    }
+};
+
+// The balance after `years` years at `rate` %, grown daily, in cents.
+double grown(double balance, double rate, int years)
+{
+    return std::round(balance * std::pow(1 + rate / 365 * 0.01, years * 365) * 100) / 100;
+}
+
+TEST_F(RatesOutOfOrderTest, EachRateKeepsItsLabelAndItsFigures)
+{
+    const double rateOf[] = {3, 5, 7, 8}; // ids 1 to 4
+    const char *marks[] = {" a", " b", " c", " d"};
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(box(k)->text(), QString::number(rateOf[k - 1]) + "%____________________" +
+                                      QLatin1String(marks[k - 1]));
+    click(3); // 7 %
+    click(1); // 3 %
+    ModalAnswerer answers;
+    answers.expect(QStringLiteral("frmfunt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
+    clickButton("Cmdnewnext");
+    EXPECT_TRUE(answers.done());
+    ASSERT_EQ(top(), "frmftable") << qPrintable(app.messages.errors.join('\n'));
+    const QList<FutureRow> rows = app.db.projection().future_rows();
+    ASSERT_EQ(rows.size(), 2);
+    for (int y = 1; y <= 2; ++y) {
+        EXPECT_DOUBLE_EQ(rows[y - 1].rt_c[0].value_or(-1), grown(10000, 3, y)) << y;
+        EXPECT_DOUBLE_EQ(rows[y - 1].rt_c[2].value_or(-1), grown(10000, 7, y)) << y;
+        EXPECT_FALSE(rows[y - 1].rt_c[1]) << y;
+        EXPECT_FALSE(rows[y - 1].rt_c[3]) << y;
+    }
+
+    // On the page each entry shows its own rate's balance.
+    Page *table = app.pages.top();
+    auto *rates = need<QComboBox>(table, QStringLiteral("CmbRt"));
+    ASSERT_EQ(rates->count(), 2);
+    const struct {
+        const char *entry;
+        double rate;
+    } shown[] = {{" 3%", 3}, {" 7%", 7}};
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(rates->itemText(i), QLatin1String(shown[i].entry));
+        rates->setCurrentIndex(i);
+        emit rates->activated(i);
+        QTest::qWait(10);
+        QString value = text_of(table, QStringLiteral("fsave"));
+        value.remove(u'$').remove(u',');
+        EXPECT_DOUBLE_EQ(value.toDouble(), grown(10000, shown[i].rate, 2)) << shown[i].entry;
+    }
 }
 
 } // namespace
