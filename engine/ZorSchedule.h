@@ -55,8 +55,10 @@ struct ZorSchedule {
 
 // Lays the deductions out: every pay date of a year takes the amount per pay period until the
 // year's limit or the total is reached; the deduction that would pass either is cut to the
-// smaller remainder, flagged, and ends the year. A remainder of a few cents that comes only
-// from rounding the amount per pay period is added to the deduction it follows, flagged.
+// smaller remainder, flagged, and ends the year. Deductions go on at the regular amount while
+// something remains and pay dates remain; only a remainder below the regular amount that comes
+// from rounding the amount per pay period to cents is added to the deduction it follows,
+// flagged.
 // Nothing is laid out for a cycle without a pay-date step.
 ZorSchedule zor_build_schedule(const ZorScheduleInput &in);
 

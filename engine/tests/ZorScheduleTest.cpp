@@ -221,6 +221,99 @@ TEST(ZorScheduleBuild, RoundingRemainderJoinsTheLastDeduction)
     EXPECT_EQ(t.rows.last().Flag, 1);
 }
 
+// Amounts of a few cents: rounding to cents moves each deduction by a large share of itself,
+// yet deductions go on at the regular amount while something remains, and only what is left
+// below one deduction joins the last.
+TEST(ZorScheduleBuild, CentAmountsGoOnAtTheRegularAmountToTheEnd)
+{
+    struct Case {
+        double total;
+        int count;
+        int rows;       // deductions laid out
+        double regular; // every deduction but the last
+        double last;    // the last deduction
+        int lastFlag;
+    };
+    const Case cases[] = {
+        {1.73, 48, 43, 0.04, 0.05, 1}, // 43 × 0.04 leaves 0.01, which joins the last
+        {0.90, 32, 30, 0.03, 0.03, 0}, // 30 × 0.03 is exactly 0.90
+        {1.30, 32, 32, 0.04, 0.06, 1}, // rounded down: 32 × 0.04 leaves 0.02
+        {0.44, 10, 11, 0.04, 0.04, 0}, // rounded down by a whole deduction over ten: one more
+        {0.10, 3, 3, 0.03, 0.04, 1},   // rounded down: the cent left joins the last
+        {2.00, 3, 3, 0.67, 0.66, 1},   // rounded up: the last is the smaller remainder
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.total << " over " << c.count);
+        const ZorScheduleInput in = biweekly(QDate(2011, 1, 7), c.total / c.count, c.total);
+        const ZorSchedule s = zor_build_schedule(in);
+        ASSERT_EQ(s.rows.size(), c.rows);
+        for (int i = 0; i + 1 < c.rows; ++i) {
+            EXPECT_EQ(s.rows[i].payamount, c.regular) << i;
+            EXPECT_EQ(s.rows[i].Flag, 0) << i;
+        }
+        EXPECT_EQ(s.rows.last().payamount, c.last);
+        EXPECT_EQ(s.rows.last().Flag, c.lastFlag);
+        EXPECT_EQ(s.placed, c.total);
+        EXPECT_EQ(s.unplaced, 0);
+        expectWellFormed(s, in);
+    }
+}
+
+// The rule over many elections of the schedule entry page (the total spread over a number of
+// deductions, the amount kept to its fractions of a cent), all within one year's limit: the
+// rows add up to the total to the cent; every row but the last is the regular amount; a last
+// row above it carries only a rounding remainder below one deduction; a last row below it is
+// more than rounding could leave; never more rows than pay dates.
+TEST(ZorScheduleBuild, RandomSpreadTotalsKeepTheRegularAmountToTheLastDeduction)
+{
+    std::mt19937 rng(5721);
+    for (int n = 0; n < 2000; ++n) {
+        const int count = 1 + int(rng() % 78);
+        // Mostly small totals, where the cents matter most; some up to 10,000.00.
+        const qint64 totalCents =
+            rng() % 4 == 0 ? 1 + qint64(rng() % 1000000) : 1 + qint64(rng() % (qint64(count) * 20));
+        const double total = double(totalCents) / 100;
+        const ZorScheduleInput in = biweekly(QDate(2011, 1, 7), total / count, total);
+        SCOPED_TRACE(testing::Message() << total << " over " << count);
+        const ZorSchedule s = zor_build_schedule(in);
+        const QList<QDate> dates = zor_paydates(in.zorstartdate, in.nperiods, in.zorstartyr + 2);
+        const qint64 regular = std::llround(num::round_to(in.zorperamt, 2) * 100);
+        if (regular < 1) {
+            EXPECT_TRUE(s.rows.isEmpty()); // below one cent a deduction: nothing to lay out
+            continue;
+        }
+        ASSERT_FALSE(s.rows.isEmpty());
+        EXPECT_LE(s.rows.size(), dates.size());
+        qint64 sum = 0;
+        for (const ZorSheetRow &r : s.rows)
+            sum += std::llround(r.payamount * 100);
+        if (s.unplaced == 0) {
+            EXPECT_EQ(sum, totalCents);
+        } else {
+            // Only when every pay date was used.
+            EXPECT_EQ(s.rows.size(), dates.size());
+            EXPECT_EQ(sum + std::llround(s.unplaced * 100), totalCents);
+        }
+        for (qsizetype i = 0; i + 1 < s.rows.size(); ++i)
+            ASSERT_EQ(std::llround(s.rows[i].payamount * 100), regular) << "row " << i;
+        const qint64 last = std::llround(s.rows.last().payamount * 100);
+        const double drift = std::fabs(in.zorperamt * 100 - double(regular));
+        const qsizetype rows = s.rows.size();
+        if (last > regular) {
+            EXPECT_LT(last, 2 * regular);
+            EXPECT_LE(last - regular, std::llround(double(rows) * drift));
+            EXPECT_EQ(s.rows.last().Flag, 1);
+        } else if (last < regular) {
+            EXPECT_GT(last, std::llround(double(rows - 1) * drift))
+                << "a remainder rounding explains joins the deduction before it";
+            EXPECT_EQ(s.rows.last().Flag, 1);
+        } else {
+            EXPECT_EQ(s.rows.last().Flag, 0);
+        }
+        expectWellFormed(s, in);
+    }
+}
+
 TEST(ZorScheduleBuild, YearsStopAtTheWindowAndBeforeRetirement)
 {
     // First election 2011, retirement far: 2011, 2012, 2013.
