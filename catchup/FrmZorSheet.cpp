@@ -18,6 +18,7 @@
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Help.h"
 #include "ui/HoverFilter.h"
 #include "ui/PageStack.h"
@@ -27,7 +28,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <cmath>
-#include <exception>
 
 namespace
 {
@@ -77,12 +77,14 @@ void FrmZorSheet::wire()
     m_router->add(m_retire, {.gotFocus = fresh(false),
                              .click = [this] { retire_rule(); },
                              .keyPress = m_router->enterMovesTo(QStringLiteral("cmbzorstart"))});
-    connect(m_retire, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_retire); });
+    connect_guarded(m_retire, &QComboBox::activated, this,
+                    [this] { m_router->clickFromCode(m_retire); });
     m_router->add(m_start, {.gotFocus = fresh(true),
                             .lostFocus = [this] { date_lost(); },
                             .click = [this] { choose_date(); },
                             .keyPress = m_router->enterMovesTo(QStringLiteral("cmbpayperiod"))});
-    connect(m_start, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_start); });
+    connect_guarded(m_start, &QComboBox::activated, this,
+                    [this] { m_router->clickFromCode(m_start); });
     m_router->add(m_periods, {.gotFocus = fresh(true),
                               .lostFocus = [this] { periods_lost(); },
                               .click =
@@ -94,7 +96,8 @@ void FrmZorSheet::wire()
                                       }
                                   },
                               .keyPress = m_router->enterMovesTo(QStringLiteral("txtzoramt"))});
-    connect(m_periods, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_periods); });
+    connect_guarded(m_periods, &QComboBox::activated, this,
+                    [this] { m_router->clickFromCode(m_periods); });
     m_router->add(w(QStringLiteral("txtzoramt")),
                   {.gotFocus =
                        [this] {
@@ -118,8 +121,8 @@ void FrmZorSheet::wire()
 
     // The hover notes: over a caption its note, over the page or the button column none.
     const auto hover = [this](const QString &label, int note) {
-        connect(need<ClickLabel>(this, label), &ClickLabel::hovered, this,
-                [this, note](QPoint) { get_pop(note); });
+        connect_guarded(need<ClickLabel>(this, label), &ClickLabel::hovered, this,
+                        [this, note] { get_pop(note); });
     };
     hover(QStringLiteral("lblzorunder"), 1);
     hover(QStringLiteral("lblunder"), 1);
@@ -130,7 +133,7 @@ void FrmZorSheet::wire()
     filter->watch(this);
     filter->watch(need<QWidget>(this, QStringLiteral("picnewmnu"), 0));
     filter->watch(need<QWidget>(this, QStringLiteral("Frame1"), 0));
-    connect(filter, &HoverFilter::moved, this, [this](QWidget *, QPoint) { get_pop(0); });
+    connect_guarded(filter, &HoverFilter::moved, this, [this] { get_pop(0); });
     // A mouse button released in the total box shows its note.
     w(QStringLiteral("txtzortotal"))->installEventFilter(this);
 }
@@ -198,6 +201,9 @@ void FrmZorSheet::retire_rule()
         valdate(1);
         return;
     }
+    // A year that can be taken re-arms the refusal: choosing this year again, by mouse or key,
+    // is told again, whether or not the list lost the focus in between.
+    m_errshown = 0;
     valdate(0);
     get_firstpd();
     m_maxperiod = get_max();
@@ -223,12 +229,7 @@ void FrmZorSheet::get_firstpd()
 {
     SharedState &s = ctx().state;
     m_start->clear();
-    std::optional<QDate> base;
-    try {
-        base = ctx().db.ref().paydate(s.nperiods);
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-    }
+    const std::optional<QDate> base = ctx().db.ref().paydate(s.nperiods);
     if (base && base->isValid()) s.basepaydate = *base;
     const std::optional<QDate> first = zor_first_paydate(base, s.nperiods, ctx().clock.today());
     m_first = first ? *first : QDate();
@@ -356,7 +357,11 @@ void FrmZorSheet::date_lost()
 {
     const std::optional<QDate> d = num::parse_mdy(m_start->currentText());
     if (!d) {
-        m_start->setEditText(m_goodDate.isValid() ? dateText(m_goodDate) : QString());
+        // A text that is no date is refused where it stands: it stays for the user to mend,
+        // and the last accepted date stays in use (Next refuses while the box shows another).
+        ctx().messages.show_error(kZorPickDateMessage);
+        m_errshown = 1;
+        m_router->requestFocus(QStringLiteral("cmbzorstart"));
         return;
     }
     // A typed date takes effect at once, as a chosen one does.
@@ -365,6 +370,13 @@ void FrmZorSheet::date_lost()
 
 void FrmZorSheet::periods_lost()
 {
+    if (!num::is_numeric(m_periods->currentText())) {
+        // A text that is no number is refused where it stands; the last number taken stays.
+        ctx().messages.show_error(kZorPeriodsMessage);
+        m_errshown = 1;
+        m_router->requestFocus(QStringLiteral("cmbpayperiod"));
+        return;
+    }
     const ZorPeriods p = zor_check_periods(m_periods->currentText(), m_maxperiod);
     m_periods->setEditText(p.text);
     if (!p.accepted) {
@@ -406,6 +418,12 @@ void FrmZorSheet::total_lost()
 {
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtzortotal");
+    if (!num::is_numeric(text_of(this, box))) {
+        // A text that is no amount is refused where it stands; the total in use stays.
+        ctx().messages.show_error(kZorInvalidData);
+        m_router->requestFocus(box);
+        return;
+    }
     const double cap = num::round_to(num::val(text_of(this, QStringLiteral("lblunder"))) -
                                          num::val(text_of(this, QStringLiteral("txtalready"))),
                                      2);
@@ -454,19 +472,49 @@ void FrmZorSheet::refuse_schedule()
 {
     // No earlier schedule may pass for the current one: shown, printed or projected.
     ctx().state.zordone = 0;
-    try {
-        CatchupStore &store = ctx().db.catchup();
-        store.rebuild_schedule({});
-        store.write_schedule_report(add_RptSheet({}, ctx().clock.today()));
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
+    CatchupStore &store = ctx().db.catchup();
+    store.rebuild_schedule({});
+    store.write_schedule_report(add_RptSheet({}, ctx().clock.today()));
+}
+
+QString FrmZorSheet::shown_figures_refusal(QString &box)
+{
+    const SharedState &s = ctx().state;
+    // While the retirement year is refused the boxes are hidden and that refusal comes first.
+    if (m_periods->isHidden()) return QString();
+    const QString total = text_of(this, QStringLiteral("txtzortotal"));
+    if (!num::is_numeric(total) ||
+        num::round_to(num::val(total), 2) != num::round_to(s.zorcontrib, 2)) {
+        box = QStringLiteral("txtzortotal");
+        return kZorInvalidData;
     }
+    if (!num::is_numeric(m_periods->currentText())) {
+        box = QStringLiteral("cmbpayperiod");
+        return kZorPeriodsMessage;
+    }
+    if (m_goodDate.isValid() &&
+        num::parse_mdy(m_start->currentText()) != std::optional<QDate>(m_goodDate)) {
+        box = QStringLiteral("cmbzorstart");
+        return kZorPickDateMessage;
+    }
+    return QString();
 }
 
 void FrmZorSheet::go_schedule()
 {
     SharedState &s = ctx().state;
     const int year = ctx().clock.today().year();
+    // The schedule is built only from the figures the page shows: a box still holding a text
+    // that was refused stops Next with the box's message.
+    QString box;
+    const QString unshown = shown_figures_refusal(box);
+    if (!unshown.isEmpty()) {
+        refuse_schedule();
+        ctx().messages.show_error(unshown);
+        m_errshown = 1;
+        m_router->requestFocus(box);
+        return;
+    }
     // A number typed into the list counts as it reads now.
     const ZorPeriods periods = zor_check_periods(m_periods->currentText(), m_maxperiod);
     QString dateMessage = m_dateMessage;
@@ -509,13 +557,9 @@ void FrmZorSheet::go_schedule()
         s.zorcontrib = schedule.placed;
         set_text(this, QStringLiteral("txtzortotal"), amount(s.zorcontrib));
     }
-    try {
-        ctx().db.catchup().rebuild_schedule(schedule.rows);
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-        s.zordone = 0;
-        return;
-    }
+    // No earlier schedule passes for this one when the rows cannot be written.
+    s.zordone = 0;
+    ctx().db.catchup().rebuild_schedule(schedule.rows);
     s.zorstartdate = m_goodDate;
     s.zordone = 1;
     ctx().pages.show(pages::frmzorsheet1);

@@ -55,6 +55,9 @@ class FrmZorSheet : public Page
     void date_lost();
     void take_date(const QDate &date);
     void refuse_schedule();
+    // The message of the first box whose text is not the figure in use (a text refused and
+    // left standing), naming the box in `box`; empty when the page shows what Next would use.
+    QString shown_figures_refusal(QString &box);
     // The first deduction dates offered now: from the first date of the cycle to the end of
     // the last catch-up year.
     QList<QDate> offered() const;
