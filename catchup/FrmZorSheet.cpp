@@ -66,60 +66,45 @@ void FrmZorSheet::wire()
         };
     };
 
+    // The boxes' and lists' GotFocus (txtalready_GotFocus, txtzortotal_GotFocus,
+    // cmbretire_GotFocus, cmbzorstart_GotFocus, cmbpayperiod_GotFocus) put errshown back to 0,
+    // some also hiding the notes; their KeyPress (txtalready_KeyPress, …) moves on with Enter.
     m_router->add(w(QStringLiteral("txtalready")),
                   {.gotFocus = fresh(false),
-                   .lostFocus = [this] { already_lost(); },
+                   .lostFocus = [this] { txtalready_LostFocus(); },
                    .keyPress = m_router->enterMovesTo(QStringLiteral("Cmdnewnext"))});
     m_router->add(w(QStringLiteral("txtzortotal")),
                   {.gotFocus = fresh(true),
-                   .lostFocus = [this] { total_lost(); },
+                   .lostFocus = [this] { txtzortotal_LostFocus(); },
                    .keyPress = m_router->enterMovesTo(QStringLiteral("cmbretire"))});
     m_router->add(m_retire, {.gotFocus = fresh(false),
-                             .click = [this] { retire_rule(); },
+                             .click = [this] { cmbretire_Click(); },
                              .keyPress = m_router->enterMovesTo(QStringLiteral("cmbzorstart"))});
     connect_guarded(m_retire, &QComboBox::activated, this,
                     [this] { m_router->clickFromCode(m_retire); });
     m_router->add(m_start, {.gotFocus = fresh(true),
-                            .lostFocus = [this] { date_lost(); },
-                            .click = [this] { choose_date(); },
+                            .lostFocus = [this] { cmbzorstart_LostFocus(); },
+                            .click = [this] { cmbzorstart_Click(); },
                             .keyPress = m_router->enterMovesTo(QStringLiteral("cmbpayperiod"))});
     connect_guarded(m_start, &QComboBox::activated, this,
                     [this] { m_router->clickFromCode(m_start); });
     m_router->add(m_periods, {.gotFocus = fresh(true),
-                              .lostFocus = [this] { periods_lost(); },
-                              .click =
-                                  [this] {
-                                      get_threeamount();
-                                      if (over_net() == 1) {
-                                          m_errshown = 1;
-                                          m_router->requestFocus(QStringLiteral("cmbpayperiod"));
-                                      }
-                                  },
+                              .lostFocus = [this] { cmbpayperiod_LostFocus(); },
+                              .click = [this] { cmbpayperiod_Click(); },
                               .keyPress = m_router->enterMovesTo(QStringLiteral("txtzoramt"))});
     connect_guarded(m_periods, &QComboBox::activated, this,
                     [this] { m_router->clickFromCode(m_periods); });
-    m_router->add(w(QStringLiteral("txtzoramt")),
-                  {.gotFocus =
-                       [this] {
-                           m_errshown = 0;
-                           m_oldzoramt = num::full_val(text_of(this, QStringLiteral("txtzoramt")));
-                       },
-                   .lostFocus = [this] { amount_lost(); }});
+    m_router->add(w(QStringLiteral("txtzoramt")), {.gotFocus = [this] { txtzoramt_GotFocus(); },
+                                                   .lostFocus = [this] { txtzoramt_LostFocus(); }});
 
-    m_router->add(w(QStringLiteral("Cmdnewnext")),
-                  {.gotFocus = [this] { m_errshown = 0; }, .click = [this] { go_schedule(); }});
-    // The picture takes no focus: an amount typed just before it is checked and taken first,
-    // as leaving its box would.
-    m_router->add(w(QStringLiteral("picnext")), {.click = [this] {
-                      m_router->commitLogical();
-                      m_errshown = 0;
-                      go_schedule();
-                  }});
-    m_router->add(w(QStringLiteral("cmdhelp")),
-                  {.click = [this] { ctx().help.show_help(this, 0); }});
-    m_router->add(w(QStringLiteral("cmdclose")), {.click = [this] { close_zor(ctx()); }});
+    m_router->add(w(QStringLiteral("Cmdnewnext")), {.gotFocus = [this] { m_errshown = 0; },
+                                                    .click = [this] { Cmdnewnext_Click(); }});
+    m_router->add(w(QStringLiteral("picnext")), {.click = [this] { picnext_Click(); }});
+    m_router->add(w(QStringLiteral("cmdhelp")), {.click = [this] { cmdhelp_Click(); }});
+    m_router->add(w(QStringLiteral("cmdclose")), {.click = [this] { cmdclose_Click(); }});
 
-    // The hover notes: over a caption its note, over the page or the button column none.
+    // The hover notes: over a caption its note, over the page or the button column none
+    // (Form_MouseMove, picnewmnu_MouseMove, Frame1_DragOver).
     const auto hover = [this](const QString &label, int note) {
         connect_guarded(need<ClickLabel>(this, label), &ClickLabel::hovered, this,
                         [this, note] { get_pop(note); });
@@ -134,10 +119,50 @@ void FrmZorSheet::wire()
     filter->watch(need<QWidget>(this, QStringLiteral("picnewmnu"), 0));
     filter->watch(need<QWidget>(this, QStringLiteral("Frame1"), 0));
     connect_guarded(filter, &HoverFilter::moved, this, [this] { get_pop(0); });
-    // A mouse button released in the total box shows its note.
+    // A mouse button released in the total box shows its note (txtzortotal_MouseUp).
     w(QStringLiteral("txtzortotal"))->installEventFilter(this);
 }
 
+void FrmZorSheet::cmbpayperiod_Click()
+{
+    get_threeamount();
+    if (over_net() == 1) {
+        m_errshown = 1;
+        m_router->requestFocus(QStringLiteral("cmbpayperiod"));
+    }
+}
+
+void FrmZorSheet::txtzoramt_GotFocus()
+{
+    m_errshown = 0;
+    m_oldzoramt = num::full_val(text_of(this, QStringLiteral("txtzoramt")));
+}
+
+void FrmZorSheet::Cmdnewnext_Click()
+{
+    go_schedule();
+}
+
+void FrmZorSheet::picnext_Click()
+{
+    // The picture takes no focus: what was typed just before it is checked and taken first, as
+    // leaving its box would, and errshown goes back to 0 as picnext_GotFocus would.
+    m_router->commitLogical();
+    m_errshown = 0;
+    go_schedule();
+}
+
+void FrmZorSheet::cmdhelp_Click()
+{
+    ctx().help.show_help(this, 0);
+}
+
+void FrmZorSheet::cmdclose_Click()
+{
+    close_zor(ctx());
+}
+
+// txtzortotal_MouseUp: a mouse button released in the total box shows its note.
 bool FrmZorSheet::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
@@ -182,11 +207,11 @@ void FrmZorSheet::fill_retire()
     const int index = m_retire->findText(QString::number(list.defaultYear));
     m_retire->setCurrentIndex(index);
     // Choosing the default runs the retirement-year rule, as the user's choice does.
-    if (index >= 0) retire_rule();
+    if (index >= 0) cmbretire_Click();
     m_retireyr = int(num::val(m_retire->currentText()));
 }
 
-void FrmZorSheet::retire_rule()
+void FrmZorSheet::cmbretire_Click()
 {
     SharedState &s = ctx().state;
     const int year = ctx().clock.today().year();
@@ -324,7 +349,7 @@ void FrmZorSheet::set_next(int nset)
     set_visible(this, QStringLiteral("picnext"), nset == 1);
 }
 
-void FrmZorSheet::choose_date()
+void FrmZorSheet::cmbzorstart_Click()
 {
     take_date(num::parse_mdy(m_start->currentText()).value_or(QDate()));
 }
@@ -353,7 +378,7 @@ void FrmZorSheet::take_date(const QDate &date)
     m_router->requestFocus(QStringLiteral("cmbpayperiod"));
 }
 
-void FrmZorSheet::date_lost()
+void FrmZorSheet::cmbzorstart_LostFocus()
 {
     const std::optional<QDate> d = num::parse_mdy(m_start->currentText());
     if (!d) {
@@ -368,7 +393,7 @@ void FrmZorSheet::date_lost()
     if (*d != m_goodDate) take_date(*d);
 }
 
-void FrmZorSheet::periods_lost()
+void FrmZorSheet::cmbpayperiod_LostFocus()
 {
     if (!num::is_numeric(m_periods->currentText())) {
         // A text that is no number is refused where it stands; the last number taken stays.
@@ -392,7 +417,7 @@ void FrmZorSheet::periods_lost()
     if (over_net() == 1) m_errshown = 1;
 }
 
-void FrmZorSheet::already_lost()
+void FrmZorSheet::txtalready_LostFocus()
 {
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtalready");
@@ -411,10 +436,10 @@ void FrmZorSheet::already_lost()
     }
     s.zorcontrib = a.zorcontrib;
     set_text(this, QStringLiteral("txtzortotal"), a.totalText);
-    total_lost();
+    txtzortotal_LostFocus();
 }
 
-void FrmZorSheet::total_lost()
+void FrmZorSheet::txtzortotal_LostFocus()
 {
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtzortotal");
@@ -439,7 +464,7 @@ void FrmZorSheet::total_lost()
     }
 }
 
-void FrmZorSheet::amount_lost()
+void FrmZorSheet::txtzoramt_LostFocus()
 {
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtzoramt");
@@ -544,12 +569,23 @@ void FrmZorSheet::go_schedule()
         m_router->requestFocus(QStringLiteral("txtzortotal"));
         return;
     }
-    const ZorSchedule schedule = zor_build_schedule(
-        {m_goodDate, s.zorperamt, s.zorcontrib, s.zorstartyr, m_retireyr, s.nperiods});
+    // No earlier schedule passes for this one when the rows cannot be written.
+    s.zordone = 0;
+    if (!get_zorschedule()) return;
+    s.zorstartdate = m_goodDate;
+    s.zordone = 1;
+    ctx().pages.show(pages::frmzorsheet1);
+}
+
+bool FrmZorSheet::get_zorschedule()
+{
+    SharedState &s = ctx().state;
+    const ZorSchedule schedule =
+        add_zorsheet({m_goodDate, s.zorperamt, s.zorcontrib, s.zorstartyr, m_retireyr, s.nperiods});
     if (schedule.rows.isEmpty()) {
         refuse_schedule();
         ctx().messages.show_error(zor_no_dates_message(last_year()));
-        return;
+        return false;
     }
     if (schedule.unplaced > 0) {
         // What the yearly limits cannot take is not dropped silently.
@@ -557,10 +593,7 @@ void FrmZorSheet::go_schedule()
         s.zorcontrib = schedule.placed;
         set_text(this, QStringLiteral("txtzortotal"), amount(s.zorcontrib));
     }
-    // No earlier schedule passes for this one when the rows cannot be written.
-    s.zordone = 0;
+    // clean_zorsheet and the new rows in one transaction: the table never holds half of one.
     ctx().db.catchup().rebuild_schedule(schedule.rows);
-    s.zorstartdate = m_goodDate;
-    s.zordone = 1;
-    ctx().pages.show(pages::frmzorsheet1);
+    return true;
 }

@@ -37,14 +37,49 @@ FrmZorSheet1::FrmZorSheet1(AppContext &ctx, QWidget *parent)
         else if (auto *p = maybe<PictureBox>(this, name))
             connect_guarded(p, &PictureBox::clicked, this, slot);
     };
-    const auto previous = [this] { this->ctx().pages.unload(objectName()); };
-    onClick(QStringLiteral("Cmdperv"), previous);
-    onClick(QStringLiteral("picprev"), previous);
-    onClick(QStringLiteral("cmdnewsheet"), [this] { go_wksheet(); });
-    onClick(QStringLiteral("picnext"), [this] { go_wksheet(); });
-    onClick(QStringLiteral("Cmdprint"), [this] { print(); });
-    onClick(QStringLiteral("cmdhelp"), [this] { this->ctx().help.show_help(this, 0); });
-    onClick(QStringLiteral("cmdclose"), [this] { close_zor(this->ctx()); });
+    onClick(QStringLiteral("Cmdperv"), [this] { Cmdperv_Click(); });
+    onClick(QStringLiteral("picprev"), [this] { picprev_Click(); });
+    onClick(QStringLiteral("cmdnewsheet"), [this] { cmdnewsheet_Click(); });
+    onClick(QStringLiteral("picnext"), [this] { picnext_Click(); });
+    onClick(QStringLiteral("Cmdprint"), [this] { Cmdprint_Click(); });
+    onClick(QStringLiteral("cmdhelp"), [this] { cmdhelp_Click(); });
+    onClick(QStringLiteral("cmdclose"), [this] { cmdclose_Click(); });
+}
+
+// Previous: this page goes and the entry page, still loaded beneath, is seen again.
+void FrmZorSheet1::Cmdperv_Click()
+{
+    ctx().pages.unload(objectName());
+}
+
+void FrmZorSheet1::picprev_Click()
+{
+    Cmdperv_Click();
+}
+
+void FrmZorSheet1::cmdnewsheet_Click()
+{
+    go_wksheet();
+}
+
+void FrmZorSheet1::picnext_Click()
+{
+    go_wksheet();
+}
+
+void FrmZorSheet1::Cmdprint_Click()
+{
+    print();
+}
+
+void FrmZorSheet1::cmdhelp_Click()
+{
+    ctx().help.show_help(this, 0);
+}
+
+void FrmZorSheet1::cmdclose_Click()
+{
+    close_zor(ctx());
 }
 
 void FrmZorSheet1::load()
@@ -55,7 +90,7 @@ void FrmZorSheet1::load()
     m_yrslost = 0;
     get_threeyear();
     if (m_yrslost < 3) {
-        add_rptsheet();
+        add_RptSheet();
         get_zorlabel();
     }
     set_panel();
@@ -86,10 +121,10 @@ void FrmZorSheet1::get_threeyear()
         set_text(this, QStringLiteral("lblzoryear"), years.lblzoryear[i], int(i));
 }
 
-void FrmZorSheet1::add_rptsheet()
+void FrmZorSheet1::add_RptSheet()
 {
     CatchupStore &store = ctx().db.catchup();
-    store.write_schedule_report(add_RptSheet(store.schedule(), ctx().clock.today()));
+    store.write_schedule_report(::add_RptSheet(store.schedule(), ctx().clock.today()));
 }
 
 void FrmZorSheet1::get_zorlabel()

@@ -45,7 +45,7 @@ ZorYears get_threeyear(int birthYear, int retireage, const QDate &zorstartdate, 
     return r;
 }
 
-ZorSchedule zor_build_schedule(const ZorScheduleInput &in)
+ZorSchedule add_zorsheet(const ZorScheduleInput &in)
 {
     ZorSchedule out;
     qint64 remaining = std::max<qint64>(0, cents(in.zorcontrib));

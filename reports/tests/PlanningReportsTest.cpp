@@ -251,7 +251,7 @@ TEST_F(PlanningReports, BuiltScheduleReachesBothReports)
     in.zorstartyr = 2005;
     in.retireyr = 2025;
     in.nperiods = 26;
-    writeScheduleRow(t, add_RptSheet(zor_build_schedule(in).rows, QDate(2004, 12, 1)));
+    writeScheduleRow(t, add_RptSheet(add_zorsheet(in).rows, QDate(2004, 12, 1)));
     for (const ReportLayout &layout : {rptZorSche(), rptdFuture()}) {
         const ReportRenderer r = render(t, layout);
         const std::string name = layout.name.toStdString();
