@@ -18,6 +18,7 @@
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Help.h"
 #include "ui/HoverFilter.h"
 #include "ui/PageStack.h"
@@ -27,7 +28,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <cmath>
-#include <exception>
 
 namespace
 {
@@ -66,60 +66,48 @@ void FrmZorSheet::wire()
         };
     };
 
+    // The boxes' and lists' GotFocus (txtalready_GotFocus, txtzortotal_GotFocus,
+    // cmbretire_GotFocus, cmbzorstart_GotFocus, cmbpayperiod_GotFocus) put errshown back to 0,
+    // some also hiding the notes; their KeyPress (txtalready_KeyPress, …) moves on with Enter.
     m_router->add(w(QStringLiteral("txtalready")),
                   {.gotFocus = fresh(false),
-                   .lostFocus = [this] { already_lost(); },
+                   .lostFocus = [this] { txtalready_LostFocus(); },
                    .keyPress = m_router->enterMovesTo(QStringLiteral("Cmdnewnext"))});
     m_router->add(w(QStringLiteral("txtzortotal")),
                   {.gotFocus = fresh(true),
-                   .lostFocus = [this] { total_lost(); },
+                   .lostFocus = [this] { txtzortotal_LostFocus(); },
                    .keyPress = m_router->enterMovesTo(QStringLiteral("cmbretire"))});
     m_router->add(m_retire, {.gotFocus = fresh(false),
-                             .click = [this] { retire_rule(); },
+                             .click = [this] { cmbretire_Click(); },
                              .keyPress = m_router->enterMovesTo(QStringLiteral("cmbzorstart"))});
-    connect(m_retire, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_retire); });
+    connect_guarded(m_retire, &QComboBox::activated, this,
+                    [this] { m_router->clickFromCode(m_retire); });
     m_router->add(m_start, {.gotFocus = fresh(true),
-                            .lostFocus = [this] { date_lost(); },
-                            .click = [this] { choose_date(); },
+                            .lostFocus = [this] { cmbzorstart_LostFocus(); },
+                            .click = [this] { cmbzorstart_Click(); },
                             .keyPress = m_router->enterMovesTo(QStringLiteral("cmbpayperiod"))});
-    connect(m_start, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_start); });
+    connect_guarded(m_start, &QComboBox::activated, this,
+                    [this] { m_router->clickFromCode(m_start); });
     m_router->add(m_periods, {.gotFocus = fresh(true),
-                              .lostFocus = [this] { periods_lost(); },
-                              .click =
-                                  [this] {
-                                      get_threeamount();
-                                      if (over_net() == 1) {
-                                          m_errshown = 1;
-                                          m_router->requestFocus(QStringLiteral("cmbpayperiod"));
-                                      }
-                                  },
+                              .lostFocus = [this] { cmbpayperiod_LostFocus(); },
+                              .click = [this] { cmbpayperiod_Click(); },
                               .keyPress = m_router->enterMovesTo(QStringLiteral("txtzoramt"))});
-    connect(m_periods, &QComboBox::activated, this, [this] { m_router->clickFromCode(m_periods); });
-    m_router->add(w(QStringLiteral("txtzoramt")),
-                  {.gotFocus =
-                       [this] {
-                           m_errshown = 0;
-                           m_oldzoramt = num::full_val(text_of(this, QStringLiteral("txtzoramt")));
-                       },
-                   .lostFocus = [this] { amount_lost(); }});
+    connect_guarded(m_periods, &QComboBox::activated, this,
+                    [this] { m_router->clickFromCode(m_periods); });
+    m_router->add(w(QStringLiteral("txtzoramt")), {.gotFocus = [this] { txtzoramt_GotFocus(); },
+                                                   .lostFocus = [this] { txtzoramt_LostFocus(); }});
 
-    m_router->add(w(QStringLiteral("Cmdnewnext")),
-                  {.gotFocus = [this] { m_errshown = 0; }, .click = [this] { go_schedule(); }});
-    // The picture takes no focus: an amount typed just before it is checked and taken first,
-    // as leaving its box would.
-    m_router->add(w(QStringLiteral("picnext")), {.click = [this] {
-                      m_router->commitLogical();
-                      m_errshown = 0;
-                      go_schedule();
-                  }});
-    m_router->add(w(QStringLiteral("cmdhelp")),
-                  {.click = [this] { ctx().help.show_help(this, 0); }});
-    m_router->add(w(QStringLiteral("cmdclose")), {.click = [this] { close_zor(ctx()); }});
+    m_router->add(w(QStringLiteral("Cmdnewnext")), {.gotFocus = [this] { m_errshown = 0; },
+                                                    .click = [this] { Cmdnewnext_Click(); }});
+    m_router->add(w(QStringLiteral("picnext")), {.click = [this] { picnext_Click(); }});
+    m_router->add(w(QStringLiteral("cmdhelp")), {.click = [this] { cmdhelp_Click(); }});
+    m_router->add(w(QStringLiteral("cmdclose")), {.click = [this] { cmdclose_Click(); }});
 
-    // The hover notes: over a caption its note, over the page or the button column none.
+    // The hover notes: over a caption its note, over the page or the button column none
+    // (Form_MouseMove, picnewmnu_MouseMove, Frame1_DragOver).
     const auto hover = [this](const QString &label, int note) {
-        connect(need<ClickLabel>(this, label), &ClickLabel::hovered, this,
-                [this, note](QPoint) { get_pop(note); });
+        connect_guarded(need<ClickLabel>(this, label), &ClickLabel::hovered, this,
+                        [this, note] { get_pop(note); });
     };
     hover(QStringLiteral("lblzorunder"), 1);
     hover(QStringLiteral("lblunder"), 1);
@@ -130,11 +118,51 @@ void FrmZorSheet::wire()
     filter->watch(this);
     filter->watch(need<QWidget>(this, QStringLiteral("picnewmnu"), 0));
     filter->watch(need<QWidget>(this, QStringLiteral("Frame1"), 0));
-    connect(filter, &HoverFilter::moved, this, [this](QWidget *, QPoint) { get_pop(0); });
-    // A mouse button released in the total box shows its note.
+    connect_guarded(filter, &HoverFilter::moved, this, [this] { get_pop(0); });
+    // A mouse button released in the total box shows its note (txtzortotal_MouseUp).
     w(QStringLiteral("txtzortotal"))->installEventFilter(this);
 }
 
+void FrmZorSheet::cmbpayperiod_Click()
+{
+    get_threeamount();
+    if (over_net() == 1) {
+        m_errshown = 1;
+        m_router->requestFocus(QStringLiteral("cmbpayperiod"));
+    }
+}
+
+void FrmZorSheet::txtzoramt_GotFocus()
+{
+    m_errshown = 0;
+    m_oldzoramt = num::full_val(text_of(this, QStringLiteral("txtzoramt")));
+}
+
+void FrmZorSheet::Cmdnewnext_Click()
+{
+    go_schedule();
+}
+
+void FrmZorSheet::picnext_Click()
+{
+    // The picture takes no focus: what was typed just before it is checked and taken first, as
+    // leaving its box would, and errshown goes back to 0 as picnext_GotFocus would.
+    m_router->commitLogical();
+    m_errshown = 0;
+    go_schedule();
+}
+
+void FrmZorSheet::cmdhelp_Click()
+{
+    ctx().help.show_help(this, 0);
+}
+
+void FrmZorSheet::cmdclose_Click()
+{
+    close_zor(ctx());
+}
+
+// txtzortotal_MouseUp: a mouse button released in the total box shows its note.
 bool FrmZorSheet::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
@@ -179,11 +207,11 @@ void FrmZorSheet::fill_retire()
     const int index = m_retire->findText(QString::number(list.defaultYear));
     m_retire->setCurrentIndex(index);
     // Choosing the default runs the retirement-year rule, as the user's choice does.
-    if (index >= 0) retire_rule();
+    if (index >= 0) cmbretire_Click();
     m_retireyr = int(num::val(m_retire->currentText()));
 }
 
-void FrmZorSheet::retire_rule()
+void FrmZorSheet::cmbretire_Click()
 {
     SharedState &s = ctx().state;
     const int year = ctx().clock.today().year();
@@ -198,6 +226,9 @@ void FrmZorSheet::retire_rule()
         valdate(1);
         return;
     }
+    // A year that can be taken re-arms the refusal: choosing this year again, by mouse or key,
+    // is told again, whether or not the list lost the focus in between.
+    m_errshown = 0;
     valdate(0);
     get_firstpd();
     m_maxperiod = get_max();
@@ -223,12 +254,7 @@ void FrmZorSheet::get_firstpd()
 {
     SharedState &s = ctx().state;
     m_start->clear();
-    std::optional<QDate> base;
-    try {
-        base = ctx().db.ref().paydate(s.nperiods);
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-    }
+    const std::optional<QDate> base = ctx().db.ref().paydate(s.nperiods);
     if (base && base->isValid()) s.basepaydate = *base;
     const std::optional<QDate> first = zor_first_paydate(base, s.nperiods, ctx().clock.today());
     m_first = first ? *first : QDate();
@@ -323,7 +349,7 @@ void FrmZorSheet::set_next(int nset)
     set_visible(this, QStringLiteral("picnext"), nset == 1);
 }
 
-void FrmZorSheet::choose_date()
+void FrmZorSheet::cmbzorstart_Click()
 {
     take_date(num::parse_mdy(m_start->currentText()).value_or(QDate()));
 }
@@ -352,19 +378,30 @@ void FrmZorSheet::take_date(const QDate &date)
     m_router->requestFocus(QStringLiteral("cmbpayperiod"));
 }
 
-void FrmZorSheet::date_lost()
+void FrmZorSheet::cmbzorstart_LostFocus()
 {
     const std::optional<QDate> d = num::parse_mdy(m_start->currentText());
     if (!d) {
-        m_start->setEditText(m_goodDate.isValid() ? dateText(m_goodDate) : QString());
+        // A text that is no date is refused where it stands: it stays for the user to mend,
+        // and the last accepted date stays in use (Next refuses while the box shows another).
+        ctx().messages.show_error(kZorPickDateMessage);
+        m_errshown = 1;
+        m_router->requestFocus(QStringLiteral("cmbzorstart"));
         return;
     }
     // A typed date takes effect at once, as a chosen one does.
     if (*d != m_goodDate) take_date(*d);
 }
 
-void FrmZorSheet::periods_lost()
+void FrmZorSheet::cmbpayperiod_LostFocus()
 {
+    if (!num::is_numeric(m_periods->currentText())) {
+        // A text that is no number is refused where it stands; the last number taken stays.
+        ctx().messages.show_error(kZorPeriodsMessage);
+        m_errshown = 1;
+        m_router->requestFocus(QStringLiteral("cmbpayperiod"));
+        return;
+    }
     const ZorPeriods p = zor_check_periods(m_periods->currentText(), m_maxperiod);
     m_periods->setEditText(p.text);
     if (!p.accepted) {
@@ -380,7 +417,7 @@ void FrmZorSheet::periods_lost()
     if (over_net() == 1) m_errshown = 1;
 }
 
-void FrmZorSheet::already_lost()
+void FrmZorSheet::txtalready_LostFocus()
 {
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtalready");
@@ -399,13 +436,19 @@ void FrmZorSheet::already_lost()
     }
     s.zorcontrib = a.zorcontrib;
     set_text(this, QStringLiteral("txtzortotal"), a.totalText);
-    total_lost();
+    txtzortotal_LostFocus();
 }
 
-void FrmZorSheet::total_lost()
+void FrmZorSheet::txtzortotal_LostFocus()
 {
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtzortotal");
+    if (!num::is_numeric(text_of(this, box))) {
+        // A text that is no amount is refused where it stands; the total in use stays.
+        ctx().messages.show_error(kZorInvalidData);
+        m_router->requestFocus(box);
+        return;
+    }
     const double cap = num::round_to(num::val(text_of(this, QStringLiteral("lblunder"))) -
                                          num::val(text_of(this, QStringLiteral("txtalready"))),
                                      2);
@@ -421,7 +464,7 @@ void FrmZorSheet::total_lost()
     }
 }
 
-void FrmZorSheet::amount_lost()
+void FrmZorSheet::txtzoramt_LostFocus()
 {
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtzoramt");
@@ -454,19 +497,49 @@ void FrmZorSheet::refuse_schedule()
 {
     // No earlier schedule may pass for the current one: shown, printed or projected.
     ctx().state.zordone = 0;
-    try {
-        CatchupStore &store = ctx().db.catchup();
-        store.rebuild_schedule({});
-        store.write_schedule_report(add_RptSheet({}, ctx().clock.today()));
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
+    CatchupStore &store = ctx().db.catchup();
+    store.rebuild_schedule({});
+    store.write_schedule_report(add_RptSheet({}, ctx().clock.today()));
+}
+
+QString FrmZorSheet::shown_figures_refusal(QString &box)
+{
+    const SharedState &s = ctx().state;
+    // While the retirement year is refused the boxes are hidden and that refusal comes first.
+    if (m_periods->isHidden()) return QString();
+    const QString total = text_of(this, QStringLiteral("txtzortotal"));
+    if (!num::is_numeric(total) ||
+        num::round_to(num::val(total), 2) != num::round_to(s.zorcontrib, 2)) {
+        box = QStringLiteral("txtzortotal");
+        return kZorInvalidData;
     }
+    if (!num::is_numeric(m_periods->currentText())) {
+        box = QStringLiteral("cmbpayperiod");
+        return kZorPeriodsMessage;
+    }
+    if (m_goodDate.isValid() &&
+        num::parse_mdy(m_start->currentText()) != std::optional<QDate>(m_goodDate)) {
+        box = QStringLiteral("cmbzorstart");
+        return kZorPickDateMessage;
+    }
+    return QString();
 }
 
 void FrmZorSheet::go_schedule()
 {
     SharedState &s = ctx().state;
     const int year = ctx().clock.today().year();
+    // The schedule is built only from the figures the page shows: a box still holding a text
+    // that was refused stops Next with the box's message.
+    QString box;
+    const QString unshown = shown_figures_refusal(box);
+    if (!unshown.isEmpty()) {
+        refuse_schedule();
+        ctx().messages.show_error(unshown);
+        m_errshown = 1;
+        m_router->requestFocus(box);
+        return;
+    }
     // A number typed into the list counts as it reads now.
     const ZorPeriods periods = zor_check_periods(m_periods->currentText(), m_maxperiod);
     QString dateMessage = m_dateMessage;
@@ -496,12 +569,23 @@ void FrmZorSheet::go_schedule()
         m_router->requestFocus(QStringLiteral("txtzortotal"));
         return;
     }
-    const ZorSchedule schedule = zor_build_schedule(
-        {m_goodDate, s.zorperamt, s.zorcontrib, s.zorstartyr, m_retireyr, s.nperiods});
+    // No earlier schedule passes for this one when the rows cannot be written.
+    s.zordone = 0;
+    if (!get_zorschedule()) return;
+    s.zorstartdate = m_goodDate;
+    s.zordone = 1;
+    ctx().pages.show(pages::frmzorsheet1);
+}
+
+bool FrmZorSheet::get_zorschedule()
+{
+    SharedState &s = ctx().state;
+    const ZorSchedule schedule =
+        add_zorsheet({m_goodDate, s.zorperamt, s.zorcontrib, s.zorstartyr, m_retireyr, s.nperiods});
     if (schedule.rows.isEmpty()) {
         refuse_schedule();
         ctx().messages.show_error(zor_no_dates_message(last_year()));
-        return;
+        return false;
     }
     if (schedule.unplaced > 0) {
         // What the yearly limits cannot take is not dropped silently.
@@ -509,14 +593,7 @@ void FrmZorSheet::go_schedule()
         s.zorcontrib = schedule.placed;
         set_text(this, QStringLiteral("txtzortotal"), amount(s.zorcontrib));
     }
-    try {
-        ctx().db.catchup().rebuild_schedule(schedule.rows);
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-        s.zordone = 0;
-        return;
-    }
-    s.zorstartdate = m_goodDate;
-    s.zordone = 1;
-    ctx().pages.show(pages::frmzorsheet1);
+    // clean_zorsheet and the new rows in one transaction: the table never holds half of one.
+    ctx().db.catchup().rebuild_schedule(schedule.rows);
+    return true;
 }

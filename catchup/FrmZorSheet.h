@@ -31,7 +31,7 @@ class FrmZorSheet : public Page
 
     // The page's procedures.
     void fill_retire();
-    void retire_rule();
+    void cmbretire_Click();
     void get_firstpd();
     int get_max();
     void get_payperiod(int nperiod);
@@ -40,7 +40,7 @@ class FrmZorSheet : public Page
     void get_pop(int n);
     void valdate(int num);
     void set_next(int nset);
-    void choose_date();
+    void cmbzorstart_Click();
     void go_schedule();
 
   protected:
@@ -48,13 +48,25 @@ class FrmZorSheet : public Page
 
   private:
     void wire();
-    void already_lost();
-    void total_lost();
-    void amount_lost();
-    void periods_lost();
-    void date_lost();
+    void cmbpayperiod_Click();
+    void txtzoramt_GotFocus();
+    void Cmdnewnext_Click();
+    void picnext_Click();
+    void cmdhelp_Click();
+    void cmdclose_Click();
+    void txtalready_LostFocus();
+    void txtzortotal_LostFocus();
+    void txtzoramt_LostFocus();
+    void cmbpayperiod_LostFocus();
+    void cmbzorstart_LostFocus();
     void take_date(const QDate &date);
     void refuse_schedule();
+    // Lays the deductions out from the figures taken and writes them to table zorsheet (the
+    // schedule the worksheet shows and prints); false, told, when there is none to lay out.
+    bool get_zorschedule();
+    // The message of the first box whose text is not the figure in use (a text refused and
+    // left standing), naming the box in `box`; empty when the page shows what Next would use.
+    QString shown_figures_refusal(QString &box);
     // The first deduction dates offered now: from the first date of the cycle to the end of
     // the last catch-up year.
     QList<QDate> offered() const;

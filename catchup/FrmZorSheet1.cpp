@@ -13,6 +13,7 @@
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Help.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
@@ -20,7 +21,6 @@
 #include "ui/Twips.h"
 
 #include <QPushButton>
-#include <exception>
 
 FrmZorSheet1::FrmZorSheet1(AppContext &ctx, QWidget *parent)
     : Page(ctx, pages::frmzorsheet1, parent)
@@ -29,20 +29,57 @@ FrmZorSheet1::FrmZorSheet1(AppContext &ctx, QWidget *parent)
     set_backcolor(this, kPageGreen);
     build_controls(this, frmzorsheet1_controls());
 
+    // Every button and picture runs through the handler boundary: a fault (the file gone while
+    // the worksheet is up) is told and the page stays.
     const auto onClick = [this](const QString &name, auto slot) {
         if (auto *b = maybe<QPushButton>(this, name))
-            connect(b, &QPushButton::clicked, this, slot);
+            connect_guarded(b, &QPushButton::clicked, this, slot);
         else if (auto *p = maybe<PictureBox>(this, name))
-            connect(p, &PictureBox::clicked, this, slot);
+            connect_guarded(p, &PictureBox::clicked, this, slot);
     };
-    const auto previous = [this] { this->ctx().pages.unload(objectName()); };
-    onClick(QStringLiteral("Cmdperv"), previous);
-    onClick(QStringLiteral("picprev"), previous);
-    onClick(QStringLiteral("cmdnewsheet"), [this] { go_wksheet(); });
-    onClick(QStringLiteral("picnext"), [this] { go_wksheet(); });
-    onClick(QStringLiteral("Cmdprint"), [this] { print(); });
-    onClick(QStringLiteral("cmdhelp"), [this] { this->ctx().help.show_help(this, 0); });
-    onClick(QStringLiteral("cmdclose"), [this] { close_zor(this->ctx()); });
+    onClick(QStringLiteral("Cmdperv"), [this] { Cmdperv_Click(); });
+    onClick(QStringLiteral("picprev"), [this] { picprev_Click(); });
+    onClick(QStringLiteral("cmdnewsheet"), [this] { cmdnewsheet_Click(); });
+    onClick(QStringLiteral("picnext"), [this] { picnext_Click(); });
+    onClick(QStringLiteral("Cmdprint"), [this] { Cmdprint_Click(); });
+    onClick(QStringLiteral("cmdhelp"), [this] { cmdhelp_Click(); });
+    onClick(QStringLiteral("cmdclose"), [this] { cmdclose_Click(); });
+}
+
+// Previous: this page goes and the entry page, still loaded beneath, is seen again.
+void FrmZorSheet1::Cmdperv_Click()
+{
+    ctx().pages.unload(objectName());
+}
+
+void FrmZorSheet1::picprev_Click()
+{
+    Cmdperv_Click();
+}
+
+void FrmZorSheet1::cmdnewsheet_Click()
+{
+    go_wksheet();
+}
+
+void FrmZorSheet1::picnext_Click()
+{
+    go_wksheet();
+}
+
+void FrmZorSheet1::Cmdprint_Click()
+{
+    print();
+}
+
+void FrmZorSheet1::cmdhelp_Click()
+{
+    ctx().help.show_help(this, 0);
+}
+
+void FrmZorSheet1::cmdclose_Click()
+{
+    close_zor(ctx());
 }
 
 void FrmZorSheet1::load()
@@ -53,7 +90,7 @@ void FrmZorSheet1::load()
     m_yrslost = 0;
     get_threeyear();
     if (m_yrslost < 3) {
-        add_rptsheet();
+        add_RptSheet();
         get_zorlabel();
     }
     set_panel();
@@ -84,24 +121,15 @@ void FrmZorSheet1::get_threeyear()
         set_text(this, QStringLiteral("lblzoryear"), years.lblzoryear[i], int(i));
 }
 
-void FrmZorSheet1::add_rptsheet()
+void FrmZorSheet1::add_RptSheet()
 {
-    try {
-        CatchupStore &store = ctx().db.catchup();
-        store.write_schedule_report(add_RptSheet(store.schedule(), ctx().clock.today()));
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-    }
+    CatchupStore &store = ctx().db.catchup();
+    store.write_schedule_report(::add_RptSheet(store.schedule(), ctx().clock.today()));
 }
 
 void FrmZorSheet1::get_zorlabel()
 {
-    QList<ZorSheetRow> rows;
-    try {
-        rows = ctx().db.catchup().schedule();
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-    }
+    const QList<ZorSheetRow> rows = ctx().db.catchup().schedule();
     const ZorSummaryLabels labels =
         zor_summary_labels(::get_zorlabel(rows, ctx().state.zorstartdate));
     for (size_t i = 0; i < 4; ++i) {
@@ -116,11 +144,7 @@ void FrmZorSheet1::get_zorlabel()
 
 void FrmZorSheet1::add_zornote()
 {
-    try {
-        ctx().db.report().update_report(::add_zornote(m_lblzoryear));
-    } catch (const std::exception &e) {
-        ctx().messages.show_error(QString::fromUtf8(e.what()));
-    }
+    ctx().db.report().update_report(::add_zornote(m_lblzoryear));
 }
 
 void FrmZorSheet1::set_panel()
@@ -144,9 +168,10 @@ void FrmZorSheet1::print()
 void FrmZorSheet1::go_wksheet()
 {
     AppContext &c = ctx();
+    // The worksheet with the catch-up deduction is made before the catch-up pages go: when it
+    // cannot be (the file gone), the fault is told over this page, which stays as it was.
+    if (c.state.nwhichnew == 2) c.pages.show(pages::frmdcursheet);
     // The comparison worksheet below offers its Next to the catch-up comparison from now on.
     c.state.zornext = 1;
-    const int how = c.state.nwhichnew;
     unload_catchup_pages(c);
-    if (how == 2) c.pages.show(pages::frmdcursheet);
 }

@@ -26,9 +26,16 @@ class FrmZorSheet1 : public Page
     void print();
 
   private:
+    void Cmdperv_Click();
+    void picprev_Click();
+    void cmdnewsheet_Click();
+    void picnext_Click();
+    void Cmdprint_Click();
+    void cmdhelp_Click();
+    void cmdclose_Click();
     void get_threeyear();
     void get_zorlabel();
-    void add_rptsheet();
+    void add_RptSheet();
     void add_zornote();
     void set_panel();
 

@@ -45,7 +45,7 @@ ZorYears get_threeyear(int birthYear, int retireage, const QDate &zorstartdate, 
     return r;
 }
 
-ZorSchedule zor_build_schedule(const ZorScheduleInput &in)
+ZorSchedule add_zorsheet(const ZorScheduleInput &in)
 {
     ZorSchedule out;
     qint64 remaining = std::max<qint64>(0, cents(in.zorcontrib));
@@ -54,7 +54,8 @@ ZorSchedule zor_build_schedule(const ZorScheduleInput &in)
         out.unplaced = dollars(remaining);
         return out;
     }
-    // What rounding the amount per pay period to cents leaves over per deduction.
+    // What rounding the amount per pay period to cents leaves over (or takes too much) per
+    // deduction, in cents.
     const double drift = std::fabs(in.zorperamt * 100 - double(amount));
     const int firstYear = in.zorstartdate.year();
     const int lastYear = std::min(firstYear + 2, zor_last_year(in.zorstartyr, in.retireyr));
@@ -73,10 +74,13 @@ ZorSchedule zor_build_schedule(const ZorScheduleInput &in)
             if (cut <= 0) break; // the limit is reached exactly: the year ends
             int flag = cut < amount ? 1 : 0;
             const qint64 after = remaining - cut;
-            if (flag == 0 && after > 0 && drift > 0 &&
+            // Only what is left below one deduction, and no more than rounding the amount to
+            // cents over the deductions so far can leave, joins this deduction; anything more
+            // goes on at the regular amount on the next pay dates.
+            if (flag == 0 && after > 0 && after < amount && drift > 0 &&
                 after <= std::llround(double(out.rows.size() + 1) * drift) &&
                 used + cut + after <= limit) {
-                cut += after; // the rounding remainder joins this deduction
+                cut += after;
                 flag = 1;
             }
             ZorSheetRow row;

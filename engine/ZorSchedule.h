@@ -31,6 +31,7 @@ struct ZorYears {
 };
 
 // "Your retirement year is in 2012. You may not use ZOR in the same year in which you retire."
+// (the message of chk_lock; the years it loses are get_threeyear's yrslost)
 QString chk_lock_message(int retireyr);
 
 // The years of the schedule from the first deduction date: the first year and the ones after
@@ -55,10 +56,13 @@ struct ZorSchedule {
 
 // Lays the deductions out: every pay date of a year takes the amount per pay period until the
 // year's limit or the total is reached; the deduction that would pass either is cut to the
-// smaller remainder, flagged, and ends the year. A remainder of a few cents that comes only
-// from rounding the amount per pay period is added to the deduction it follows, flagged.
-// Nothing is laid out for a cycle without a pay-date step.
-ZorSchedule zor_build_schedule(const ZorScheduleInput &in);
+// smaller remainder, flagged, and ends the year. Deductions go on at the regular amount while
+// something remains and pay dates remain; only a remainder below the regular amount that comes
+// from rounding the amount per pay period to cents is added to the deduction it follows,
+// flagged.
+// Nothing is laid out for a cycle without a pay-date step. Each year is laid out as add_sheet
+// does; no deduction of 0.00 is ever made, so nothing is left for clean_zero to remove.
+ZorSchedule add_zorsheet(const ZorScheduleInput &in);
 
 // "Your ZOR total is limited to $7,000.00 by the yearly limits and the pay dates left."
 QString zor_placed_message(double placed);

@@ -64,7 +64,9 @@ ReportLayout rptZorSche()
     d << label(n("lblyear"), 720, 864, 870, kLine, QStringLiteral("Year"), head);
     ReportItem perYear = label(n("lblNumPerYear"), 2448, 864, 1875, 570,
                                QStringLiteral("Number of deductions per year"), head);
-    ReportItem totalEach = label(n("lblTotalEach"), 8352, 864, 1740, 570,
+    // The last column runs from Line4 to the frame's right edge (8064 to 10080): its head keeps
+    // clear of both rules.
+    ReportItem totalEach = label(n("lblTotalEach"), 8208, 864, 1728, 570,
                                  QStringLiteral("Total deduction amount for the year"), head);
     perYear.wordWrap = totalEach.wordWrap = true;
     d << perYear;

@@ -7,6 +7,11 @@
 #include "testsupport/CaseNames.h"
 #include "ui/Twips.h"
 
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <algorithm>
+
 namespace
 {
 
@@ -41,6 +46,14 @@ class ZorSheet1Page : public CatchupFixture
     }
 
     void TearDown() override { CatchupFixture::TearDown(); }
+
+    // Shows the pages in this order, each over the one before, as the flow reaches them.
+    void showFlow(const QStringList &flow)
+    {
+        for (const QString &name : flow)
+            app->pages.show(name);
+        ASSERT_TRUE(settle());
+    }
 
     QVariant reportField(const QString &name)
     {
@@ -137,13 +150,7 @@ TEST_F(ZorSheet1Page, RetirementInsideTheWindowShortensTheYearsWithItsMessage)
 TEST_F(ZorSheet1Page, PaycheckRouteNextGoesToTheCatchUpWorksheet)
 {
     app->state.nwhichnew = 2;
-    app->pages.show(QStringLiteral("frmcursheet"));
-    app->pages.show(QStringLiteral("frmzor"));
-    app->pages.show(QStringLiteral("frmzorcontr"));
-    app->pages.show(QStringLiteral("frmzorsheet"));
-    ASSERT_TRUE(settle());
-    app->pages.show(kPage);
-    ASSERT_TRUE(settle());
+    showFlow({"frmcursheet", "frmzor", "frmzorcontr", "frmzorsheet", kPage});
     app->messages.clear();
     EXPECT_TRUE(control(QStringLiteral("cmdnewsheet"))->isVisible());
     EXPECT_TRUE(control(QStringLiteral("picnext"))->isVisible());
@@ -160,16 +167,14 @@ TEST_F(ZorSheet1Page, PaycheckRouteNextGoesToTheCatchUpWorksheet)
 
 TEST_F(ZorSheet1Page, PreviousReturnsToTheEntryAndCloseToTheMenu)
 {
-    app->pages.show(QStringLiteral("frmzor"));
-    app->pages.show(QStringLiteral("frmzorcontr"));
-    app->pages.show(QStringLiteral("frmzorsheet"));
-    ASSERT_TRUE(settle());
-    app->pages.show(kPage);
-    ASSERT_TRUE(settle());
-    click(QStringLiteral("Cmdperv"));
-    EXPECT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmzorsheet")));
-    app->pages.show(kPage);
-    ASSERT_TRUE(settle());
+    showFlow({"frmzor", "frmzorcontr", "frmzorsheet"});
+    for (const char *previous : {"Cmdperv", "picprev"}) {
+        showFlow({kPage});
+        click(QString::fromLatin1(previous));
+        EXPECT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmzorsheet"))) << previous;
+        EXPECT_FALSE(app->pages.isLoaded(kPage)) << previous;
+    }
+    showFlow({kPage});
     click(QStringLiteral("cmdhelp"));
     ASSERT_EQ(app->help.requests.size(), 1);
     EXPECT_EQ(app->help.requests[0].page, kPage);
@@ -198,6 +203,99 @@ TEST_F(ZorSheet1Page, PrintShowsTheScheduleReportAndReopensTheDatabase)
         EXPECT_TRUE(texts.contains(QString::fromLatin1(t))) << t;
     // The page goes on working with the reopened file.
     EXPECT_EQ(app->db.catchup().schedule().size(), 44);
+}
+
+// The heads of the printed schedule's table, wrapped as they print, keep clear of the rules
+// around their cells: nothing touches the frame or a column's rule.
+TEST_F(ZorSheet1Page, PrintedTableHeadsKeepClearOfTheRules)
+{
+    CapturePresenter presenter;
+    ReportPrinter printer(app->db, app->state, presenter, [] { ADD_FAILURE() << "exit"; });
+    app->reports.printer = &printer;
+    open(kPage);
+    click(QStringLiteral("Cmdprint"));
+    ASSERT_TRUE(presenter.last);
+    const QList<PlacedItem> &items = presenter.last->page(0);
+    const auto find = [&](const char *name) {
+        for (const PlacedItem &item : items)
+            if (item.name == QLatin1String(name)) return item;
+        ADD_FAILURE() << name << " is not printed";
+        return PlacedItem();
+    };
+    // The head row lies between the frame's top and the first rule across; the columns between
+    // the frame's sides and the rules down.
+    const QRectF frame = find("Shape1").rect;
+    const double headBottom = find("Line5").rect.top();
+    QList<double> columns{frame.left(), frame.right()};
+    for (const char *rule : {"Line2", "Line3", "Line4"})
+        columns << find(rule).rect.left();
+    std::sort(columns.begin(), columns.end());
+
+    // One device pixel is one twip.
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(qRound(1440 / 0.0254));
+    device.setDotsPerMeterY(qRound(1440 / 0.0254));
+    const double clear = 40; // two points
+    for (const char *name : {"lblyear", "lblNumPerYear", "lblEach", "lblTotalEach"}) {
+        SCOPED_TRACE(name);
+        const PlacedItem head = find(name);
+        const QFontMetricsF metrics(ReportRenderer::font_of(head.font), &device);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip |
+                          (head.wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+        const QRectF ink = metrics.boundingRect(head.rect, flags, head.text);
+        const auto right = std::upper_bound(columns.begin(), columns.end(), head.rect.left());
+        ASSERT_NE(right, columns.begin());
+        ASSERT_NE(right, columns.end());
+        EXPECT_GE(ink.left(), *(right - 1) + clear);
+        EXPECT_LE(ink.right(), *right - clear) << "ends at " << ink.right();
+        EXPECT_LE(head.rect.right(), *right) << "the head's box passes the rule";
+        EXPECT_GE(ink.top(), frame.top() + clear);
+        EXPECT_LE(ink.bottom(), headBottom - clear) << "ends at " << ink.bottom();
+    }
+}
+
+// The catch-up comparison worksheet writes the report row as it loads, as the real one does.
+class WritingWorksheet : public Page
+{
+  public:
+    explicit WritingWorksheet(AppContext &ctx) : Page(ctx, QStringLiteral("frmdcursheet")) {}
+    void load() override { ctx().db.report().update_report({{QStringLiteral("yr1"), 2005}}); }
+};
+
+// With the file deleted under the worksheet, Next cannot make the comparison worksheet: the
+// fault is told once, in the words every page uses for it, and the catch-up pages stay.
+TEST_F(ZorSheet1Page, NextWithTheFileGoneTellsItAndTheWorksheetStays)
+{
+    app->pages.registerPage(QStringLiteral("frmdcursheet"),
+                            [this] { return new WritingWorksheet(app->ctx); });
+    app->state.nwhichnew = 2;
+    showFlow({"frmcursheet", "frmzor", "frmzorcontr", "frmzorsheet", kPage});
+    const QStringList loaded = app->pages.loadedNames();
+    const QString kept = database->path() + QStringLiteral(".kept");
+    QFile::remove(kept);
+    ASSERT_TRUE(QFile::rename(database->path(), kept));
+    for (const char *next : {"cmdnewsheet", "picnext"}) {
+        SCOPED_TRACE(next);
+        app->messages.clear();
+        click(QString::fromLatin1(next));
+        ASSERT_EQ(app->messages.errors.size(), 1) << app->messages.errors.join('|').toStdString();
+        const QString m = app->messages.errors[0];
+        EXPECT_TRUE(
+            m.startsWith(QStringLiteral("The database file %1 is gone").arg(database->path())))
+            << m.toStdString();
+        EXPECT_TRUE(m.endsWith(QStringLiteral("What you entered is still on the page.")))
+            << m.toStdString();
+        EXPECT_EQ(app->pages.top(), app->pages.page(kPage));
+        EXPECT_EQ(app->pages.loadedNames(), loaded);
+        EXPECT_EQ(app->state.zornext, 0) << "the comparison worksheet still offers the catch-up";
+    }
+    // Once the file is back, the same Next goes on.
+    ASSERT_TRUE(QFile::rename(kept, database->path()));
+    app->messages.clear();
+    click(QStringLiteral("picnext"));
+    EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();
+    EXPECT_EQ(app->pages.loadedNames(), QStringList({"frmcursheet", "frmdcursheet"}));
+    EXPECT_EQ(app->state.zornext, 1);
 }
 
 } // namespace

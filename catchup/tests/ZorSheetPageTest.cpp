@@ -5,10 +5,12 @@
 #include "engine/CatchupStore.h"
 #include "testsupport/CaseNames.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <map>
 
 namespace
 {
@@ -35,6 +37,15 @@ class ZorSheetPage : public CatchupFixture
     FrmZorSheet *page() { return qobject_cast<FrmZorSheet *>(app->pages.page(kPage)); }
 
     QList<ZorSheetRow> rows() { return app->db.catchup().schedule(); }
+
+    // Whole cents as the messages show money: "$46,153.85".
+    static QString dollarsText(qint64 cents)
+    {
+        QString whole = QString::number(cents / 100);
+        for (qsizetype i = whole.size() - 3; i > 0; i -= 3)
+            whole.insert(i, u',');
+        return QStringLiteral("$%1.%2").arg(whole).arg(cents % 100, 2, 10, QChar(u'0'));
+    }
 
     // Leaves whatever box has the focus for the Help button's neighbour, the total box.
     void leaveTo(const QString &name) { focus(name); }
@@ -135,6 +146,32 @@ TEST_F(ZorSheetPage, RetirementThisYearIsRefusedOnceAndAnEarlyOneShortensTheDate
     EXPECT_EQ(items(QStringLiteral("cmbzorstart")).last(), QStringLiteral("12/30/2011"));
 }
 
+// The list keeps the focus through the message and every choice after it: a year that can be
+// taken re-arms the refusal, so this year chosen again is refused again, boxes hidden and Next
+// off, not silently shown as if taken.
+TEST_F(ZorSheetPage, RetirementThisYearAfterAnAcceptedYearIsRefusedAgain)
+{
+    open(kPage);
+    focus(QStringLiteral("cmbretire"));
+    const QString refusal = QStringLiteral(
+        "As per IRS regulations, you may not contribute to ZOR in the same year that you retire.");
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        choose(QStringLiteral("cmbretire"), QStringLiteral("2011"));
+        EXPECT_EQ(app->messages.errors.size(), round);
+        EXPECT_EQ(app->messages.errors.value(round - 1), refusal);
+        EXPECT_FALSE(control(QStringLiteral("cmbzorstart"))->isVisible());
+        EXPECT_FALSE(control(QStringLiteral("cmbpayperiod"))->isVisible());
+        EXPECT_FALSE(control(QStringLiteral("Cmdnewnext"))->isEnabled());
+        EXPECT_FALSE(control(QStringLiteral("picnext"))->isVisible());
+        EXPECT_EQ(focused(), QStringLiteral("cmbretire"));
+        choose(QStringLiteral("cmbretire"), QStringLiteral("2013"));
+        EXPECT_TRUE(control(QStringLiteral("cmbzorstart"))->isVisible());
+        EXPECT_TRUE(control(QStringLiteral("Cmdnewnext"))->isEnabled());
+        EXPECT_EQ(app->state.retireage, 43);
+    }
+}
+
 TEST_F(ZorSheetPage, RefusedFirstDateGivesBackTheLastOneAccepted)
 {
     open(kPage);
@@ -156,15 +193,21 @@ TEST_F(ZorSheetPage, RefusedFirstDateGivesBackTheLastOneAccepted)
     EXPECT_EQ(text(QStringLiteral("cmbzorstart")), QStringLiteral("1/13/2012"));
     EXPECT_EQ(page()->maxperiod(), 52);
 
-    // Typed: a date off the pay cycle is refused too; a text that is no date is put back.
+    // Typed: a date off the pay cycle is refused too and the accepted one put back; a text
+    // that is no date is refused where it stands, the accepted date still in use.
     app->messages.clear();
     type(QStringLiteral("cmbzorstart"), QStringLiteral("2/11/2012"));
     focus(QStringLiteral("txtzoramt"));
     EXPECT_EQ(app->messages.errors.size(), 1);
     EXPECT_EQ(text(QStringLiteral("cmbzorstart")), QStringLiteral("1/13/2012"));
+    app->messages.clear();
     type(QStringLiteral("cmbzorstart"), QStringLiteral("13/45/2011"));
     focus(QStringLiteral("txtzoramt"));
-    EXPECT_EQ(text(QStringLiteral("cmbzorstart")), QStringLiteral("1/13/2012"));
+    EXPECT_EQ(app->messages.errors,
+              QStringList{QStringLiteral("Please select a paydate from the pull down menu.")});
+    EXPECT_EQ(text(QStringLiteral("cmbzorstart")), QStringLiteral("13/45/2011"));
+    EXPECT_EQ(focused(), QStringLiteral("cmbzorstart"));
+    EXPECT_EQ(app->state.zorstartdate, QDate(2012, 1, 13));
     // A typed date of the list takes effect at once.
     type(QStringLiteral("cmbzorstart"), QStringLiteral("7/29/2011"));
     focus(QStringLiteral("txtzoramt"));
@@ -183,7 +226,7 @@ TEST_F(ZorSheetPage, NumberOfDeductionsIsAWholeNumberUpToTheMost)
     };
     const Case cases[] = {
         {"0", true, "0", "153.85"},     {"66", true, "66", "153.85"},
-        {"2.5", true, "2.5", "153.85"}, {"abc", false, "65", "153.85"},
+        {"2.5", true, "2.5", "153.85"}, {"abc", true, "abc", "153.85"},
         {"10", false, "10", "1000.00"}, {"65", false, "65", "153.85"},
     };
     for (const Case &c : cases) {
@@ -245,7 +288,7 @@ TEST_F(ZorSheetPage, TotalIsHeldToTheAllowance)
     };
     const Case cases[] = {{"90000", "10000.00", false},
                           {"-9000", "9000", false},
-                          {"abc", "10000.00", false},
+                          {"abc", "abc", true},
                           {"0", "0", true}};
     for (const Case &c : cases) {
         app->messages.clear();
@@ -257,6 +300,137 @@ TEST_F(ZorSheetPage, TotalIsHeldToTheAllowance)
     EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
     EXPECT_DOUBLE_EQ(app->state.zorcontrib, 0);
     EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("0.00"));
+}
+
+// Whatever is typed into the total, the number of deductions or the first date, the page
+// either takes it (and shows what it took) or says so with the box's message and the focus back
+// in the box, keeping the text; Next then builds nothing from figures the page does not show.
+TEST_F(ZorSheetPage, TypedTextIsTakenAsShownOrRefusedAndNextBuildsOnlyWhatIsShown)
+{
+    const QString invalid = QStringLiteral("The data is invalid.");
+    const QString periods = QStringLiteral("Invalid pay periods.");
+    const QString pickDate = QStringLiteral("Please select a paydate from the pull down menu.");
+    struct Case {
+        const char *box;
+        const char *typed;
+        QString message; // empty: taken
+        const char *shown;
+    };
+    // A case that is taken shows the worksheet: the page is opened afresh after it.
+    const Case cases[] = {
+        {"txtzortotal", "abc", invalid, "abc"},
+        {"txtzortotal", "NaN", invalid, "NaN"},
+        {"txtzortotal", "$300", invalid, "$300"},
+        {"txtzortotal", "1e308", {}, "10000.00"}, // above the allowance: held to it
+        {"txtzortotal", "99999999999", {}, "10000.00"},
+        {"cmbpayperiod", "abc", periods, "abc"},
+        {"cmbpayperiod", "NaN", periods, "NaN"},
+        {"cmbpayperiod", "$300", periods, "$300"},
+        {"cmbpayperiod", "1e308", periods, "1e308"},
+        {"cmbpayperiod", "99999999999", periods, "99999999999"},
+        {"cmbzorstart", "abc", pickDate, "abc"},
+        {"cmbzorstart", "NaN", pickDate, "NaN"},
+        {"cmbzorstart", "$300", pickDate, "$300"},
+        {"cmbzorstart", "1e308", pickDate, "1e308"},
+        {"cmbzorstart", "99999999999", pickDate, "99999999999"},
+    };
+    // The figures each case starts from (and a refused case is mended back to), different from
+    // the page's first ones so that a schedule built from those would show: 1,000 in four
+    // deductions of 250 from 15 July 2011.
+    const std::map<QString, QString> mended{
+        {"txtzortotal", "1000"}, {"cmbpayperiod", "4"}, {"cmbzorstart", "7/15/2011"}};
+    const auto start = [&] {
+        app->pages.unload(QStringLiteral("frmzorsheet1"));
+        app->pages.unload(kPage);
+        TestApp::flushDeletes();
+        open(kPage);
+        type(QStringLiteral("txtzortotal"), QStringLiteral("1000"));
+        type(QStringLiteral("cmbpayperiod"), QStringLiteral("4"));
+        focus(QStringLiteral("txtzortotal"));
+        ASSERT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("250.00"));
+    };
+    start();
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString box = QString::fromLatin1(c.box);
+        const QString next = ++n % 2 ? QStringLiteral("Cmdnewnext") : QStringLiteral("picnext");
+        SCOPED_TRACE(testing::Message() << c.box << " " << c.typed << " " << next.toStdString());
+        app->db.catchup().rebuild_schedule({});
+        app->messages.clear();
+
+        type(box, QString::fromLatin1(c.typed));
+        focus(box == u"txtzortotal" ? QStringLiteral("txtzoramt") : QStringLiteral("txtzortotal"));
+        EXPECT_EQ(text(box), QString::fromLatin1(c.shown));
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(app->messages.errors.isEmpty())
+                << app->messages.errors.join('|').toStdString();
+        } else {
+            EXPECT_EQ(app->messages.errors, QStringList{c.message});
+            EXPECT_EQ(focused(), box);
+        }
+
+        app->messages.clear();
+        click(next);
+        if (c.message.isEmpty()) {
+            // Taken: the schedule is the total the box shows, at the amount shown.
+            ASSERT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmzorsheet1")));
+            qint64 cents = 0;
+            for (const ZorSheetRow &row : rows())
+                cents += qRound64(row.payamount * 100);
+            Page *entry = app->pages.page(kPage);
+            EXPECT_EQ(cents,
+                      qRound64(text_of(entry, QStringLiteral("txtzortotal")).toDouble() * 100));
+            EXPECT_DOUBLE_EQ(rows().value(0).payamount,
+                             text_of(entry, QStringLiteral("txtzoramt")).toDouble());
+            start();
+            continue;
+        }
+        EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
+        EXPECT_EQ(app->state.zordone, 0);
+        EXPECT_TRUE(rows().isEmpty()) << rows().size() << " rows built from other figures";
+        ASSERT_FALSE(app->messages.errors.isEmpty());
+        for (const QString &m : app->messages.errors)
+            EXPECT_EQ(m, c.message);
+        EXPECT_EQ(focused(), box);
+        EXPECT_EQ(text(box), QString::fromLatin1(c.shown)) << "what was typed is kept";
+        // Mended, the page takes it again.
+        app->messages.clear();
+        type(box, mended.at(box));
+        focus(QStringLiteral("txtzoramt"));
+        EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();
+        EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("250.00"));
+    }
+}
+
+// With the file deleted under the page, Next cannot lay the deductions out: the fault is told
+// once, in the words every page uses for it, and the page stays with what was entered.
+TEST_F(ZorSheetPage, NextWithTheFileGoneTellsItAndThePageStays)
+{
+    for (const char *next : {"Cmdnewnext", "picnext"}) {
+        SCOPED_TRACE(next);
+        app->pages.unload(kPage);
+        TestApp::flushDeletes();
+        open(kPage);
+        type(QStringLiteral("txtzortotal"), QStringLiteral("1000"));
+        focus(QStringLiteral("cmbretire"));
+        app->messages.clear();
+        const QString kept = database->path() + QStringLiteral(".kept");
+        QFile::remove(kept);
+        ASSERT_TRUE(QFile::rename(database->path(), kept));
+        click(QString::fromLatin1(next));
+        ASSERT_EQ(app->messages.errors.size(), 1) << app->messages.errors.join('|').toStdString();
+        const QString m = app->messages.errors[0];
+        EXPECT_TRUE(
+            m.startsWith(QStringLiteral("The database file %1 is gone").arg(database->path())))
+            << m.toStdString();
+        EXPECT_TRUE(m.endsWith(QStringLiteral("What you entered is still on the page.")))
+            << m.toStdString();
+        EXPECT_EQ(app->pages.top(), app->pages.page(kPage));
+        EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
+        EXPECT_EQ(app->state.zordone, 0);
+        EXPECT_EQ(text(QStringLiteral("txtzortotal")), QStringLiteral("1000"));
+        ASSERT_TRUE(QFile::rename(kept, database->path()));
+    }
 }
 
 TEST_F(ZorSheetPage, PaycheckPathCapsTheAmountAtTheDesiredNetPay)
@@ -352,6 +526,42 @@ TEST_F(ZorSheetPage, RoundingCentsGoToTheLastDeduction)
     EXPECT_EQ(r[12].Year, 2011);
     EXPECT_EQ(r[13].Year, 2012);
     EXPECT_EQ(r[13].payorder, 1);
+}
+
+// A total the yearly limits cannot take whole: Next says so and lowers the total to what the
+// schedule places, so the page, the state and the rows agree.
+TEST_F(ZorSheetPage, TotalIsLoweredToWhatTheYearlyLimitsPlace)
+{
+    app->state.zortotal = 60000;
+    open(kPage);
+    click(QStringLiteral("Cmdnewnext"));
+    const QList<ZorSheetRow> r = rows();
+    ASSERT_FALSE(r.isEmpty());
+    qint64 placed = 0;
+    std::map<int, qint64> byYear;
+    std::map<int, double> goal;
+    for (const ZorSheetRow &row : r) {
+        placed += qRound64(row.payamount * 100);
+        byYear[row.Year] += qRound64(row.payamount * 100);
+        goal[row.Year] = row.goal;
+    }
+    ASSERT_LT(placed, 6000000) << "the limits must bind in this case";
+    bool limitReached = false;
+    for (const auto &[year, cents] : byYear) {
+        EXPECT_LE(cents, qRound64(goal[year] * 100)) << year;
+        limitReached = limitReached || cents == qRound64(goal[year] * 100);
+    }
+    EXPECT_TRUE(limitReached);
+    const double total = double(placed) / 100;
+    ASSERT_EQ(app->messages.errors.size(), 1);
+    EXPECT_EQ(app->messages.errors[0],
+              QStringLiteral("Your ZOR total is limited to %1 by the yearly limits and the pay "
+                             "dates left.")
+                  .arg(dollarsText(placed)));
+    EXPECT_DOUBLE_EQ(app->state.zorcontrib, total);
+    EXPECT_EQ(text_of(app->pages.page(kPage), QStringLiteral("txtzortotal")),
+              QString::number(total, 'f', 2));
+    EXPECT_EQ(app->state.zordone, 1);
 }
 
 TEST_F(ZorSheetPage, NextRefusalsLeaveNoEarlierScheduleBehind)

@@ -77,7 +77,7 @@ void expectWellFormed(const ZorSchedule &s, const ZorScheduleInput &in)
 TEST(ZorScheduleBuild, TotalUsedUpWithinTheFirstYear)
 {
     const ZorScheduleInput in = biweekly(QDate(2005, 1, 7), 250, 6000);
-    const ZorSchedule s = zor_build_schedule(in);
+    const ZorSchedule s = add_zorsheet(in);
     ASSERT_EQ(s.rows.size(), 24);
     for (const ZorSheetRow &r : s.rows) {
         EXPECT_EQ(r.payamount, 250);
@@ -95,7 +95,7 @@ TEST(ZorScheduleBuild, TotalUsedUpWithinTheFirstYear)
 TEST(ZorScheduleBuild, RemainderBelowOneDeductionEndsFlagged)
 {
     const ZorScheduleInput in = biweekly(QDate(2011, 1, 7), 300, 1000);
-    const ZorSchedule s = zor_build_schedule(in);
+    const ZorSchedule s = add_zorsheet(in);
     ASSERT_EQ(s.rows.size(), 4);
     const double amounts[] = {300, 300, 300, 100};
     const int flags[] = {0, 0, 0, 1};
@@ -108,10 +108,10 @@ TEST(ZorScheduleBuild, RemainderBelowOneDeductionEndsFlagged)
 
     // A total of exactly whole deductions flags nothing; a total below one deduction gives one
     // flagged row.
-    ZorSchedule t = zor_build_schedule(biweekly(QDate(2011, 1, 7), 250, 1000));
+    ZorSchedule t = add_zorsheet(biweekly(QDate(2011, 1, 7), 250, 1000));
     ASSERT_EQ(t.rows.size(), 4);
     EXPECT_EQ(t.rows.last().Flag, 0);
-    t = zor_build_schedule(biweekly(QDate(2011, 1, 7), 300, 120));
+    t = add_zorsheet(biweekly(QDate(2011, 1, 7), 300, 120));
     ASSERT_EQ(t.rows.size(), 1);
     EXPECT_EQ(t.rows[0].payamount, 120);
     EXPECT_EQ(t.rows[0].Flag, 1);
@@ -121,7 +121,7 @@ TEST(ZorScheduleBuild, YearlyLimitCutsTheYearAndTheRestGoesOnNextYear)
 {
     // 2005 limit 14,000 at 600: 23 × 600 and 200 flagged; 12,000 left for 2006.
     const ZorScheduleInput in = biweekly(QDate(2005, 1, 7), 600, 26000);
-    const ZorSchedule s = zor_build_schedule(in);
+    const ZorSchedule s = add_zorsheet(in);
     const QList<ZorSheetRow> y1 = yearRows(s.rows, 2005);
     ASSERT_EQ(y1.size(), 24);
     EXPECT_EQ(y1[22].payamount, 600);
@@ -143,7 +143,7 @@ TEST(ZorScheduleBuild, LimitReachedExactlyLeavesNoZeroRowAndNoFlag)
 {
     // 2002 limit 11,000 at 500: 22 deductions reach it exactly.
     const ZorScheduleInput in = biweekly(QDate(2002, 1, 4), 500, 20000);
-    const ZorSchedule s = zor_build_schedule(in);
+    const ZorSchedule s = add_zorsheet(in);
     const QList<ZorSheetRow> y1 = yearRows(s.rows, 2002);
     ASSERT_EQ(y1.size(), 22);
     for (const ZorSheetRow &r : y1) {
@@ -162,7 +162,7 @@ TEST(ZorScheduleBuild, ACutNeverPassesTheRemainingTotal)
 {
     // 2002 at 600: after 18 deductions 200 of the limit is left but only 100 of the total.
     const ZorScheduleInput in = biweekly(QDate(2002, 1, 4), 600, 10900);
-    const ZorSchedule s = zor_build_schedule(in);
+    const ZorSchedule s = add_zorsheet(in);
     ASSERT_EQ(s.rows.size(), 19);
     EXPECT_EQ(s.rows.last().payamount, 100);
     EXPECT_EQ(s.rows.last().Flag, 1);
@@ -173,7 +173,7 @@ TEST(ZorScheduleBuild, ACutNeverPassesTheRemainingTotal)
 TEST(ZorScheduleBuild, AnAmountAboveTheLimitTakesTheWholeLimitEachYear)
 {
     const ZorScheduleInput in = biweekly(QDate(2005, 1, 7), 20000, 30000);
-    const ZorSchedule s = zor_build_schedule(in);
+    const ZorSchedule s = add_zorsheet(in);
     ASSERT_EQ(s.rows.size(), 3);
     EXPECT_EQ(s.rows[0].payamount, 14000);
     EXPECT_EQ(s.rows[1].payamount, 15000);
@@ -190,7 +190,7 @@ TEST(ZorScheduleBuild, RoundingRemainderJoinsTheLastDeduction)
 {
     // 7,500 over 26: 25 × 288.46 and a last deduction of 288.50, flagged.
     const ZorScheduleInput in = biweekly(QDate(2011, 1, 7), 7500.0 / 26, 7500);
-    const ZorSchedule s = zor_build_schedule(in);
+    const ZorSchedule s = add_zorsheet(in);
     ASSERT_EQ(s.rows.size(), 26);
     for (int i = 0; i < 25; ++i)
         EXPECT_EQ(s.rows[i].payamount, 288.46) << i;
@@ -200,13 +200,13 @@ TEST(ZorScheduleBuild, RoundingRemainderJoinsTheLastDeduction)
     expectWellFormed(s, in);
 
     // 2,000 over 3 is 666.67 rounded up: the last deduction is the smaller remainder.
-    ZorSchedule t = zor_build_schedule(biweekly(QDate(2011, 1, 7), 2000.0 / 3, 2000));
+    ZorSchedule t = add_zorsheet(biweekly(QDate(2011, 1, 7), 2000.0 / 3, 2000));
     ASSERT_EQ(t.rows.size(), 3);
     EXPECT_EQ(t.rows[1].payamount, 666.67);
     EXPECT_EQ(t.rows[2].payamount, 666.66);
     EXPECT_EQ(t.rows[2].Flag, 1);
     // 10,000 over 30 runs into the next year; the ten cents left by rounding join the last.
-    t = zor_build_schedule(biweekly(QDate(2011, 1, 7), 10000.0 / 30, 10000));
+    t = add_zorsheet(biweekly(QDate(2011, 1, 7), 10000.0 / 30, 10000));
     ASSERT_EQ(t.rows.size(), 30);
     EXPECT_EQ(yearRows(t.rows, 2012).size(), 4);
     EXPECT_EQ(t.rows[28].payamount, 333.33);
@@ -215,17 +215,110 @@ TEST(ZorScheduleBuild, RoundingRemainderJoinsTheLastDeduction)
     EXPECT_EQ(t.placed, 10000);
 
     // An amount typed to the cent has no rounding remainder: the last cent gets its own row.
-    t = zor_build_schedule(biweekly(QDate(2011, 1, 7), 333.33, 1000));
+    t = add_zorsheet(biweekly(QDate(2011, 1, 7), 333.33, 1000));
     ASSERT_EQ(t.rows.size(), 4);
     EXPECT_EQ(t.rows.last().payamount, 0.01);
     EXPECT_EQ(t.rows.last().Flag, 1);
+}
+
+// Amounts of a few cents: rounding to cents moves each deduction by a large share of itself,
+// yet deductions go on at the regular amount while something remains, and only what is left
+// below one deduction joins the last.
+TEST(ZorScheduleBuild, CentAmountsGoOnAtTheRegularAmountToTheEnd)
+{
+    struct Case {
+        double total;
+        int count;
+        int rows;       // deductions laid out
+        double regular; // every deduction but the last
+        double last;    // the last deduction
+        int lastFlag;
+    };
+    const Case cases[] = {
+        {1.73, 48, 43, 0.04, 0.05, 1}, // 43 × 0.04 leaves 0.01, which joins the last
+        {0.90, 32, 30, 0.03, 0.03, 0}, // 30 × 0.03 is exactly 0.90
+        {1.30, 32, 32, 0.04, 0.06, 1}, // rounded down: 32 × 0.04 leaves 0.02
+        {0.44, 10, 11, 0.04, 0.04, 0}, // rounded down by a whole deduction over ten: one more
+        {0.10, 3, 3, 0.03, 0.04, 1},   // rounded down: the cent left joins the last
+        {2.00, 3, 3, 0.67, 0.66, 1},   // rounded up: the last is the smaller remainder
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.total << " over " << c.count);
+        const ZorScheduleInput in = biweekly(QDate(2011, 1, 7), c.total / c.count, c.total);
+        const ZorSchedule s = add_zorsheet(in);
+        ASSERT_EQ(s.rows.size(), c.rows);
+        for (int i = 0; i + 1 < c.rows; ++i) {
+            EXPECT_EQ(s.rows[i].payamount, c.regular) << i;
+            EXPECT_EQ(s.rows[i].Flag, 0) << i;
+        }
+        EXPECT_EQ(s.rows.last().payamount, c.last);
+        EXPECT_EQ(s.rows.last().Flag, c.lastFlag);
+        EXPECT_EQ(s.placed, c.total);
+        EXPECT_EQ(s.unplaced, 0);
+        expectWellFormed(s, in);
+    }
+}
+
+// The rule over many elections of the schedule entry page (the total spread over a number of
+// deductions, the amount kept to its fractions of a cent), all within one year's limit: the
+// rows add up to the total to the cent; every row but the last is the regular amount; a last
+// row above it carries only a rounding remainder below one deduction; a last row below it is
+// more than rounding could leave; never more rows than pay dates.
+TEST(ZorScheduleBuild, RandomSpreadTotalsKeepTheRegularAmountToTheLastDeduction)
+{
+    std::mt19937 rng(5721);
+    for (int n = 0; n < 2000; ++n) {
+        const int count = 1 + int(rng() % 78);
+        // Mostly small totals, where the cents matter most; some up to 10,000.00.
+        const qint64 totalCents =
+            rng() % 4 == 0 ? 1 + qint64(rng() % 1000000) : 1 + qint64(rng() % (qint64(count) * 20));
+        const double total = double(totalCents) / 100;
+        const ZorScheduleInput in = biweekly(QDate(2011, 1, 7), total / count, total);
+        SCOPED_TRACE(testing::Message() << total << " over " << count);
+        const ZorSchedule s = add_zorsheet(in);
+        const QList<QDate> dates = zor_paydates(in.zorstartdate, in.nperiods, in.zorstartyr + 2);
+        const qint64 regular = std::llround(num::round_to(in.zorperamt, 2) * 100);
+        if (regular < 1) {
+            EXPECT_TRUE(s.rows.isEmpty()); // below one cent a deduction: nothing to lay out
+            continue;
+        }
+        ASSERT_FALSE(s.rows.isEmpty());
+        EXPECT_LE(s.rows.size(), dates.size());
+        qint64 sum = 0;
+        for (const ZorSheetRow &r : s.rows)
+            sum += std::llround(r.payamount * 100);
+        if (s.unplaced == 0) {
+            EXPECT_EQ(sum, totalCents);
+        } else {
+            // Only when every pay date was used.
+            EXPECT_EQ(s.rows.size(), dates.size());
+            EXPECT_EQ(sum + std::llround(s.unplaced * 100), totalCents);
+        }
+        for (qsizetype i = 0; i + 1 < s.rows.size(); ++i)
+            ASSERT_EQ(std::llround(s.rows[i].payamount * 100), regular) << "row " << i;
+        const qint64 last = std::llround(s.rows.last().payamount * 100);
+        const double drift = std::fabs(in.zorperamt * 100 - double(regular));
+        const qsizetype rows = s.rows.size();
+        if (last > regular) {
+            EXPECT_LT(last, 2 * regular);
+            EXPECT_LE(last - regular, std::llround(double(rows) * drift));
+            EXPECT_EQ(s.rows.last().Flag, 1);
+        } else if (last < regular) {
+            EXPECT_GT(last, std::llround(double(rows - 1) * drift))
+                << "a remainder rounding explains joins the deduction before it";
+            EXPECT_EQ(s.rows.last().Flag, 1);
+        } else {
+            EXPECT_EQ(s.rows.last().Flag, 0);
+        }
+        expectWellFormed(s, in);
+    }
 }
 
 TEST(ZorScheduleBuild, YearsStopAtTheWindowAndBeforeRetirement)
 {
     // First election 2011, retirement far: 2011, 2012, 2013.
     ZorScheduleInput in = biweekly(QDate(2011, 1, 7), 1000, 100000);
-    ZorSchedule s = zor_build_schedule(in);
+    ZorSchedule s = add_zorsheet(in);
     EXPECT_EQ(s.rows.last().Year, 2013);
     EXPECT_EQ(s.placed, 16500 * 3);
     EXPECT_EQ(s.unplaced, 100000 - 16500 * 3);
@@ -233,30 +326,30 @@ TEST(ZorScheduleBuild, YearsStopAtTheWindowAndBeforeRetirement)
 
     // Retirement one year after the first deduction year: that year only.
     in.retireyr = 2012;
-    s = zor_build_schedule(in);
+    s = add_zorsheet(in);
     EXPECT_EQ(s.rows.last().Year, 2011);
     EXPECT_EQ(s.placed, 16500);
     // Retirement two years after: two years.
     in.retireyr = 2013;
-    s = zor_build_schedule(in);
+    s = add_zorsheet(in);
     EXPECT_EQ(s.rows.last().Year, 2012);
     // Retirement in the first year: nothing.
     in.retireyr = 2011;
-    s = zor_build_schedule(in);
+    s = add_zorsheet(in);
     EXPECT_TRUE(s.rows.isEmpty());
     EXPECT_EQ(s.unplaced, 100000);
 
     // Election two years back: only this year, even though it starts mid-year.
     in = biweekly(QDate(2011, 6, 3), 1000, 100000);
     in.zorstartyr = 2009;
-    s = zor_build_schedule(in);
+    s = add_zorsheet(in);
     EXPECT_EQ(s.rows.last().Year, 2011);
     EXPECT_EQ(s.rows.size(), 16);
 
     // First election in December 2010 whose first deduction is in January: 2011 and 2012.
     in = biweekly(QDate(2011, 1, 21), 1000, 100000);
     in.zorstartyr = 2010;
-    s = zor_build_schedule(in);
+    s = add_zorsheet(in);
     EXPECT_EQ(s.rows.first().Year, 2011);
     EXPECT_EQ(s.rows.last().Year, 2012);
 }
@@ -265,7 +358,7 @@ TEST(ZorScheduleBuild, CyclesKeepTheirRhythmAcrossYears)
 {
     // Biweekly from June continues in January on the same 14-day rhythm.
     ZorScheduleInput in = biweekly(QDate(2011, 6, 3), 500, 10000);
-    ZorSchedule s = zor_build_schedule(in);
+    ZorSchedule s = add_zorsheet(in);
     const QList<ZorSheetRow> y2 = yearRows(s.rows, 2012);
     ASSERT_FALSE(y2.isEmpty());
     EXPECT_EQ(y2[0].paydate, QDate(2012, 1, 13));
@@ -274,7 +367,7 @@ TEST(ZorScheduleBuild, CyclesKeepTheirRhythmAcrossYears)
     // A weekly 2004 holds 53 pay dates.
     in = biweekly(QDate(2004, 1, 2), 100, 10000);
     in.nperiods = 53;
-    s = zor_build_schedule(in);
+    s = add_zorsheet(in);
     EXPECT_EQ(yearRows(s.rows, 2004).size(), 53);
     EXPECT_EQ(yearRows(s.rows, 2004).last().paydate, QDate(2004, 12, 31));
     EXPECT_EQ(yearRows(s.rows, 2005).size(), 47);
@@ -284,13 +377,13 @@ TEST(ZorScheduleBuild, CyclesKeepTheirRhythmAcrossYears)
     // Biweekly 27 in 2004.
     in.nperiods = 27;
     in.zorcontrib = 2700;
-    s = zor_build_schedule(in);
+    s = add_zorsheet(in);
     EXPECT_EQ(yearRows(s.rows, 2004).size(), 27);
 
     // Semi-monthly from February 28: March 15 next; the 30th after the 15th.
     in = biweekly(QDate(2012, 2, 28), 100, 500);
     in.nperiods = 24;
-    s = zor_build_schedule(in);
+    s = add_zorsheet(in);
     ASSERT_EQ(s.rows.size(), 5);
     const QDate dates[] = {
         {2012, 2, 28}, {2012, 3, 15}, {2012, 3, 30}, {2012, 4, 15}, {2012, 4, 30}};
@@ -299,7 +392,7 @@ TEST(ZorScheduleBuild, CyclesKeepTheirRhythmAcrossYears)
     // Semi-monthly over the turn of the year.
     in = biweekly(QDate(2011, 12, 15), 100, 400);
     in.nperiods = 24;
-    s = zor_build_schedule(in);
+    s = add_zorsheet(in);
     ASSERT_EQ(s.rows.size(), 4);
     EXPECT_EQ(s.rows[2].paydate, QDate(2012, 1, 15));
     EXPECT_EQ(s.rows[2].payorder, 1);
@@ -307,16 +400,16 @@ TEST(ZorScheduleBuild, CyclesKeepTheirRhythmAcrossYears)
 
 TEST(ZorScheduleBuild, NothingToLayOut)
 {
-    EXPECT_TRUE(zor_build_schedule(biweekly(QDate(2011, 1, 7), 250, 0)).rows.isEmpty());
-    EXPECT_TRUE(zor_build_schedule(biweekly(QDate(2011, 1, 7), 0, 1000)).rows.isEmpty());
-    EXPECT_TRUE(zor_build_schedule(biweekly(QDate(2011, 1, 7), 0.004, 1000)).rows.isEmpty());
+    EXPECT_TRUE(add_zorsheet(biweekly(QDate(2011, 1, 7), 250, 0)).rows.isEmpty());
+    EXPECT_TRUE(add_zorsheet(biweekly(QDate(2011, 1, 7), 0, 1000)).rows.isEmpty());
+    EXPECT_TRUE(add_zorsheet(biweekly(QDate(2011, 1, 7), 0.004, 1000)).rows.isEmpty());
     ZorScheduleInput in = biweekly(QDate(2011, 1, 7), 250, 1000);
     in.nperiods = 12;
-    ZorSchedule s = zor_build_schedule(in);
+    ZorSchedule s = add_zorsheet(in);
     EXPECT_TRUE(s.rows.isEmpty());
     EXPECT_EQ(s.unplaced, 1000);
     in = biweekly(QDate(), 250, 1000);
-    EXPECT_TRUE(zor_build_schedule(in).rows.isEmpty());
+    EXPECT_TRUE(add_zorsheet(in).rows.isEmpty());
     EXPECT_EQ(zor_placed_message(49500),
               "Your ZOR total is limited to $49,500.00 by the yearly limits and the pay dates "
               "left.");
@@ -341,7 +434,7 @@ TEST(ZorScheduleBuild, RandomElectionsKeepEveryRuleOfTheSchedule)
         const int count = 1 + int(rng() % 100);
         in.zorperamt = rng() % 2 ? in.zorcontrib / count : double(1 + rng() % 2000000) / 100;
         SCOPED_TRACE(n);
-        const ZorSchedule s = zor_build_schedule(in);
+        const ZorSchedule s = add_zorsheet(in);
         expectWellFormed(s, in);
         const qint64 regular = std::llround(num::round_to(in.zorperamt, 2) * 100);
         int expectYear = in.zorstartdate.year();
@@ -409,7 +502,7 @@ TEST(ZorScheduleYears, RetirementInsideTheWindowShortensTheYearsShown)
 // The worksheet's example: 23 × 600 and 200 in 2005, 20 × 600 in 2006.
 ZorSchedule twoYearExample()
 {
-    return zor_build_schedule(biweekly(QDate(2005, 1, 7), 600, 26000));
+    return add_zorsheet(biweekly(QDate(2005, 1, 7), 600, 26000));
 }
 
 TEST(ZorScheduleSummary, GridByYearWithTheCutLineBelow)

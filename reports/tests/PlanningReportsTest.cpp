@@ -251,7 +251,7 @@ TEST_F(PlanningReports, BuiltScheduleReachesBothReports)
     in.zorstartyr = 2005;
     in.retireyr = 2025;
     in.nperiods = 26;
-    writeScheduleRow(t, add_RptSheet(zor_build_schedule(in).rows, QDate(2004, 12, 1)));
+    writeScheduleRow(t, add_RptSheet(add_zorsheet(in).rows, QDate(2004, 12, 1)));
     for (const ReportLayout &layout : {rptZorSche(), rptdFuture()}) {
         const ReportRenderer r = render(t, layout);
         const std::string name = layout.name.toStdString();
@@ -317,7 +317,7 @@ TEST_F(PlanningReports, ScheduleReportItemsStandWhereTheLayoutPlacesThem)
                {"Line8", B::Detail, 6336, 1440},         {"Line5", B::Detail, 576, 1440},
                {"Line6", B::Detail, 576, 2304},          {"Line7", B::Detail, 576, 3168},
                {"lblyear", B::Detail, 720, 864},         {"lblNumPerYear", B::Detail, 2448, 864},
-               {"lblEach", B::Detail, 5184, 864},        {"lblTotalEach", B::Detail, 8352, 864},
+               {"lblEach", B::Detail, 5184, 864},        {"lblTotalEach", B::Detail, 8208, 864},
                {"txtYear1", B::Detail, 720, 1728},       {"txtPayNo1", B::Detail, 2448, 1728},
                {"txtnumpayd1", B::Detail, 4896, 1728},   {"txteachpay1", B::Detail, 6480, 1728},
                {"txtyrpay1", B::Detail, 8352, 1728},     {"txtnumoayd1l", B::Detail, 4896, 2016},
