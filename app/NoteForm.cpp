@@ -56,7 +56,9 @@ NoteForm::NoteForm(const SharedState &state, QWidget *parent) : QDialog(parent),
                 .fore(kRed)
                 .back(QColor(192, 192, 192)),
         });
-    resize(px(kWidth), px(kHeight));
+    // Nothing on the form follows a new size: a fixed size keeps the window manager from
+    // adding a resize bar under the frame.
+    setFixedSize(px(kWidth), px(kHeight));
     connect_guarded(need<QPushButton>(this, QStringLiteral("cmdnoteok")), &QPushButton::clicked,
                     this, [this] { accept(); });
 }

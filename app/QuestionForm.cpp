@@ -27,7 +27,9 @@ QuestionForm::QuestionForm(SharedState &state, QWidget *parent) : QDialog(parent
                        button_row("cmdyesno", 1680, 1080, 735, 375, "Yes").element(0).font(button),
                        button_row("cmdyesno", 2760, 1080, 735, 375, "No").element(1).font(button),
                    });
-    resize(px(kWidth), px(kHeight));
+    // Nothing on the form follows a new size: a fixed size keeps the window manager from
+    // adding a resize bar under the frame.
+    setFixedSize(px(kWidth), px(kHeight));
     connect_guarded(need<QPushButton>(this, QStringLiteral("cmdyesno"), 0), &QPushButton::clicked,
                     this, [this] { answer(1); });
     connect_guarded(need<QPushButton>(this, QStringLiteral("cmdyesno"), 1), &QPushButton::clicked,

@@ -30,20 +30,6 @@ int zor_last_year(int zorstartyr, int retireyr)
     return std::min(zorstartyr + 2, retireyr - 1);
 }
 
-int zor_cycleper(int nperiods)
-{
-    switch (pay_daystep(nperiods)) {
-    case 15:
-        return 24;
-    case 14:
-        return 26;
-    case 7:
-        return 52;
-    default:
-        return 0;
-    }
-}
-
 std::optional<QDate> zor_first_paydate(const std::optional<QDate> &basepaydate, int nperiods,
                                        const QDate &today)
 {

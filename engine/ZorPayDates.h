@@ -31,10 +31,6 @@ std::optional<int> zor_retireage(int retireyr, int birthYear, int thisyr);
 // zorstartyr, or the year before retirement when that comes first.
 int zor_last_year(int zorstartyr, int retireyr);
 
-// The days between pay dates and the pay dates of a full year, by pay cycle; 0 for a cycle
-// without a step.
-int zor_cycleper(int nperiods);
-
 // The first pay date of the cycle at least 21 days after today, stepped from the stored pay
 // date of the cycle. Nothing when no pay date is stored or the cycle has no step.
 std::optional<QDate> zor_first_paydate(const std::optional<QDate> &basepaydate, int nperiods,

@@ -17,23 +17,31 @@ class QWidget;
 // Kinds of entry ("PENSION", "VEL1", "403B", "TAXSTATUS", ...) come from the name of the
 // control that has the focus; a picture button never takes the focus, so its click handler
 // passes its own name instead (the `from` arguments).
+//
+// The procedures are kept by what they do: set-up, enabling and the date of birth in
+// EntryProcs.cpp, the salary and gross pay in EntryProcsSalary.cpp, the deductions and their
+// pop-ups in EntryProcsDeductions.cpp, the plans in EntryProcsPlans.cpp.
 class EntryProcs
 {
   public:
     EntryProcs(AppContext &ctx, QWidget *page);
 
-    // --- set-up, gross pay and pension ---
+    // --- set-up ---
     void init_entry();
     void fill_entry();
     void is_newentry();
     void enter_gross();
     void setup_entry();
+
+    // --- salary, gross pay and pension ---
     void ask_salary();
     void get_gross(int mode);
     void get_pension(double amount, int mode);
     void change_salary();
     // After a salary change: every plan group held to the annual maximum.
     void hold_plans_to_maximum();
+
+    // --- enabling and the date of birth ---
     void enable_fld();
     void disable_fld();
     void show_birth();

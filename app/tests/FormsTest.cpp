@@ -15,7 +15,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
@@ -177,6 +179,38 @@ TEST_F(FormsTest, LongFolderNameShowsWhole)
     label->setText(text);
     EXPECT_TRUE(unseen.isEmpty()) << "not on the form: " << unseen.join(u' ').toStdString();
     form.close();
+}
+
+// A form whose size can be changed gets a resize bar along its bottom from the window
+// manager, a stray line under its frame; nothing on these forms moves with a new size, so
+// each keeps the size it is drawn for.
+TEST_F(FormsTest, EveryFormKeepsItsDrawnSize)
+{
+    state.errmsg = QStringLiteral("Are you a member in a Pension System? ");
+    struct Case {
+        const char *name;
+        std::function<QDialog *()> make;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"frmerror", [this] { return new MessageForm(state); },
+         QSize(px(MessageForm::kWidth), px(MessageForm::kHeight))},
+        {"frmerror1", [this] { return new QuestionForm(state); },
+         QSize(px(QuestionForm::kWidth), px(QuestionForm::kHeight))},
+        {"frmnewnt", [this] { return new NoteForm(state); },
+         QSize(px(NoteForm::kWidth), px(NoteForm::kHeight))},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QDialog> form(c.make());
+        EXPECT_EQ(form->objectName(), QLatin1String(c.name));
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        EXPECT_EQ(form->size(), c.size);
+        EXPECT_EQ(form->minimumSize(), c.size);
+        EXPECT_EQ(form->maximumSize(), c.size);
+        form->close();
+    }
 }
 
 TEST_F(FormsTest, YesNoReturnsTheAnswer)

@@ -656,10 +656,20 @@ TEST_F(FilledEntryPage, AGrossPayTypedAfterTheTaxStatusIsTakenWhenNextIsPressed)
     EXPECT_EQ(app.state.salchange, 1);
 }
 
+// A new salary reaches the page through the salary picture or the gross pay box.
+enum class SalaryRoad { SalaryPicture, GrossPayBox };
+
+void PrintTo(SalaryRoad road, std::ostream *os)
+{
+    *os << (road == SalaryRoad::SalaryPicture ? "through the salary picture"
+                                              : "through the gross pay box");
+}
+
 // 30 % of (2,000 − 100) is 14,820 a year, under the 16,500; at 100,000 a year it is 29,220:
 // the current 457 is cleared with the maximum's message and asked again, the desired 10 %
-// stays.
-class SalaryChangeHoldsPlans : public FilledEntryPage
+// stays, whichever way the salary was changed.
+class SalaryChangeHoldsPlans : public FilledEntryPage,
+                               public ::testing::WithParamInterface<SalaryRoad>
 {
   protected:
     void SetUp() override
@@ -669,41 +679,35 @@ class SalaryChangeHoldsPlans : public FilledEntryPage
         ASSERT_EQ(app.state.velrate, 30);
         app.messages.clear();
     }
-    void expectHeld()
-    {
-        EXPECT_NEAR(app.state.annsalary, 100000, 1);
-        EXPECT_EQ(app.messages.errors,
-                  QStringList{QStringLiteral("Your  457 Plan contribution exceeds the annual "
-                                             "maximum of $16,500.00 Please re-enter your "
-                                             "contributions.")});
-        EXPECT_EQ(app.state.velrate, 0);
-        EXPECT_EQ(app.state.velamt, 0);
-        EXPECT_EQ(box("txtvelrate"), QStringLiteral("0.0"));
-        EXPECT_EQ(app.state.velrate1, 10);
-    }
 };
 
-TEST_F(SalaryChangeHoldsPlans, ThroughTheSalaryPicture)
+TEST_P(SalaryChangeHoldsPlans, ToTheAnnualMaximum)
 {
     ModalAnswerer ans;
-    ans.expect(QStringLiteral("frmSalary"), answerSalary(QStringLiteral("100000")))
-        .expect(QStringLiteral("frmPopPerc"), [](QDialog *d) { d->close(); });
-    clickOn(QStringLiteral("picsal"));
+    if (GetParam() == SalaryRoad::SalaryPicture) {
+        ans.expect(QStringLiteral("frmSalary"), answerSalary(QStringLiteral("100000")))
+            .expect(QStringLiteral("frmPopPerc"), [](QDialog *d) { d->close(); });
+        clickOn(QStringLiteral("picsal"));
+    } else {
+        ans.expect(QStringLiteral("frmPopPerc"), [](QDialog *d) { d->close(); });
+        typeInto(QStringLiteral("txtgross"), QStringLiteral("3846.16"));
+        clickOn(QStringLiteral("cmdhelp")); // leaves the box; its help is only recorded
+    }
     ASSERT_TRUE(settle([&] { return ans.done(); }, 10000))
         << ans.problems.join(u'\n').toStdString();
-    expectHeld();
+    EXPECT_NEAR(app.state.annsalary, 100000, 1);
+    EXPECT_EQ(app.messages.errors,
+              QStringList{QStringLiteral("Your  457 Plan contribution exceeds the annual "
+                                         "maximum of $16,500.00 Please re-enter your "
+                                         "contributions.")});
+    EXPECT_EQ(app.state.velrate, 0);
+    EXPECT_EQ(app.state.velamt, 0);
+    EXPECT_EQ(box("txtvelrate"), QStringLiteral("0.0"));
+    EXPECT_EQ(app.state.velrate1, 10);
 }
 
-TEST_F(SalaryChangeHoldsPlans, ThroughTheGrossPayBox)
-{
-    ModalAnswerer ans;
-    ans.expect(QStringLiteral("frmPopPerc"), [](QDialog *d) { d->close(); });
-    typeInto(QStringLiteral("txtgross"), QStringLiteral("3846.16"));
-    clickOn(QStringLiteral("cmdhelp")); // leaves the box; its help is only recorded
-    ASSERT_TRUE(settle([&] { return ans.done(); }, 10000))
-        << ans.problems.join(u'\n').toStdString();
-    expectHeld();
-}
+INSTANTIATE_TEST_SUITE_P(BothRoads, SalaryChangeHoldsPlans,
+                         ::testing::Values(SalaryRoad::SalaryPicture, SalaryRoad::GrossPayBox));
 
 TEST_F(FilledEntryPage, ASalaryChangeHoldsEveryPlanGroupOnItsOwn)
 {

@@ -100,28 +100,30 @@ TEST_F(PercentDialogTest, TheTitleSelectsWhatIsAsked)
 
 TEST_F(PercentDialogTest, TheListsRunInHalfPercents)
 {
-    auto pension = make("Pension Deduction*:");
-    QStringList items;
-    for (int i = 0; i < pension->cmbpopperc()->count(); ++i)
-        items << pension->cmbpopperc()->itemText(i);
-    EXPECT_EQ(items.size(), 21);
-    EXPECT_EQ(items.mid(0, 5), QStringList({"0", "0.5", "1", "1.5", "2"}));
-    EXPECT_EQ(items.last(), "10");
-    EXPECT_DOUBLE_EQ(pension->maxperc(), 10);
-
-    auto deferral = make("Current 457 Plan Deferral Percentage*:");
-    items.clear();
-    for (int i = 0; i < deferral->cmbpopperc()->count(); ++i)
-        items << deferral->cmbpopperc()->itemText(i);
-    EXPECT_EQ(items.size(), 100);
-    EXPECT_EQ(items.mid(0, 4), QStringList({"0", "1", "1.5", "2"}));
-    EXPECT_EQ(items.last(), "50");
-    EXPECT_DOUBLE_EQ(deferral->maxperc(), 50);
-
-    auto nothing = make("Savings");
-    EXPECT_EQ(nothing->cmbpopperc()->count(), 1);
-    EXPECT_EQ(nothing->cmbpopperc()->itemText(0), "0");
-    EXPECT_DOUBLE_EQ(nothing->maxperc(), 0);
+    // The pension's list to 10 %, a deferral's to 50 % without 0.5, and only 0 for a title
+    // that asks for nothing.
+    struct Case {
+        const char *title;
+        qsizetype count;
+        QStringList first;
+        const char *last;
+    };
+    const Case cases[] = {
+        {"Pension Deduction*:", 21, {"0", "0.5", "1", "1.5", "2"}, "10"},
+        {"Current 457 Plan Deferral Percentage*:", 100, {"0", "1", "1.5", "2"}, "50"},
+        {"Savings", 1, {"0"}, "0"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.title);
+        auto d = make(c.title);
+        QStringList items;
+        for (int i = 0; i < d->cmbpopperc()->count(); ++i)
+            items << d->cmbpopperc()->itemText(i);
+        EXPECT_EQ(items.size(), c.count);
+        EXPECT_EQ(items.mid(0, c.first.size()), c.first);
+        EXPECT_EQ(items.last(), c.last);
+        EXPECT_DOUBLE_EQ(d->maxperc(), QString::fromLatin1(c.last).toDouble());
+    }
 }
 
 TEST_F(PercentDialogTest, TheStoredValueIsPreselectedWhenTheListHoldsIt)

@@ -219,33 +219,19 @@ TEST_F(SalaryDialogTest, LeavingTheAmountNormalisesIt)
     EXPECT_DOUBLE_EQ(state.annsalary, 0);
 }
 
-TEST_F(SalaryDialogTest, AnAmountBelowOneIsRefused)
+TEST_F(SalaryDialogTest, AnAmountBelowOneOrTooLargeToShowWholeIsRefused)
 {
-    for (const char *typed : {"0.99", "abc", "", "0", "-0.5"}) {
-        SCOPED_TRACE(typed);
-        messages.clear();
-        auto d = make();
-        open(*d);
-        type("txtIncome", typed);
-        click(d->cmdsalok());
-        EXPECT_EQ(messages.errors, QStringList{"Enter the salary information."});
-        EXPECT_TRUE(d->isVisible());
-        EXPECT_DOUBLE_EQ(state.annsalary, 0);
-        EXPECT_EQ(focusName(), "txtIncome");
-        EXPECT_EQ(logicalName(), "txtIncome");
-        d->close();
-        rest();
-    }
-}
-
-TEST_F(SalaryDialogTest, ASalaryTooLargeToShowWholeIsRefused)
-{
+    const char *const belowOne = "Enter the salary information.";
+    const char *const tooLarge = "The annual salary cannot be more than $9,999,999.99.";
     struct Case {
         const char *amount;
-        int basis; // box index of ChkAnnu to click, -1 to leave "Annually"
-        bool refused;
-    } cases[] = {{"9999999.99", -1, false}, {"10000000", -1, true}, {"99999999999", -1, true},
-                 {"384615.38", 1, false},   {"384615.39", 1, true}, {"1e300", -1, true}};
+        int basis;           // box index of ChkAnnu to click, -1 to leave "Annually"
+        const char *refusal; // nullptr: taken
+    } cases[] = {
+        {"0.99", -1, belowOne},     {"abc", -1, belowOne},         {"", -1, belowOne},
+        {"0", -1, belowOne},        {"-0.5", -1, belowOne},        {"9999999.99", -1, nullptr},
+        {"10000000", -1, tooLarge}, {"99999999999", -1, tooLarge}, {"384615.38", 1, nullptr},
+        {"384615.39", 1, tooLarge}, {"1e300", -1, tooLarge}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.amount);
         state = SharedState();
@@ -256,12 +242,12 @@ TEST_F(SalaryDialogTest, ASalaryTooLargeToShowWholeIsRefused)
         type("txtIncome", c.amount);
         if (c.basis >= 0) click(d->ChkAnnu(c.basis));
         click(d->cmdsalok());
-        if (c.refused) {
-            EXPECT_EQ(messages.errors,
-                      QStringList{"The annual salary cannot be more than $9,999,999.99."});
+        if (c.refusal) {
+            EXPECT_EQ(messages.errors, QStringList{c.refusal});
             EXPECT_TRUE(d->isVisible());
             EXPECT_DOUBLE_EQ(state.annsalary, 0);
             EXPECT_EQ(focusName(), "txtIncome");
+            EXPECT_EQ(logicalName(), "txtIncome");
             d->close();
             rest();
         } else {
