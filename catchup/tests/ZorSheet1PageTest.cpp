@@ -210,7 +210,7 @@ TEST_F(ZorSheet1Page, PrintShowsTheScheduleReportAndReopensTheDatabase)
 TEST_F(ZorSheet1Page, PrintedTableHeadsKeepClearOfTheRules)
 {
     CapturePresenter presenter;
-    ReportPrinter printer(app->db, app->state, presenter, [] { ADD_FAILURE() << "exit"; });
+    ReportPrinter printer(app->db, app->state, presenter);
     app->reports.printer = &printer;
     open(kPage);
     click(QStringLiteral("Cmdprint"));
