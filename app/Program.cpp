@@ -11,10 +11,7 @@
 Program::Program(const QString &databasePath, const QString &helpPath, std::unique_ptr<Clock> clk)
     : clock(std::move(clk)), db(databasePath), frame(state, db), pages(frame.area()),
       messages(state, &frame), help(helpPath, &frame),
-      // A database lost after a report ends the run with code 1.
-      reports(db, state, preview, [] { QCoreApplication::exit(1); }), ctx{state,  messages, *clock,
-                                                                          db,     pages,    help,
-                                                                          reports}
+      reports(db, state, preview), ctx{state, messages, *clock, db, pages, help, reports}
 {
     frame.setPages(&pages);
     register_pages(pages, ctx);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <SQLiteCpp/Statement.h>
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,11 +58,20 @@ Connection::Connection(QString path)
 {
 }
 
-Connection::~Connection() = default;
+Connection::~Connection()
+{
+    closeHandle();
+    // Last: closing a descriptor of the file drops every lock the program holds on it.
+    if (m_hold >= 0) ::close(m_hold);
+}
 
 void Connection::open()
 {
-    close();
+    closeHandle();
+    // Opening again: a file put in the place of the one the program works with is refused
+    // before it is touched, so nothing of it is read or written; one deleted or made read-only
+    // is told as at any other use.
+    check_unchanged();
     requireFile(m_path);
     std::unique_ptr<SQLite::Database> db;
     try {
@@ -81,13 +91,32 @@ void Connection::open()
     } catch (const SQLite::Exception &e) {
         fail(e);
     }
-    struct stat info {
-    };
-    if (::stat(QFileInfo(m_path).absoluteFilePath().toLocal8Bit().constData(), &info) != 0)
-        failText(QStringLiteral("is missing."));
-    m_device = static_cast<unsigned long long>(info.st_dev);
-    m_inode = static_cast<unsigned long long>(info.st_ino);
+    if (m_known) {
+        // The file may have been swapped while it was being opened.
+        check_same_file();
+    } else {
+        // The file is held open for the whole run, so that while the connection is closed for
+        // a report a file made in its place cannot be given the same number by the file system.
+        const int hold = ::open(m_filePath.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {
+        };
+        if (hold < 0 || ::fstat(hold, &info) != 0) {
+            if (hold >= 0) ::close(hold);
+            failText(QStringLiteral("is missing."));
+        }
+        m_hold = hold;
+        m_device = static_cast<unsigned long long>(info.st_dev);
+        m_inode = static_cast<unsigned long long>(info.st_ino);
+        m_known = true;
+    }
     m_db = std::move(db);
+    m_suspended = false;
+}
+
+void Connection::reopen()
+{
+    open();
+    use_write_ahead_log();
 }
 
 void Connection::use_write_ahead_log()
@@ -102,10 +131,22 @@ void Connection::use_write_ahead_log()
     });
 }
 
-void Connection::close()
+void Connection::closeHandle()
 {
     m_statements.clear();
     m_db.reset();
+}
+
+void Connection::close()
+{
+    closeHandle();
+    m_suspended = false;
+}
+
+void Connection::suspend()
+{
+    closeHandle();
+    m_suspended = m_known;
 }
 
 SQLite::Statement &Connection::prepared(const std::string &sql)
@@ -123,12 +164,18 @@ SQLite::Statement &Connection::prepared(const std::string &sql)
 
 SQLite::Database &Connection::handle()
 {
-    if (!m_db) failText(QStringLiteral("is not open."));
+    if (!m_db) {
+        if (!m_suspended) failText(QStringLiteral("is not open."));
+        // Opening again after a report failed (or has not run yet): this use tries again, and
+        // tells why it cannot as the first try did.
+        reopen();
+    }
     return *m_db;
 }
 
-void Connection::check_unchanged() const
+void Connection::check_same_file() const
 {
+    if (!m_known) return;
     struct stat info {
     };
     const auto lost = [this](const QString &what) {
@@ -142,6 +189,12 @@ void Connection::check_unchanged() const
         lost(QStringLiteral("was replaced by another file while Ormell was running. Ormell "
                             "works only with the file it started with: close Ormell and start "
                             "it again to use the one now in its place."));
+}
+
+void Connection::check_unchanged() const
+{
+    if (!m_known) return;
+    check_same_file();
     if (::access(m_filePath.c_str(), W_OK) != 0)
         failText(QStringLiteral("was made read-only while Ormell was running."));
     if (::access(m_folderPath.c_str(), W_OK) != 0)
@@ -164,6 +217,8 @@ SQLite::Database Connection::open_readonly(const QString &path)
 
 void Connection::fail(const SQLite::Exception &e) const
 {
+    // A failure that comes from the file being gone or replaced is told as that.
+    check_same_file();
     fail(m_path, e);
 }
 

@@ -47,6 +47,13 @@ class DatabaseFileLost : public DatabaseError, public RetryCannotHelp
 // connection of its own, and opened again afterwards. Every use goes through read() or write(),
 // which turn a failure of the database engine into a DatabaseError naming the file; the SQLite
 // handle is never kept outside them, so closing can leave nothing dangling.
+//
+// Once a file was opened, the connection works with that file only: opening again (after a
+// report) and every read and write first check that the file at the path is still the one that
+// was opened, and refuse with DatabaseFileLost when it was deleted, moved or replaced. A use
+// while the connection is closed (its reopening after a report failed) opens it again, so the
+// user hears the same message for the same fault at every use, and the program goes on with the
+// file once it is back.
 class Connection
 {
   public:
@@ -57,12 +64,17 @@ class Connection
 
     // Opens the file for reading and writing. Throws DatabaseError when it is missing, not a
     // file, unreadable, unwritable (the file or its folder), no database or damaged; opening
-    // never creates a file. A connection that was open is closed first.
+    // never creates a file. A connection that was open is closed first. Opening again refuses,
+    // before the file is touched, a file that is not the one opened first (DatabaseFileLost).
     void open();
     // Lets writes go to a log beside the file instead of waiting for the disk; called once the
     // file was accepted (a refused file is never changed).
     void use_write_ahead_log();
+    // Closes the connection; a use before the next open() is refused ("is not open.").
     void close();
+    // Closes the connection while something else reads the file (a report); the next use, or
+    // the next use after opening again failed, opens it again.
+    void suspend();
     bool isOpen() const { return m_db != nullptr; }
     const QString &path() const { return m_path; }
 
@@ -70,10 +82,13 @@ class Connection
     // when the file is missing or is no database; never creates a file.
     static SQLite::Database open_readonly(const QString &path);
 
-    // Runs work(SQLite::Database &) on the open connection and returns its result.
+    // Runs work(SQLite::Database &) on the open connection and returns its result. The file is
+    // checked to be still the one that was opened first (one look at its directory entry), so a
+    // file deleted or replaced reads as such rather than as a disk error.
     template <class Work> decltype(auto) read(Work &&work)
     {
         SQLite::Database &db = handle();
+        check_same_file();
         try {
             return std::forward<Work>(work)(db);
         } catch (const SQLite::Exception &e) {
@@ -117,21 +132,50 @@ class Connection
     // read() or write().
     SQLite::Statement &prepared(const std::string &sql);
 
+    // Empties `table` (a fixed name) and inserts `rows` with the statement `insert`, whose values
+    // bind(statement, row) binds, in one transaction: all of the rows or, when anything fails,
+    // none, the old rows kept.
+    template <class Rows, class Bind>
+    void rebuild(const char *table, const char *insert, const Rows &rows, Bind &&bind)
+    {
+        write([&](SQLite::Database &db) {
+            db.exec(std::string("DELETE FROM ") + table);
+            SQLite::Statement query(db, insert);
+            for (const auto &row : rows) {
+                bind(query, row);
+                query.exec();
+                query.reset();
+            }
+        });
+    }
+
     // How long a lock held by another program is waited for.
     static constexpr int kBusyWaitMs = 3000;
 
     // Throws DatabaseError when the file is no longer the one that was opened (deleted, moved or
-    // replaced) or can no longer be written (the file or its folder made read-only).
+    // replaced) or can no longer be written (the file or its folder made read-only). Nothing to
+    // check before a file was ever opened.
     void check_unchanged() const;
+    // Throws DatabaseFileLost when the file at the path is no longer the one that was opened
+    // (deleted, moved or replaced).
+    void check_same_file() const;
 
   private:
+    // The open connection; a connection closed since it was opened is opened again.
     SQLite::Database &handle();
+    void reopen();
+    void closeHandle();
 
     QString m_path;
     std::unique_ptr<SQLite::Database> m_db;
     // Closed before the connection they belong to.
     std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
-    // The file that was opened (device and inode), to tell it from one put in its place.
+    // The file that was opened first (device and inode), to tell it from one put in its place.
+    bool m_known = false;
+    // The file opened first, held open until the connection goes (a descriptor, or -1).
+    int m_hold = -1;
+    // Closed by suspend(): a use opens the file again.
+    bool m_suspended = false;
     unsigned long long m_device = 0;
     unsigned long long m_inode = 0;
     // The file and its folder as the system names them, for the checks before every write.

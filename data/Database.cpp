@@ -17,9 +17,11 @@ QString Database::default_path()
 
 void Database::open_db(SharedState &state)
 {
-    m_ref.clear();
-    m_connection.open();
+    // The reference tables are the file's shipped rows, never written: after a report they stay
+    // as read until the same file has been read again.
+    const bool again = m_ref.loaded();
     try {
+        m_connection.open();
         m_connection.read([&](SQLite::Database &db) {
             schema::upgrade_and_check(db, path());
             m_ref.load(db, path());
@@ -29,8 +31,12 @@ void Database::open_db(SharedState &state)
         });
         m_connection.use_write_ahead_log();
     } catch (...) {
-        m_ref.clear();
-        m_connection.close();
+        if (again) {
+            m_connection.suspend();
+        } else {
+            m_ref.clear();
+            m_connection.close();
+        }
         throw;
     }
 

@@ -33,13 +33,20 @@ class Database
     // unreadable, unwritable, damaged, lacks a table, field or row the program needs or holds
     // a reference value it cannot use; opening never creates a file, and a refused file is
     // left as it was.
+    //
+    // Opening again after suspend() keeps the reference values read before until the file has
+    // been read again; when it fails, the connection opens again at its next use (or tells why
+    // it cannot), so the program goes on with what the user entered.
     void open_db(SharedState &state);
     void close();
+    // Closes the file while a report reads it through its own connection; open_db opens it
+    // again.
+    void suspend() { m_connection.suspend(); }
     bool isOpen() const;
     const QString &path() const { return m_connection.path(); }
 
-    // Throws DatabaseError when the open file was deleted, moved, replaced or made read-only
-    // since it was opened.
+    // Throws DatabaseError when the file was deleted, moved, replaced or made read-only since it
+    // was opened (whether or not it is open now).
     void check_file() const { m_connection.check_unchanged(); }
 
     RefTables &ref() { return m_ref; }

@@ -19,9 +19,8 @@ void systemMessage(QWidget *page, const QString &text)
 
 } // namespace
 
-ReportPrinter::ReportPrinter(Database &db, SharedState &state, ReportPresenter &presenter,
-                             std::function<void()> exit)
-    : m_db(db), m_state(state), m_presenter(presenter), m_exit(std::move(exit))
+ReportPrinter::ReportPrinter(Database &db, SharedState &state, ReportPresenter &presenter)
+    : m_db(db), m_state(state), m_presenter(presenter)
 {
 }
 
@@ -29,10 +28,8 @@ bool ReportPrinter::print_report(QWidget *page)
 {
     const ReportResult result = show_report(page, m_db, m_state, m_presenter);
     if (!result.error.isEmpty()) systemMessage(page, result.error);
-    if (result.outcome != ReportOutcome::DatabaseLost) return true;
-    systemMessage(page, QStringLiteral("%1\n\nOrmell cannot go on without its database and "
-                                       "will close now.")
-                            .arg(result.reopenError));
-    if (m_exit) m_exit();
-    return false;
+    // The file lost while the preview was open is told as at any other moment: the message
+    // names the file and what helps; the page and what was entered stay.
+    if (!result.reopenError.isEmpty()) systemMessage(page, result.reopenError);
+    return result.databaseOpen();
 }

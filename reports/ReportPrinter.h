@@ -2,8 +2,6 @@
 
 #include "ui/Reports.h"
 
-#include <functional>
-
 class Database;
 class ReportPresenter;
 struct SharedState;
@@ -12,21 +10,21 @@ struct SharedState;
 // report that could not be shown has its text shown in the system message box (one OK button,
 // the program's title) and the page stays as it was.
 //
-// When the database cannot be opened again after the report, the message box says so and the
-// program ends: `exit` runs and print_report returns false. The program's presenter is the
-// print preview window (PreviewPresenter) and its exit asks the event loop to end with code 1.
+// When the database cannot be opened again after the report (the file deleted, moved, replaced
+// or made read-only while the preview was open), the message box says so in the words every
+// other use of the file would, and print_report returns false; the page and its inputs stay and
+// the program goes on (the next use of the file tries again). The program's presenter is the
+// print preview window (PreviewPresenter).
 //
 //     void CurSheet::cmdprint_Click()
 //     {
-//         if (!ctx().reports.print_report(this))
-//             return;
+//         ctx().reports.print_report(this);
 //     }
 class ReportPrinter : public Reports
 {
   public:
     // None is owned; all must outlive the printer.
-    ReportPrinter(Database &db, SharedState &state, ReportPresenter &presenter,
-                  std::function<void()> exit);
+    ReportPrinter(Database &db, SharedState &state, ReportPresenter &presenter);
 
     bool print_report(QWidget *page) override;
 
@@ -34,5 +32,4 @@ class ReportPrinter : public Reports
     Database &m_db;
     SharedState &m_state;
     ReportPresenter &m_presenter;
-    std::function<void()> m_exit;
 };

@@ -7,8 +7,8 @@ enum class ReportOutcome {
     Shown,        // the report was shown and closed; the database is open again
     NoReport,     // the page prints no report; the database is open again
     Failed,       // the report could not be shown (error); the database is open again
-    DatabaseLost, // the database could not be opened again (reopenError): the program cannot
-                  // go on and must end; error may hold a failure of the report as well
+    DatabaseLost, // the database could not be opened again (reopenError): its next use tries
+                  // again and tells the same fault; error may hold a failure of the report too
 };
 
 struct ReportResult {

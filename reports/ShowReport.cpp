@@ -18,18 +18,16 @@ ReportResult show_report(QWidget *page, Database &db, SharedState &state,
     const QString name = page ? page_name(page) : QString();
 
     // The report prints what the program computed: from the file it wrote, never from another
-    // one put in its place.
-    if (db.isOpen()) {
-        try {
-            db.check_file();
-        } catch (const std::exception &e) {
-            result.outcome = ReportOutcome::Failed;
-            result.error = QString::fromUtf8(e.what());
-            return result;
-        }
+    // one put in its place (also when the file could not be opened again after the last report).
+    try {
+        db.check_file();
+    } catch (const std::exception &e) {
+        result.outcome = ReportOutcome::Failed;
+        result.error = QString::fromUtf8(e.what());
+        return result;
     }
 
-    db.close();
+    db.suspend();
     try {
         const OrmellDE ormellDE(db.path());
         if (const std::optional<QString> report = ReportCatalog::report_for_page(name)) {

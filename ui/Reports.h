@@ -8,7 +8,7 @@ class Reports
   public:
     virtual ~Reports() = default;
     // Shows the report of the page (found by its name) and returns when it is closed. False
-    // when the program is ending because its database was lost: the caller returns at once and
-    // touches no page or table.
+    // when the database could not be opened again afterwards (the user was told why); the page
+    // stays as it was.
     virtual bool print_report(QWidget *page) = 0;
 };

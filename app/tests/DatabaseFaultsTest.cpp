@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 // The database file breaks while the real program runs, between the entry of a paycheck and
@@ -109,6 +110,43 @@ class DatabaseFaults : public ::testing::Test
             rows << fields.join(u'|');
         }
         return rows;
+    }
+
+    // Next on the entry page as the worked example answers it: the worksheet is on top.
+    void toWorksheet()
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmerror1"),
+                   ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1")))
+            .expect(QStringLiteral("frmnewnt"),
+                    ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
+        QTest::mouseClick(need<QWidget>(page("frmcur"), QStringLiteral("Cmdnewwork")),
+                          Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_TRUE(settle([&] { return ans.done() && top() == u"frmcursheet"; }, 20000))
+            << ans.problems.join(u'\n').toStdString();
+    }
+
+    // Print on the worksheet; `whilePreviewed` runs while the program's print preview is open,
+    // which is then closed. Returns the texts of the system message boxes that follow.
+    QStringList printWorksheet(const std::function<void()> &whilePreviewed, bool previewOpens)
+    {
+        QStringList messages;
+        ModalAnswerer ans;
+        if (previewOpens)
+            ans.expect(QStringLiteral("rptCur"), [&](QDialog *d) {
+                whilePreviewed();
+                d->reject();
+            });
+        ans.expect(QStringLiteral("reportMessage"), [&](QDialog *d) {
+            if (auto *box = qobject_cast<QMessageBox *>(d)) messages << box->text();
+            d->accept();
+        });
+        QTest::mouseClick(need<QWidget>(page("frmcursheet"), QStringLiteral("cmdprint")),
+                          Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_TRUE(settle([&] { return ans.done(); }, 20000))
+            << ans.problems.join(u'\n').toStdString();
+        settle([] { return false; }, 200);
+        return messages;
     }
 
     FullDisk disk; // before the file and the program: every connection goes through it
@@ -208,17 +246,7 @@ TEST_F(DatabaseFaults, AFullDiskIsToldAndTheSameNextWorksOnceThereIsRoom)
 
 TEST_F(DatabaseFaults, PrintRefusesAFileSwappedForAnotherDatabase)
 {
-    {
-        ModalAnswerer ans;
-        ans.expect(QStringLiteral("frmerror1"),
-                   ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1")))
-            .expect(QStringLiteral("frmnewnt"),
-                    ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
-        QTest::mouseClick(need<QWidget>(page("frmcur"), QStringLiteral("Cmdnewwork")),
-                          Qt::LeftButton, {}, QPoint(4, 4));
-        ASSERT_TRUE(settle([&] { return ans.done() && top() == u"frmcursheet"; }, 20000))
-            << ans.problems.join(u'\n').toStdString();
-    }
+    ASSERT_NO_FATAL_FAILURE(toWorksheet());
     TestDatabase other;
     ASSERT_TRUE(QFile::remove(db.path()));
     ASSERT_TRUE(QFile::copy(other.path(), db.path()));
@@ -237,4 +265,81 @@ TEST_F(DatabaseFaults, PrintRefusesAFileSwappedForAnotherDatabase)
         << message.toStdString();
     EXPECT_EQ(top(), QStringLiteral("frmcursheet"));
     EXPECT_TRUE(program->frame.isVisible());
+}
+
+// The file deleted or replaced while the print preview is open: closing the preview tells it as
+// any other moment would, the worksheet and the inputs stay, the program goes on; the next Print
+// tells the same, and nothing is written to a file put in the place of the program's.
+TEST_F(DatabaseFaults, FileLostWhileThePreviewIsOpenIsToldAndTheProgramGoesOn)
+{
+    ASSERT_NO_FATAL_FAILURE(toWorksheet());
+    TestDatabase other;
+    const QString gone = QStringLiteral("The database file %1 is gone: it was deleted or moved "
+                                        "while Ormell was running. Put it back, then close "
+                                        "Ormell and start it again.")
+                             .arg(db.path());
+    const QString replaced = QStringLiteral("The database file %1 was replaced by another file "
+                                            "while Ormell was running. Ormell works only with "
+                                            "the file it started with: close Ormell and start it "
+                                            "again to use the one now in its place.")
+                                 .arg(db.path());
+    const QString away = db.path() + QStringLiteral(".away");
+    const QString net = text_of(page("frmcursheet"), QStringLiteral("lblnet"), 1);
+
+    EXPECT_EQ(printWorksheet([&] { ASSERT_TRUE(QFile::rename(db.path(), away)); }, true),
+              QStringList{gone});
+    EXPECT_EQ(top(), QStringLiteral("frmcursheet"));
+    EXPECT_TRUE(program->frame.isVisible());
+    EXPECT_EQ(text_of(page("frmcursheet"), QStringLiteral("lblnet"), 1), net);
+    EXPECT_EQ(program->state.annsalary, 52000);
+    EXPECT_EQ(printWorksheet({}, false), QStringList{gone});
+
+    // Another file put in its place is refused at the next Print and by the next write.
+    ASSERT_TRUE(QFile::copy(other.path(), db.path()));
+    const QByteArray replacement = contentOf(db.path());
+    EXPECT_EQ(printWorksheet({}, false), QStringList{replaced});
+    try {
+        program->db.report().update_report({{"gross", 1.0}});
+        ADD_FAILURE() << "written";
+    } catch (const DatabaseError &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), replaced);
+    }
+    EXPECT_EQ(contentOf(db.path()), replacement);
+
+    // Put back, the file prints again.
+    ASSERT_TRUE(QFile::remove(db.path()));
+    ASSERT_TRUE(QFile::rename(away, db.path()));
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("rptCur"), ModalAnswerer::reject());
+        QTest::mouseClick(need<QWidget>(page("frmcursheet"), QStringLiteral("cmdprint")),
+                          Qt::LeftButton, {}, QPoint(4, 4));
+        EXPECT_TRUE(settle([&] { return ans.done(); }, 20000))
+            << ans.problems.join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(program->db.isOpen());
+    EXPECT_EQ(top(), QStringLiteral("frmcursheet"));
+}
+
+// The same while the preview of a replaced file is open.
+TEST_F(DatabaseFaults, FileReplacedWhileThePreviewIsOpenIsNotOpenedOrWritten)
+{
+    ASSERT_NO_FATAL_FAILURE(toWorksheet());
+    TestDatabase other;
+    QByteArray replacement;
+    const QStringList messages = printWorksheet(
+        [&] {
+            ASSERT_TRUE(QFile::remove(db.path()));
+            ASSERT_TRUE(QFile::copy(other.path(), db.path()));
+            replacement = contentOf(db.path());
+        },
+        true);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("was replaced by another file")))
+        << messages[0].toStdString();
+    EXPECT_FALSE(messages[0].contains(QStringLiteral("will close now")));
+    EXPECT_EQ(top(), QStringLiteral("frmcursheet"));
+    EXPECT_TRUE(program->frame.isVisible());
+    EXPECT_FALSE(program->db.isOpen());
+    EXPECT_EQ(contentOf(db.path()), replacement);
 }

@@ -35,8 +35,7 @@ class ZorRoad : public CatchupFixture
         s.birthdate = SharedState::zeroDate();
         s.annsalary = 0;
         s.nperiods = 0;
-        printer = std::make_unique<ReportPrinter>(app->db, app->state, presenter,
-                                                  [] { ADD_FAILURE() << "exit"; });
+        printer = std::make_unique<ReportPrinter>(app->db, app->state, presenter);
         app->reports.printer = printer.get();
     }
 

@@ -180,7 +180,7 @@ TEST_F(ZorSheet1Page, PreviousReturnsToTheEntryAndCloseToTheMenu)
 TEST_F(ZorSheet1Page, PrintShowsTheScheduleReportAndReopensTheDatabase)
 {
     CapturePresenter presenter;
-    ReportPrinter printer(app->db, app->state, presenter, [] { ADD_FAILURE() << "exit"; });
+    ReportPrinter printer(app->db, app->state, presenter);
     app->reports.printer = &printer;
     open(kPage);
     const QString pdf = qEnvironmentVariable("ORMELL_SHOT_DIR");

@@ -284,7 +284,7 @@ TEST_F(WorksheetPages, CatchUpButtonNeedsADesired457DeferralAndDeductionsWithinP
 TEST_F(WorksheetPages, PrintHelpAndClose)
 {
     RecordingPresenter presenter;
-    ReportPrinter printer(app->db, app->state, presenter, [] { ADD_FAILURE() << "exit"; });
+    ReportPrinter printer(app->db, app->state, presenter);
     app->reports.printer = &printer;
     Page *sheet = openWorksheet();
     ASSERT_TRUE(sheet);

@@ -15,8 +15,7 @@
 class RecordingPresenter : public ReportPresenter
 {
   public:
-    explicit RecordingPresenter(TestApp &app)
-        : m_app(app), m_printer(app.db, app.state, *this, [] { ADD_FAILURE() << "exit"; })
+    explicit RecordingPresenter(TestApp &app) : m_app(app), m_printer(app.db, app.state, *this)
     {
         app.reports.printer = &m_printer;
     }

@@ -13,10 +13,17 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
 {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // A page as show_report sees it: a window with a name.
 std::unique_ptr<QWidget> page(const QString &name)
@@ -45,16 +52,34 @@ class ShowReport : public ::testing::Test
 {
   protected:
     void SetUp() override { t.compute(); }
-    // The Print button's path through `with`; a lost database counts an exit.
-    bool print(QWidget *page)
+    // The Print button's path through `with`.
+    bool print(QWidget *page) { return ReportPrinter(*t.db, t.state, *with).print_report(page); }
+    std::string writeFails()
     {
-        return ReportPrinter(*t.db, t.state, *with, [this] { ++exits; }).print_report(page);
+        try {
+            t.db->report().update_report({{"gross", 1.0}});
+        } catch (const DatabaseError &e) {
+            return e.what();
+        }
+        return "no DatabaseError";
+    }
+    QString gone() const
+    {
+        return QStringLiteral("The database file %1 is gone: it was deleted or moved while Ormell "
+                              "was running. Put it back, then close Ormell and start it again.")
+            .arg(t.path());
+    }
+    QString replaced() const
+    {
+        return QStringLiteral("The database file %1 was replaced by another file while Ormell was "
+                              "running. Ormell works only with the file it started with: close "
+                              "Ormell and start it again to use the one now in its place.")
+            .arg(t.path());
     }
     ReportTestDatabase t;
     CapturePresenter presenter;
     PreviewPresenter preview; // the program's
     ReportPresenter *with = &presenter;
-    int exits = 0;
 };
 
 } // namespace
@@ -236,7 +261,7 @@ TEST_F(ShowReport, DatabaseGoneWhenThePreviewClosesIsReported)
     EXPECT_EQ(result.outcome, ReportOutcome::DatabaseLost);
     EXPECT_FALSE(result.databaseOpen());
     EXPECT_TRUE(result.error.isEmpty()); // the report itself was shown
-    EXPECT_NE(result.reopenError.indexOf(t.path()), -1) << result.reopenError.toStdString();
+    EXPECT_EQ(result.reopenError, gone());
     EXPECT_FALSE(t.db->isOpen());
     EXPECT_FALSE(QFile::exists(t.path())); // opening never creates a file
 }
@@ -256,7 +281,6 @@ TEST_F(ShowReport, PrintButtonShowsAFailureInTheSystemMessageBox)
     EXPECT_TRUE(catcher.texts.first().startsWith(
         QStringLiteral("The report cannot read the database file.")))
         << catcher.texts.first().toStdString();
-    EXPECT_EQ(exits, 0);
     EXPECT_FALSE(catcher.timedOut);
     expectDatabaseUsable(t, "after a failed print");
 
@@ -267,20 +291,70 @@ TEST_F(ShowReport, PrintButtonShowsAFailureInTheSystemMessageBox)
     EXPECT_EQ(presenter.shown, QStringList{QStringLiteral("rptCur")});
 }
 
-TEST_F(ShowReport, PrintButtonEndsTheProgramCleanlyWhenTheDatabaseIsLost)
+// The file deleted, replaced or moved away while the program's preview is open: closing the
+// preview tells it in the words any other use of the file would, the program goes on, and the
+// next use of the file tells the same; another file put in its place is never opened or written.
+TEST_F(ShowReport, FileLostWhileThePreviewIsOpenIsToldAndTheProgramGoesOn)
 {
-    presenter.whileOpen = [&] { QFile::remove(t.path()); };
+    with = &preview;
+    const QString away = t.path() + QStringLiteral(".away");
+    struct Case {
+        const char *fault;
+        std::function<void()> inject;
+        bool gone;
+    };
+    ReportTestDatabase other;
+    for (const Case &c :
+         {Case{"moved away", [&] { ASSERT_TRUE(QFile::rename(t.path(), away)); }, true},
+          Case{"replaced",
+               [&] {
+                   ASSERT_TRUE(QFile::rename(t.path(), away));
+                   ASSERT_TRUE(QFile::copy(other.path(), t.path()));
+               },
+               false}}) {
+        const auto sheet = page(QStringLiteral("frmcursheet"));
+        const QString expected = c.gone ? gone() : replaced();
+        QByteArray replacement;
+        {
+            ModalCatcher catcher;
+            catcher.inspect = [&](QWidget *w) {
+                if (!qobject_cast<QPrintPreviewDialog *>(w)) return;
+                c.inject();
+                if (!c.gone) replacement = contentOf(t.path());
+            };
+            t.state.maxlimit = 22000;
+            EXPECT_FALSE(print(sheet.get())) << c.fault;
+            EXPECT_FALSE(catcher.timedOut) << c.fault;
+            ASSERT_EQ(catcher.kinds, QStringList({"QPrintPreviewDialog", "QMessageBox"}))
+                << c.fault;
+            EXPECT_EQ(catcher.titles.last(), QStringLiteral("Ormell"));
+            EXPECT_EQ(catcher.texts.last(), expected) << c.fault;
+        }
+        EXPECT_EQ(t.state.maxlimit, 22000) << c.fault; // the inputs' state as it was
 
-    const auto sheet = page(QStringLiteral("FRMCURSHEET"));
-    ModalCatcher catcher;
-    EXPECT_FALSE(print(sheet.get()));
-    EXPECT_EQ(exits, 1);
-    ASSERT_EQ(catcher.texts.size(), 1);
-    EXPECT_EQ(catcher.titles.first(), QStringLiteral("Ormell"));
-    EXPECT_NE(catcher.texts.first().indexOf(t.path()), -1) << catcher.texts.first().toStdString();
-    EXPECT_TRUE(catcher.texts.first().endsWith(
-        QStringLiteral("Ormell cannot go on without its database and will close now.")))
-        << catcher.texts.first().toStdString();
+        // The next write and the next print tell the same.
+        EXPECT_EQ(writeFails(), expected.toStdString()) << c.fault;
+        {
+            ModalCatcher again;
+            EXPECT_TRUE(print(sheet.get())) << c.fault;
+            EXPECT_EQ(again.kinds, QStringList{"QMessageBox"}) << c.fault;
+            EXPECT_EQ(again.texts, QStringList{expected}) << c.fault;
+        }
+        if (!c.gone) {
+            EXPECT_EQ(contentOf(t.path()), replacement) << c.fault;
+            ASSERT_TRUE(QFile::remove(t.path()));
+        }
+
+        // Put back, the file is used again: the program went on with it.
+        ASSERT_TRUE(QFile::rename(away, t.path())) << c.fault;
+        EXPECT_EQ(writeFails(), "no DatabaseError") << c.fault;
+        {
+            ModalCatcher back;
+            EXPECT_TRUE(print(sheet.get())) << c.fault;
+            EXPECT_EQ(back.kinds, QStringList{"QPrintPreviewDialog"}) << c.fault;
+        }
+        expectDatabaseUsable(t, c.fault);
+    }
 }
 
 // A file deleted while the program runs is told as such, and the program goes on: its inputs
@@ -294,11 +368,7 @@ TEST_F(ShowReport, FileRemovedBeforeTheReportIsToldAndTheProgramGoesOn)
     EXPECT_TRUE(print(sheet.get()));
     EXPECT_TRUE(presenter.shown.isEmpty());
     ASSERT_EQ(catcher.texts.size(), 1);
-    EXPECT_EQ(catcher.texts[0],
-              QStringLiteral("The database file %1 is gone: it was deleted or moved while Ormell "
-                             "was running. Put it back, then close Ormell and start it again.")
-                  .arg(t.path()));
-    EXPECT_EQ(exits, 0);
+    EXPECT_EQ(catcher.texts[0], gone());
     EXPECT_FALSE(QFile::exists(t.path()));
 }
 
@@ -329,7 +399,6 @@ TEST_F(ShowReport, PrintButtonOpensThePreviewWithTheReportsCaption)
         EXPECT_FALSE(catcher.timedOut);
     }
     EXPECT_EQ(pages, QList<int>({1, 1}));
-    EXPECT_EQ(exits, 0);
     expectDatabaseUsable(t, "after the preview");
 }
 
@@ -355,6 +424,5 @@ TEST_F(ShowReport, PlanningReportsOpenThePreviewOnOnePage)
         EXPECT_FALSE(catcher.timedOut);
     }
     EXPECT_EQ(pages, QList<int>({1, 1, 1, 1}));
-    EXPECT_EQ(exits, 0);
     expectDatabaseUsable(t, "after the planning previews");
 }
