@@ -101,11 +101,11 @@ void CatchupTables::clean_zorunder()
 
 void CatchupTables::rebuild_schedule(const QList<ZorSheetRow> &rows)
 {
-    m_connection.write([&](SQLite::Database &db) {
-        db.exec("DELETE FROM zorsheet");
-        SQLite::Statement query(db, "INSERT INTO zorsheet (payorder, paydate, payamount, \"Flag\","
-                                    " \"Year\", yeartime, goal) VALUES (?, ?, ?, ?, ?, ?, ?)");
-        for (const ZorSheetRow &row : rows) {
+    m_connection.rebuild(
+        "zorsheet",
+        "INSERT INTO zorsheet (payorder, paydate, payamount, \"Flag\", \"Year\","
+        " yeartime, goal) VALUES (?, ?, ?, ?, ?, ?, ?)",
+        rows, [](SQLite::Statement &query, const ZorSheetRow &row) {
             query.bind(1, row.payorder);
             if (row.paydate.isValid())
                 query.bind(2, utf8(row.paydate.toString(Qt::ISODate)));
@@ -118,10 +118,7 @@ void CatchupTables::rebuild_schedule(const QList<ZorSheetRow> &rows)
             query.bind(5, row.Year);
             query.bind(6, row.yeartime);
             query.bind(7, row.goal);
-            query.exec();
-            query.reset();
-        }
-    });
+        });
 }
 
 QList<ZorSheetRow> CatchupTables::schedule()

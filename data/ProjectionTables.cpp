@@ -43,20 +43,17 @@ std::optional<double> valueOf(const SQLite::Column &column)
 
 void ProjectionTables::rebuild_future(const QList<FutureRow> &rows)
 {
-    m_connection.write([&](SQLite::Database &db) {
-        db.exec("DELETE FROM future");
-        SQLite::Statement query(db, "INSERT INTO future (years, rt1, rt1_c, rt2, rt2_c, rt3,"
-                                    " rt3_c, rt4, rt4_c) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        for (const FutureRow &row : rows) {
+    m_connection.rebuild(
+        "future",
+        "INSERT INTO future (years, rt1, rt1_c, rt2, rt2_c, rt3, rt3_c, rt4, rt4_c)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+        rows, [](SQLite::Statement &query, const FutureRow &row) {
             query.bind(1, yearText(row.years));
             for (int k = 0; k < 4; ++k) {
                 bindValue(query, 2 + 2 * k, row.rt[k]);
                 bindValue(query, 3 + 2 * k, row.rt_c[k]);
             }
-            query.exec();
-            query.reset();
-        }
-    });
+        });
 }
 
 QList<FutureRow> ProjectionTables::future_rows()
@@ -80,19 +77,15 @@ QList<FutureRow> ProjectionTables::future_rows()
 
 void ProjectionTables::rebuild_zorfuture(const QList<CatchupFutureRow> &rows)
 {
-    m_connection.write([&](SQLite::Database &db) {
-        db.exec("DELETE FROM zorfuture");
-        SQLite::Statement query(db, "INSERT INTO zorfuture (years, rt1, rt2, rt3, rt4, yearamt)"
-                                    " VALUES (?, ?, ?, ?, ?, ?)");
-        for (const CatchupFutureRow &row : rows) {
-            query.bind(1, yearText(row.years));
-            for (int k = 0; k < 4; ++k)
-                bindValue(query, 2 + k, row.rt[k]);
-            bindValue(query, 6, row.yearamt);
-            query.exec();
-            query.reset();
-        }
-    });
+    m_connection.rebuild("zorfuture",
+                         "INSERT INTO zorfuture (years, rt1, rt2, rt3, rt4, yearamt)"
+                         " VALUES (?, ?, ?, ?, ?, ?)",
+                         rows, [](SQLite::Statement &query, const CatchupFutureRow &row) {
+                             query.bind(1, yearText(row.years));
+                             for (int k = 0; k < 4; ++k)
+                                 bindValue(query, 2 + k, row.rt[k]);
+                             bindValue(query, 6, row.yearamt);
+                         });
 }
 
 QList<CatchupFutureRow> ProjectionTables::zorfuture_rows()
