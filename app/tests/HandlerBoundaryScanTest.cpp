@@ -16,8 +16,7 @@ namespace
 
 // The folders whose code reacts to the user; ui/ holds the boundary itself and the focus
 // router, which runs its handlers through it.
-// The planners' folders (catchup/, projection/) join as their pages move onto the boundary.
-const char *const kFolders[] = {"app", "comparison", "entry", "reports"};
+const char *const kFolders[] = {"app", "comparison", "entry", "reports", "catchup", "projection"};
 
 // Connections that run none of the program's own logic, only Qt's: nothing in them can throw.
 struct Allowed {
