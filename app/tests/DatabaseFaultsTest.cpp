@@ -38,12 +38,7 @@ class DatabaseFaults : public ::testing::Test
     {
         ASSERT_NO_FATAL_FAILURE(program_road::start(program, db.path(), QDate(2011, 6, 15)));
 
-        ModalAnswerer ans;
-        program_road::expect_worked_paystub(ans, QStringLiteral("20"));
-        QTest::mouseClick(need<QWidget>(page("frmnewmn"), QStringLiteral("lblnet"), 2),
-                          Qt::LeftButton, {}, QPoint(3, 3));
-        ASSERT_TRUE(settle([&] { return ans.done(); }, 30000))
-            << ans.problems.join(u'\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(program_road::enter_worked_paystub(*program, QStringLiteral("20")));
         ASSERT_EQ(top(), QStringLiteral("frmcur"));
         inputs = entryTexts();
     }
@@ -113,18 +108,7 @@ class DatabaseFaults : public ::testing::Test
     }
 
     // Next on the entry page as the worked example answers it: the worksheet is on top.
-    void toWorksheet()
-    {
-        ModalAnswerer ans;
-        ans.expect(QStringLiteral("frmerror1"),
-                   ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1")))
-            .expect(QStringLiteral("frmnewnt"),
-                    ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
-        QTest::mouseClick(need<QWidget>(page("frmcur"), QStringLiteral("Cmdnewwork")),
-                          Qt::LeftButton, {}, QPoint(4, 4));
-        ASSERT_TRUE(settle([&] { return ans.done() && top() == u"frmcursheet"; }, 20000))
-            << ans.problems.join(u'\n').toStdString();
-    }
+    void toWorksheet() { ASSERT_NO_FATAL_FAILURE(program_road::next_to_worksheet(*program)); }
 
     // Print on the worksheet; `whilePreviewed` runs while the program's print preview is open,
     // which is then closed. Returns the texts of the system message boxes that follow.

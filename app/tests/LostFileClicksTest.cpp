@@ -48,23 +48,8 @@ class LostFileClicks : public ::testing::Test
     {
         path = file.path();
         ASSERT_NO_FATAL_FAILURE(program_road::start(program, path, QDate(2011, 6, 15)));
-        {
-            ModalAnswerer ans;
-            program_road::expect_worked_paystub(ans, QStringLiteral("20"));
-            QTest::mouseClick(need<QWidget>(page("frmnewmn"), QStringLiteral("lblnet"), 2),
-                              Qt::LeftButton, {}, QPoint(3, 3));
-            ASSERT_TRUE(settle([&] { return ans.done(); }, 30000))
-                << ans.problems.join(u'\n').toStdString();
-        }
-        ModalAnswerer ans;
-        ans.expect(QStringLiteral("frmerror1"),
-                   ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1")))
-            .expect(QStringLiteral("frmnewnt"),
-                    ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
-        QTest::mouseClick(need<QWidget>(page("frmcur"), QStringLiteral("Cmdnewwork")),
-                          Qt::LeftButton, {}, QPoint(4, 4));
-        ASSERT_TRUE(settle([&] { return ans.done() && top() == u"frmcursheet"; }, 20000))
-            << ans.problems.join(u'\n').toStdString();
+        ASSERT_NO_FATAL_FAILURE(program_road::enter_worked_paystub(*program, QStringLiteral("20")));
+        ASSERT_NO_FATAL_FAILURE(program_road::next_to_worksheet(*program));
         ASSERT_TRUE(QFile::remove(path));
     }
 

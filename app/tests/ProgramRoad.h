@@ -3,6 +3,8 @@
 #include "app/Program.h"
 #include "app/tests/AppTestFiles.h"
 #include "testsupport/ModalAnswerer.h"
+#include "testsupport/Settle.h"
+#include "ui/Controls.h"
 #include "ui/Page.h"
 
 #include <QDate>
@@ -84,6 +86,33 @@ inline void expect_worked_paystub(ModalAnswerer &ans, const QString &other)
                 })
         .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("5")))
         .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("10")));
+}
+
+// From the menu, the paycheck option with the worked paystub's dialogs answered: the entry page,
+// filled in.
+inline void enter_worked_paystub(Program &program, const QString &other)
+{
+    ModalAnswerer ans;
+    expect_worked_paystub(ans, other);
+    QTest::mouseClick(
+        need<QWidget>(program.pages.page(QStringLiteral("frmnewmn")), QStringLiteral("lblnet"), 2),
+        Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_TRUE(settle([&] { return ans.done(); }, 30000))
+        << ans.problems.join(u'\n').toStdString();
+}
+
+// Next on the filled entry page, answered as the worked example is (the pension question, the
+// note): the comparison worksheet is on top.
+inline void next_to_worksheet(Program &program)
+{
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmerror1"), ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1")))
+        .expect(QStringLiteral("frmnewnt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
+    QTest::mouseClick(
+        need<QWidget>(program.pages.page(QStringLiteral("frmcur")), QStringLiteral("Cmdnewwork")),
+        Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_TRUE(settle([&] { return ans.done() && top(program) == u"frmcursheet"; }, 20000))
+        << ans.problems.join(u'\n').toStdString();
 }
 
 } // namespace program_road
