@@ -42,9 +42,12 @@ QList<ControlSpec> ftable_controls()
                  QStringLiteral("Years until separation from City service:"), 3300, 7200);
 
     // Contributions (left) and existing savings (right), each ending in its worth, coloured as
-    // its line of the chart; then the total.
-    t << shape_row(QStringLiteral("Shape1"), 120, 2580, 4740, 1020).fore(kRuleGrey);
-    t << shape_row(QStringLiteral("Shape2"), 4920, 2580, 4740, 1020).fore(kRuleGrey);
+    // its line of the chart; then the total. A century at the highest rate grows the largest
+    // balance to tens of trillions: the values are wide enough for "$33,293,704,153,677.80" and
+    // the captions beside them for "Value of existing savings after 100 year(s):", which side
+    // by side across the page only fit a point smaller than the page's other texts.
+    t << shape_row(QStringLiteral("Shape1"), 120, 2580, 4620, 1020).fore(kRuleGrey);
+    t << shape_row(QStringLiteral("Shape2"), 4800, 2580, 4860, 1020).fore(kRuleGrey);
     const QStringList contr{QStringLiteral("Contributions over next"),
                             QStringLiteral("Contributions over next"),
                             QStringLiteral("Contributions over next")};
@@ -57,23 +60,25 @@ QList<ControlSpec> ftable_controls()
     for (int i = 0; i < 3; ++i) {
         const int top = 2640 + i * 300;
         const bool worth = i == 2;
-        t << label_row(QStringLiteral("lblcontr"), 180, top, 3300, kLineHeight, contr[i])
+        const RowLook &valueLook = worth ? kSmallWorthLook : kSmallValueLook;
+        t << label_row(QStringLiteral("lblcontr"), 180, top, 2700, kLineHeight, contr[i])
                  .element(i)
-                 .look(kCaptionLook);
-        t << label_row(contrValues[i], 3540, top, 1260, kLineHeight)
-                 .look(worth ? kWorthLook : kValueLook)
+                 .look(kSmallCaptionLook);
+        t << label_row(contrValues[i], 2940, top, kFigureWidth, kLineHeight)
+                 .look(valueLook)
                  .fore(worth ? QColor(Qt::white) : QColor())
                  .back(worth ? kBlue : QColor(Qt::white));
-        t << label_row(QStringLiteral("lblexist"), 4980, top, 3300, kLineHeight, exist[i])
+        t << label_row(QStringLiteral("lblexist"), 4860, top, 2880, kLineHeight, exist[i])
                  .element(i)
-                 .look(kCaptionLook);
-        t << label_row(existValues[i], 8340, top, 1260, kLineHeight)
-                 .look(worth ? kWorthLook : kValueLook)
+                 .look(kSmallCaptionLook);
+        t << label_row(existValues[i], 7800, top, kFigureWidth, kLineHeight)
+                 .look(valueLook)
                  .fore(worth ? QColor(Qt::black) : QColor())
                  .back(worth ? kCyan : QColor(Qt::white));
     }
+    // The total keeps the page's size: its row has room to the left of the worth above it.
     t << shape_row(QStringLiteral("Shape3"), 120, 3660, 9540, 420).fore(kRuleGrey);
-    t << summary(3720, 180, 4980, 3300, 8340, 1260);
+    t << summary(3720, 180, 4860, 2640, 7560, 1980);
 
     // The chart's captions and legend; the chart itself is the page's.
     t << axisCaptions(ftable_chart_place());

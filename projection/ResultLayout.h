@@ -45,6 +45,19 @@ inline const RowLook kValueLook{.back = Qt::white, .align = kValueAlign, .wordWr
 inline const RowLook kWorthLook{
     .font = kBold, .back = Qt::white, .align = kValueAlign, .wordWrap = false};
 
+// The future value table's two boxes of figures, side by side: a point smaller, so that the
+// widest caption and the largest figure fit beside each other in each box.
+inline const FontSpec kSmallFont = arial(7.5);
+inline const RowLook kSmallCaptionLook{
+    .font = kSmallFont, .align = kCaptionAlign, .wordWrap = false};
+inline const RowLook kSmallValueLook{
+    .font = kSmallFont, .back = Qt::white, .align = kValueAlign, .wordWrap = false};
+inline const RowLook kSmallWorthLook{
+    .font = arial(7.5, true), .back = Qt::white, .align = kValueAlign, .wordWrap = false};
+// The width of a field that holds a projected figure in the smaller font: the largest figure
+// ("$33,293,704,153,677.80", a century at the highest rate) with room to spare.
+constexpr int kFigureWidth = 1740;
+
 // The button panel at the right, which holds the page's buttons.
 inline const QString kPanel = QStringLiteral("pictable");
 

@@ -21,12 +21,14 @@ QList<ControlSpec> box(int index, int left, const QString &caption, const QStrin
              .element(captionIndex0)
              .in(frame)
              .look(kCaptionLook);
-    t << label_row(value0, 1860, 540, 1500, kLineHeight).in(frame).look(kValueLook);
+    // The values stand under their captions, wide enough for the largest figure a century at
+    // the highest rate reaches ("$33,293,704,153,677.80").
+    t << label_row(value0, 1260, 540, 2100, kLineHeight).in(frame).look(kValueLook);
     t << label_row(array, 120, 840, 3240, kLineHeight)
              .element(captionIndex0 + 1)
              .in(frame)
              .look(kCaptionLook);
-    t << label_row(value1, 1860, 1110, 1500, kLineHeight)
+    t << label_row(value1, 1260, 1110, 2100, kLineHeight)
              .in(frame)
              .look(kWorthLook)
              .fore(fore1)

@@ -60,8 +60,8 @@ class ProjectionFixture : public ::testing::Test
         database = std::make_unique<TestDatabase>(
             QStringList{QStringLiteral("testdata/tax_example.sql")},
             QStringLiteral("DELETE FROM rate;"
-                           "INSERT INTO rate (\"Rate\", rateid, ratemark) VALUES"
-                           " ('5', 1, ''), ('6', 2, ''), ('7.5', 3, ''), ('8', 4, '');"));
+                           "INSERT INTO rate (\"Rate\", rateid, ratemark) VALUES ") +
+                rateRows() + u';');
         app = std::make_unique<TestApp>(database->path());
         app->db.open_db(app->state);
         register_projection_pages(app->pages, app->ctx);
@@ -84,6 +84,12 @@ class ProjectionFixture : public ::testing::Test
         s.retireage = 55;
         s.ratelist = QStringLiteral("5%,6%,7.5%,8%,");
         ASSERT_TRUE(app->show());
+    }
+
+    // The rows of table rate, ids 1 to 4.
+    virtual QString rateRows() const
+    {
+        return QStringLiteral("('5', 1, ''), ('6', 2, ''), ('7.5', 3, ''), ('8', 4, '')");
     }
 
     void TearDown() override

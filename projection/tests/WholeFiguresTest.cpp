@@ -1,0 +1,176 @@
+#include "projection/tests/LargestFigures.h"
+#include "projection/tests/ProjectionFixture.h"
+
+#include "charts/BarChart.h"
+#include "engine/Numbers.h"
+
+#include <QFontMetrics>
+
+// The largest figures the projection can reach (the youngest user, the longest horizon, the
+// highest rate, the largest balance and deferrals) show whole in every field of the three
+// result pages: never cut at a field's edge, never in exponent form.
+
+namespace
+{
+
+const QString kTable = QStringLiteral("frmftable");
+const QString kZor = QStringLiteral("frmzorfuture");
+const QString kTotal = QStringLiteral("frmtotal");
+
+class WholeFiguresTest : public ProjectionFixture
+{
+  protected:
+    // The highest rate the rate table may hold, the lowest, and two with decimals.
+    QString rateRows() const override
+    {
+        return QStringLiteral("('15', 1, ''), ('-10', 2, ''), ('-9.75', 3, ''), ('12.5', 4, '')");
+    }
+
+    void SetUp() override
+    {
+        ProjectionFixture::SetUp();
+        SharedState &s = app->state;
+        const QDate today = app->clock.today();
+        most = largest::largest(s, today);
+        s.nperiods = most.nperiods;
+        s.birthdate = today.addDays(-1);
+        s.curage = 0;
+        s.retireage = 100;
+        s.selplan = QStringLiteral("11111");
+        s.selvel = s.sel401k = s.selroth = s.selroth457 = 1;
+        s.nowvelamt = s.now401kamt = most.deferral / 2;
+        s.nowrothamt = s.nowroth457amt = 0;
+        s.nowtotamt = most.deferral;
+        s.curbal = projection::kMaxBalance;
+
+        projection::ProjectionInput in;
+        in.rates = {QStringLiteral("15"), QStringLiteral("-10"), QStringLiteral("-9.75"),
+                    QStringLiteral("12.5")};
+        in.chosen = {true, true, true, true};
+        in.nowtotamt = s.nowtotamt;
+        in.curbal = s.curbal;
+        in.curage = s.curage;
+        in.retireage = s.retireage;
+        in.nperiods = s.nperiods;
+        in.today = today;
+        const projection::Projection p = projection::new_table(in);
+        ASSERT_EQ(p.future.size(), 100);
+        app->db.projection().rebuild_future(p.future);
+
+        // The catch-up value can never come near the whole account: the rows hold the whole
+        // account's value, more than any catch-up schedule reaches, so the catch-up fields are
+        // tried with figures as wide as the total.
+        QList<CatchupFutureRow> zor;
+        for (const FutureRow &f : p.future) {
+            CatchupFutureRow row;
+            row.years = f.years;
+            for (int k = 0; k < projection::rateCount; ++k)
+                row.rt[k] = *f.rt[k] + *f.rt_c[k];
+            row.yearamt = most.contributed;
+            zor << row;
+        }
+        app->db.projection().rebuild_zorfuture(zor);
+        markCatchUp();
+    }
+
+    struct Field {
+        const char *page;
+        const char *name;
+        int index;
+    };
+
+    // Every field of the result pages that shows a projected figure, a year or a rate.
+    static QList<Field> fields()
+    {
+        return {
+            {"frmftable", "lblavgamt", 0},   {"frmftable", "lblavgamt", 1},
+            {"frmftable", "payval", -1},     {"frmftable", "lblcontrdif", -1},
+            {"frmftable", "fcont", -1},      {"frmftable", "lblcuramt", -1},
+            {"frmftable", "lblsavedif", -1}, {"frmftable", "fsave", -1},
+            {"frmftable", "fvalue", -1},     {"frmftable", "age", -1},
+            {"frmftable", "lblcontr", 0},    {"frmftable", "lblcontr", 1},
+            {"frmftable", "lblcontr", 2},    {"frmftable", "lblexist", 1},
+            {"frmftable", "lblexist", 2},    {"frmftable", "cmbyear", -1},
+            {"frmftable", "CmbRt", -1},      {"frmzorfuture", "zorval", -1},
+            {"frmzorfuture", "lblzor", 3},   {"frmzorfuture", "zorfvalue", -1},
+            {"frmzorfuture", "age", -1},     {"frmzorfuture", "lblzor", 0},
+            {"frmzorfuture", "lblzor", 1},   {"frmzorfuture", "lblzor", 2},
+            {"frmzorfuture", "cmbyear", -1}, {"frmzorfuture", "CmbRt", -1},
+            {"frmtotal", "payval", -1},      {"frmtotal", "fcont", -1},
+            {"frmtotal", "lblcuramt", -1},   {"frmtotal", "fsave", -1},
+            {"frmtotal", "zorval", -1},      {"frmtotal", "zorfvalue", -1},
+            {"frmtotal", "fvalue", -1},      {"frmtotal", "age", -1},
+            {"frmtotal", "lblcontr", 0},     {"frmtotal", "lblcontr", 1},
+            {"frmtotal", "lblexist", 1},     {"frmtotal", "lblzorcontr", 0},
+            {"frmtotal", "lblzorcontr", 1},  {"frmtotal", "cmbyear", -1},
+            {"frmtotal", "CmbRt", -1},
+        };
+    }
+
+    // The room a field gives its text, and the text.
+    std::pair<int, QString> roomAndText(const Field &f)
+    {
+        QWidget *w = control(QString::fromLatin1(f.page), QString::fromLatin1(f.name), f.index);
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            QLineEdit *edit = combo->lineEdit();
+            const QMargins m = edit->textMargins();
+            // A line edit keeps a few pixels on each side of its text.
+            return {edit->contentsRect().width() - m.left() - m.right() - 4, combo->currentText()};
+        }
+        auto *label = qobject_cast<QLabel *>(w);
+        EXPECT_NE(label, nullptr) << f.name;
+        if (!label) return {0, {}};
+        return {label->contentsRect().width() - 2 * label->margin(), label->text()};
+    }
+
+    void expectWhole(const QString &page)
+    {
+        for (const Field &f : fields()) {
+            if (QString::fromLatin1(f.page) != page) continue;
+            QWidget *w = control(page, QString::fromLatin1(f.name), f.index);
+            const auto [room, text] = roomAndText(f);
+            const std::string where = std::string(f.page) + " " + f.name + "(" +
+                                      std::to_string(f.index) + ") \"" + text.toStdString() + "\"";
+            EXPECT_FALSE(text.isEmpty()) << where;
+            EXPECT_FALSE(text.contains(u'e') && text.contains(u'+')) << where;
+            EXPECT_LE(QFontMetrics(w->font()).horizontalAdvance(text), room) << where;
+        }
+    }
+
+    largest::Figures most;
+};
+
+TEST_F(WholeFiguresTest, LargestFiguresShowWholeInEveryField)
+{
+    // Over a century at the highest rate the balance alone grows to tens of trillions.
+    EXPECT_GT(most.total, 3e13);
+    EXPECT_EQ(most.years, 100);
+
+    open(kTable);
+    choose(kTable, "cmbyear", "100");
+    choose(kTable, "CmbRt", " 15%");
+    const double total = num::round_to(most.total, 2);
+    EXPECT_EQ(text(kTable, "fvalue"), num::money(total));
+    EXPECT_EQ(text(kTable, "age"), "100");
+    expectWhole(kTable);
+    shoot(kTable, "frmftable-largest.png");
+    // The lowest rate: the growths are losses.
+    choose(kTable, "CmbRt", "-10%");
+    EXPECT_TRUE(text(kTable, "lblsavedif").startsWith(u'-'));
+    expectWhole(kTable);
+
+    open(kZor);
+    choose(kZor, "cmbyear", "100");
+    choose(kZor, "CmbRt", "15%");
+    EXPECT_EQ(text(kZor, "zorfvalue"), num::money(total));
+    expectWhole(kZor);
+    shoot(kZor, "frmzorfuture-largest.png");
+
+    open(kTotal);
+    choose(kTotal, "cmbyear", "100");
+    choose(kTotal, "CmbRt", "15%");
+    expectWhole(kTotal);
+    shoot(kTotal, "frmtotal-largest.png");
+}
+
+} // namespace
