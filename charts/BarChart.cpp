@@ -182,7 +182,10 @@ void BarChart::refresh()
     if (high == low) high = low + 1;
     values->setRange(low, high);
     values->applyNiceNumbers();
+    // Whole dollars in plain digits: a projection's tens of trillions are never shortened to
+    // an exponent nor elided; the plot area gives way to the labels instead.
     values->setLabelFormat(QStringLiteral("%.0f"));
+    values->setTruncateLabels(false);
     values->setLabelsFont(axisFont);
     m_chart->addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);

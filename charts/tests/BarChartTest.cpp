@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace
@@ -118,6 +119,59 @@ TEST(BarChart, TheOneLabelShowsAtEitherEndOfACrowdedChart)
             EXPECT_EQ(chart.drawnValues()[0].first(), 100.0);
             EXPECT_EQ(chart.drawnValues()[0].last(), rows * 100.0);
         }
+    }
+}
+
+// The value labels the axis shows once the chart is on screen: the texts left of the plot area.
+QList<QGraphicsTextItem *> valueLabels(BarChart &chart)
+{
+    QList<QGraphicsTextItem *> out;
+    for (QGraphicsItem *item : chart.chart()->scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        if (text && text->isVisible() &&
+            text->sceneBoundingRect().right() <= chart.chart()->plotArea().left() &&
+            !text->toPlainText().isEmpty())
+            out << text;
+    }
+    return out;
+}
+
+// The largest figures of a projection (a century at the highest rate on the largest balance,
+// tens of trillions) and the largest loss label the value axis whole, as plain digits: never
+// elided, never in exponent form, never beyond the chart's left edge.
+TEST(BarChart, ValueAxisShowsTheLargestFiguresWhole)
+{
+    struct Case {
+        double low, high;
+        int width, height; // the result pages' chart sizes
+    };
+    for (const Case &c :
+         {Case{0, 33293704153677.80, 520, 220}, Case{704105217464.32, 32589598936213.50, 520, 260},
+          Case{-9999548.12, 66587408307355.60, 520, 200}, Case{-9999999.99, 0, 520, 220}}) {
+        BarChart chart;
+        chart.resize(c.width, c.height);
+        chart.show();
+        QList<QVariantList> grid;
+        for (int r = 1; r <= 100; ++r)
+            grid << QVariantList{r == 100 ? QStringLiteral("100") : QString(),
+                                 c.low + (c.high - c.low) * r / 100.0};
+        chart.setChartData(grid);
+        QApplication::processEvents();
+        const QList<QGraphicsTextItem *> labels = valueLabels(chart);
+        ASSERT_GE(labels.size(), 2) << c.high;
+        QStringList texts;
+        for (QGraphicsTextItem *label : labels) {
+            const QString text = label->toPlainText();
+            texts << text;
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?[0-9]+$")).match(text).hasMatch())
+                << text.toStdString();
+            EXPECT_GE(label->sceneBoundingRect().left(), 0) << text.toStdString();
+        }
+        // The top of the axis is labelled with its whole value.
+        EXPECT_TRUE(texts.contains(QString::number(chart.axisMax(), 'f', 0)))
+            << texts.join(u' ').toStdString();
+        EXPECT_TRUE(texts.contains(QString::number(chart.axisMin(), 'f', 0)))
+            << texts.join(u' ').toStdString();
     }
 }
 
