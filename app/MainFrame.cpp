@@ -9,6 +9,7 @@
 #include "ui/Geometry.h"
 #include "ui/HandlerGuard.h"
 #include "ui/Page.h"
+#include "ui/PageNames.h"
 #include "ui/PageStack.h"
 #include "ui/Twips.h"
 
@@ -47,7 +48,7 @@ void MainFrame::matchTopPage()
     m_area->setBackground(top ? top->palette().color(top->backgroundRole()) : kPageGreen);
 }
 
-void MainFrame::placeAndShow()
+Page *MainFrame::MDIForm_Load()
 {
     QScreen *screen = this->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
@@ -75,23 +76,28 @@ void MainFrame::placeAndShow()
     // The frame's Top and Left as read back from the window after placing it.
     m_state.mditop = twips(pos().y());
     m_state.mdileft = twips(pos().x());
+    return m_pages ? m_pages->show(pages::frmormell) : nullptr;
 }
 
 void MainFrame::closeEvent(QCloseEvent *event)
 {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        // Unloading never fails the close: a page that throws or a database already closed
-        // does not keep the program open.
-        try {
-            if (m_pages) m_pages->unloadAll();
-        } catch (...) {
-        }
-        try {
-            m_db.close();
-        } catch (...) {
-        }
-        emit unloaded();
-    }
+    MDIForm_Unload();
     event->accept();
+}
+
+void MainFrame::MDIForm_Unload()
+{
+    if (m_unloaded) return;
+    m_unloaded = true;
+    // Unloading never fails the close: a page that throws or a database already closed does
+    // not keep the program open.
+    try {
+        if (m_pages) m_pages->unloadAll();
+    } catch (...) {
+    }
+    try {
+        m_db.close();
+    } catch (...) {
+    }
+    emit unloaded();
 }

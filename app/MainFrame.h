@@ -4,6 +4,7 @@
 
 struct SharedState;
 class Database;
+class Page;
 class PageStack;
 class QMdiArea;
 
@@ -28,9 +29,10 @@ class MainFrame : public QMainWindow
     // nothing of another colour shows beside it.
     void setPages(PageStack *pages);
 
-    // Places the frame one third of the free screen space from the left and from the top
-    // (not centred), shows it and keeps its Left and Top in mdileft and mditop.
-    void placeAndShow();
+    // The frame's load: places the frame one third of the free screen space from the left and
+    // from the top (not centred), shows it, keeps its Left and Top in mdileft and mditop and
+    // shows the splash page frmormell, which it returns (null without a page stack).
+    Page *MDIForm_Load();
 
   signals:
     // The frame has closed: its pages are unloaded and the database is closed.
@@ -40,6 +42,9 @@ class MainFrame : public QMainWindow
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    // The frame's unload, once: every page is unloaded and the database closed; a failure of
+    // either does not keep the program open. Nothing is saved.
+    void MDIForm_Unload();
     void matchTopPage();
 
     SharedState &m_state;

@@ -137,7 +137,7 @@ MenuPage::MenuPage(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmnewmn
 
     connect_guarded(need<QPushButton>(this, QStringLiteral("cmdexit")), &QPushButton::clicked, this,
                     [this] { cmdexit_Click(); });
-    losecolor();
+    Form_Initialize();
 }
 
 void MenuPage::load()

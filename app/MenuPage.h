@@ -38,6 +38,8 @@ class MenuPage : public Page
     static QString description(int index);
 
   private:
+    // The page object is made once for the run: no option highlighted, no description.
+    void Form_Initialize() { losecolor(); }
     // A click on an option's label or its row: whichnew, and the introduction opens the help.
     void lblnet_Click(int index);
     void picnet_Click(int index) { lblnet_Click(index); }

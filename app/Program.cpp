@@ -3,7 +3,6 @@
 #include "app/PageRegistry.h"
 #include "app/SplashPage.h"
 #include "ui/HandlerGuard.h"
-#include "ui/PageNames.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -17,8 +16,7 @@ Program::Program(const QString &databasePath, const QString &helpPath, std::uniq
     register_pages(pages, ctx);
     // A handler that fails (the database file lost or locked while the program runs) is told in
     // the program's own message form; the page stays as it was.
-    set_handler_failure_reporter(
-        [this](QWidget *, const QString &text) { messages.show_error(text); });
+    set_handler_failure_reporter([this](QWidget *, const QString &text) { show_errtext(text); });
     // The help window goes with the frame.
     QObject::connect(&frame, &MainFrame::unloaded, &help, &QWidget::close);
 }
@@ -33,10 +31,14 @@ Program::~Program()
     db.close();
 }
 
+void Program::show_errtext(const QString &text)
+{
+    messages.show_error(text);
+}
+
 bool Program::start()
 {
-    frame.placeAndShow();
-    auto *splash = qobject_cast<SplashPage *>(pages.show(pages::frmormell));
+    auto *splash = qobject_cast<SplashPage *>(frame.MDIForm_Load());
     if (!splash || splash->databaseFailed()) {
         frame.close();
         return false;

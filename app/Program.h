@@ -27,6 +27,10 @@ class Program
     // the database cannot be used: its message has been shown and the frame is closed again.
     bool start();
 
+    // A fault in any handler (the entry page's set-up among them) is told in the program's
+    // message form, with the text of handler_failure_text; the form stays as it was.
+    void show_errtext(const QString &text);
+
     SharedState state;
     std::unique_ptr<Clock> clock;
     Database db;
