@@ -4,7 +4,7 @@
 #include "engine/SharedState.h"
 #include "ui/PageStack.h"
 
-void unload_catchup_pages(AppContext &ctx)
+void zorclose1(AppContext &ctx)
 {
     for (QLatin1String name :
          {pages::frmzorsheet1, pages::frmzorsheet, pages::frmzorcontr, pages::frmzor})
@@ -13,6 +13,6 @@ void unload_catchup_pages(AppContext &ctx)
 
 void close_zor(AppContext &ctx)
 {
-    unload_catchup_pages(ctx);
+    zorclose1(ctx);
     if (ctx.state.nwhichnew != 1 && ctx.state.nwhichnew != 2) ctx.pages.show(pages::frmnewmn);
 }

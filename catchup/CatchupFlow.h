@@ -4,8 +4,9 @@
 
 // The pages of the catch-up planner, top first, and how the flow ends.
 
-// Unloads the catch-up pages that are loaded, top first.
-void unload_catchup_pages(AppContext &ctx);
+// Unloads the catch-up pages that are loaded, top first (the schedule worksheet's Next, and
+// close_zor).
+void zorclose1(AppContext &ctx);
 
 // Close on a catch-up page: the pages go, and the menu shows again only when the planner was
 // started from it (nwhichnew 0); started from the comparison worksheet (nwhichnew 1 or 2), that

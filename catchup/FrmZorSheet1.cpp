@@ -173,5 +173,5 @@ void FrmZorSheet1::go_wksheet()
     if (c.state.nwhichnew == 2) c.pages.show(pages::frmdcursheet);
     // The comparison worksheet below offers its Next to the catch-up comparison from now on.
     c.state.zornext = 1;
-    unload_catchup_pages(c);
+    zorclose1(c);
 }
