@@ -68,6 +68,7 @@ class FrmZorContr : public Page
     void Cmdnewnext_Click();
     void cmdhelp_Click();
     void cmdclose_Click();
+    // Form_Unload has nothing to do: what the page keeps is in table zorunder already.
 
   private:
     void wire();

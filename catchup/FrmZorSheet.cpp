@@ -59,39 +59,32 @@ FrmZorSheet::FrmZorSheet(AppContext &ctx, QWidget *parent) : Page(ctx, pages::fr
 void FrmZorSheet::wire()
 {
     auto w = [this](const QString &name) { return need<QWidget>(this, name); };
-    auto fresh = [this](bool hideNotes) {
-        return [this, hideNotes] {
-            m_errshown = 0;
-            if (hideNotes) get_pop(0);
-        };
+    auto key = [this](bool (FrmZorSheet::*handler)(QKeyEvent *)) {
+        return [this, handler](QKeyEvent *e) { return (this->*handler)(e); };
     };
-
-    // The boxes' and lists' GotFocus (txtalready_GotFocus, txtzortotal_GotFocus,
-    // cmbretire_GotFocus, cmbzorstart_GotFocus, cmbpayperiod_GotFocus) put errshown back to 0,
-    // some also hiding the notes; their KeyPress (txtalready_KeyPress, …) moves on with Enter.
     m_router->add(w(QStringLiteral("txtalready")),
-                  {.gotFocus = fresh(false),
+                  {.gotFocus = [this] { txtalready_GotFocus(); },
                    .lostFocus = [this] { txtalready_LostFocus(); },
-                   .keyPress = m_router->enterMovesTo(QStringLiteral("Cmdnewnext"))});
+                   .keyPress = key(&FrmZorSheet::txtalready_KeyPress)});
     m_router->add(w(QStringLiteral("txtzortotal")),
-                  {.gotFocus = fresh(true),
+                  {.gotFocus = [this] { txtzortotal_GotFocus(); },
                    .lostFocus = [this] { txtzortotal_LostFocus(); },
-                   .keyPress = m_router->enterMovesTo(QStringLiteral("cmbretire"))});
-    m_router->add(m_retire, {.gotFocus = fresh(false),
+                   .keyPress = key(&FrmZorSheet::txtzortotal_KeyPress)});
+    m_router->add(m_retire, {.gotFocus = [this] { cmbretire_GotFocus(); },
                              .click = [this] { cmbretire_Click(); },
-                             .keyPress = m_router->enterMovesTo(QStringLiteral("cmbzorstart"))});
+                             .keyPress = key(&FrmZorSheet::cmbretire_KeyPress)});
     connect_guarded(m_retire, &QComboBox::activated, this,
                     [this] { m_router->clickFromCode(m_retire); });
-    m_router->add(m_start, {.gotFocus = fresh(true),
+    m_router->add(m_start, {.gotFocus = [this] { cmbzorstart_GotFocus(); },
                             .lostFocus = [this] { cmbzorstart_LostFocus(); },
                             .click = [this] { cmbzorstart_Click(); },
-                            .keyPress = m_router->enterMovesTo(QStringLiteral("cmbpayperiod"))});
+                            .keyPress = key(&FrmZorSheet::cmbzorstart_KeyPress)});
     connect_guarded(m_start, &QComboBox::activated, this,
                     [this] { m_router->clickFromCode(m_start); });
-    m_router->add(m_periods, {.gotFocus = fresh(true),
+    m_router->add(m_periods, {.gotFocus = [this] { cmbpayperiod_GotFocus(); },
                               .lostFocus = [this] { cmbpayperiod_LostFocus(); },
                               .click = [this] { cmbpayperiod_Click(); },
-                              .keyPress = m_router->enterMovesTo(QStringLiteral("txtzoramt"))});
+                              .keyPress = key(&FrmZorSheet::cmbpayperiod_KeyPress)});
     connect_guarded(m_periods, &QComboBox::activated, this,
                     [this] { m_router->clickFromCode(m_periods); });
     m_router->add(w(QStringLiteral("txtzoramt")), {.gotFocus = [this] { txtzoramt_GotFocus(); },
@@ -121,6 +114,62 @@ void FrmZorSheet::wire()
     connect_guarded(filter, &HoverFilter::moved, this, [this] { get_pop(0); });
     // A mouse button released in the total box shows its note (txtzortotal_MouseUp).
     w(QStringLiteral("txtzortotal"))->installEventFilter(this);
+}
+
+// The boxes and lists taking the focus put errshown back to 0; those below the total also
+// hide the notes.
+void FrmZorSheet::txtalready_GotFocus()
+{
+    m_errshown = 0;
+}
+
+void FrmZorSheet::txtzortotal_GotFocus()
+{
+    m_errshown = 0;
+    get_pop(0);
+}
+
+void FrmZorSheet::cmbretire_GotFocus()
+{
+    m_errshown = 0;
+}
+
+void FrmZorSheet::cmbzorstart_GotFocus()
+{
+    m_errshown = 0;
+    get_pop(0);
+}
+
+void FrmZorSheet::cmbpayperiod_GotFocus()
+{
+    m_errshown = 0;
+    get_pop(0);
+}
+
+// Enter in a box or list moves on to the next one down the page.
+bool FrmZorSheet::txtalready_KeyPress(QKeyEvent *e)
+{
+    return m_router->enterMovesTo(QStringLiteral("Cmdnewnext"))(e);
+}
+
+bool FrmZorSheet::txtzortotal_KeyPress(QKeyEvent *e)
+{
+    return m_router->enterMovesTo(QStringLiteral("cmbretire"))(e);
+}
+
+bool FrmZorSheet::cmbretire_KeyPress(QKeyEvent *e)
+{
+    return m_router->enterMovesTo(QStringLiteral("cmbzorstart"))(e);
+}
+
+bool FrmZorSheet::cmbzorstart_KeyPress(QKeyEvent *e)
+{
+    return m_router->enterMovesTo(QStringLiteral("cmbpayperiod"))(e);
+}
+
+bool FrmZorSheet::cmbpayperiod_KeyPress(QKeyEvent *e)
+{
+    return m_router->enterMovesTo(QStringLiteral("txtzoramt"))(e);
 }
 
 void FrmZorSheet::cmbpayperiod_Click()

@@ -8,6 +8,7 @@
 
 class FocusRouter;
 class QComboBox;
+class QKeyEvent;
 
 // The schedule entry page: the amount already contributed in the three-year period, the total
 // to contribute, the retirement year, the first deduction date, the number of deductions and
@@ -48,6 +49,16 @@ class FrmZorSheet : public Page
 
   private:
     void wire();
+    void txtalready_GotFocus();
+    void txtzortotal_GotFocus();
+    void cmbretire_GotFocus();
+    void cmbzorstart_GotFocus();
+    void cmbpayperiod_GotFocus();
+    bool txtalready_KeyPress(QKeyEvent *e);
+    bool txtzortotal_KeyPress(QKeyEvent *e);
+    bool cmbretire_KeyPress(QKeyEvent *e);
+    bool cmbzorstart_KeyPress(QKeyEvent *e);
+    bool cmbpayperiod_KeyPress(QKeyEvent *e);
     void cmbpayperiod_Click();
     void txtzoramt_GotFocus();
     void Cmdnewnext_Click();

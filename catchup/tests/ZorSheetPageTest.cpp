@@ -665,6 +665,28 @@ TEST_F(ZorSheetPage, HoverNotesBreakWhereTheirBlanksSayAndShowWhole)
     }
 }
 
+// Enter in a box or list moves on down the page, without a message.
+TEST_F(ZorSheetPage, EnterMovesOnDownThePage)
+{
+    app->state.zorstartyr = 2010;
+    app->state.zorstatus = 1;
+    open(kPage);
+    type(QStringLiteral("txtalready"), QStringLiteral("2500"));
+    const std::pair<const char *, const char *> steps[] = {{"txtalready", "Cmdnewnext"},
+                                                           {"txtzortotal", "cmbretire"},
+                                                           {"cmbretire", "cmbzorstart"},
+                                                           {"cmbzorstart", "cmbpayperiod"},
+                                                           {"cmbpayperiod", "txtzoramt"}};
+    for (const auto &[from, to] : steps) {
+        focus(QString::fromLatin1(from));
+        ASSERT_EQ(focused(), QString::fromLatin1(from));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(focused(), QString::fromLatin1(to)) << "Enter in " << from;
+    }
+    EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join(u'|').toStdString();
+}
+
 TEST_F(ZorSheetPage, HelpAndClose)
 {
     open(kPage);
