@@ -20,6 +20,51 @@ QString no(int n)
     return QStringLiteral("No.") + QString::number(n);
 }
 
+// Adds one schedule row to the tallies of its year: the count, the regular and the flagged
+// deduction, and the year's total in cents.
+void get_field(ZorYearSummary &y, qint64 &total, const ZorSheetRow &row)
+{
+    if (cents(row.payamount) != 0) ++y.dedcount;
+    if (row.payorder == 1) {
+        y.dedamt = row.payamount;
+        ++y.dednum;
+    } else if (row.Flag == 1) {
+        y.cutamt = row.payamount;
+        y.cutnum = row.payorder;
+    } else {
+        ++y.dednum;
+    }
+    total += cents(row.payamount);
+}
+
+// One year of the report row, column i: the deductions `own` of year `nyr`, numbered on from
+// the `norder` deductions of the earlier years. Returns the year's total in cents.
+qint64 get_yr_data(ZorScheduleReport &r, size_t i, int nyr, const QList<ZorSheetRow> &own,
+                   int norder)
+{
+    const ZorSheetRow &first = own.first();
+    const ZorSheetRow &last = own.last();
+    const int npayno = last.payorder;
+    const int a = norder + 1;
+    const int b = norder + npayno;
+    qint64 yrpay = 0;
+    if (cents(last.payamount) == cents(first.payamount)) {
+        yrpay = qint64(npayno) * cents(first.payamount);
+        r.numpayd[i] = npayno == 1 ? no(b) : no(a) + u'-' + no(b);
+    } else {
+        yrpay = cents(last.payamount) + cents(first.payamount) * (npayno - 1);
+        r.eachpayl[i] = money(last.payamount);
+        r.numpayd[i] = no(a) + u'-' + no(b - 1);
+        r.numpaydl[i] = no(b);
+    }
+    r.yr[i] = QString::number(nyr);
+    r.payno[i] = QString::number(npayno);
+    if (cents(first.payamount) != 0) r.eachpay[i] = money(first.payamount);
+    if (yrpay != 0) r.yrpay[i] = num::general(dollars(yrpay));
+    if (last.goal != 0) r.yrgoal[i] = money(last.goal);
+    return yrpay;
+}
+
 } // namespace
 
 QString chk_lock_message(int retireyr)
@@ -119,21 +164,8 @@ ZorSummary get_zorlabel(const QList<ZorSheetRow> &rows, const QDate &zorstartdat
     for (int j = 0; j < 3; ++j)
         s.years[size_t(j)].dedyear = zorstartdate.year() + j;
     for (const ZorSheetRow &row : rows) {
-        for (int j = 0; j < 3; ++j) {
-            ZorYearSummary &y = s.years[size_t(j)];
-            if (row.Year != y.dedyear) continue;
-            if (cents(row.payamount) != 0) ++y.dedcount;
-            if (row.payorder == 1) {
-                y.dedamt = row.payamount;
-                ++y.dednum;
-            } else if (row.Flag == 1) {
-                y.cutamt = row.payamount;
-                y.cutnum = row.payorder;
-            } else {
-                ++y.dednum;
-            }
-            totals[size_t(j)] += cents(row.payamount);
-        }
+        for (size_t j = 0; j < 3; ++j)
+            if (row.Year == s.years[j].dedyear) get_field(s.years[j], totals[j], row);
     }
     qint64 grand = 0;
     for (int j = 0; j < 3; ++j) {
@@ -214,27 +246,9 @@ ZorScheduleReport add_RptSheet(const QList<ZorSheetRow> &rows, const QDate &toda
         QList<ZorSheetRow> own;
         for (const ZorSheetRow &row : rows)
             if (row.Year == years[n]) own << row;
-        const ZorSheetRow &first = own.first();
-        const ZorSheetRow &last = own.last();
-        if (n == 0) r.paydate = num::format_date(first.paydate, QStringLiteral("m/d/yyyy"));
-        const int npayno = last.payorder;
-        const int a = norder + 1;
-        const int b = norder + npayno;
-        qint64 yrpay = 0;
-        if (cents(last.payamount) == cents(first.payamount)) {
-            yrpay = qint64(npayno) * cents(first.payamount);
-            r.numpayd[i] = npayno == 1 ? no(b) : no(a) + u'-' + no(b);
-        } else {
-            yrpay = cents(last.payamount) + cents(first.payamount) * (npayno - 1);
-            r.eachpayl[i] = money(last.payamount);
-            r.numpayd[i] = no(a) + u'-' + no(b - 1);
-            r.numpaydl[i] = no(b);
-        }
-        r.yr[i] = QString::number(years[n]);
-        r.payno[i] = QString::number(npayno);
-        if (cents(first.payamount) != 0) r.eachpay[i] = money(first.payamount);
-        if (yrpay != 0) r.yrpay[i] = num::general(dollars(yrpay));
-        if (last.goal != 0) r.yrgoal[i] = money(last.goal);
+        if (n == 0) r.paydate = num::format_date(own.first().paydate, QStringLiteral("m/d/yyyy"));
+        const qint64 yrpay = get_yr_data(r, i, years[n], own, norder);
+        const int npayno = own.last().payorder;
         norder += npayno;
         countTotal += npayno;
         paytotal += yrpay;
