@@ -217,6 +217,8 @@ QList<ChartRow> total_chart(const QList<FutureRow> &future,
     if (!valid_rateid(rate)) return out;
     for (int r = 1; r <= future.size(); ++r) {
         const FutureRow &row = future[r - 1];
+        // Both tables are read by the rate's id, so no zor_cur is needed to find the rate's
+        // catch-up column from its column in future.
         const double zor = r <= zorfuture.size() ? orZero(zorfuture[r - 1].rt[rate - 1]) : 0;
         out.append(
             {chartLabel(yearText, r), {orZero(row.rt[rate - 1]), orZero(row.rt_c[rate - 1]), zor}});

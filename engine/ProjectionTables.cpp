@@ -30,6 +30,18 @@ double rate_value(const QString &rateText)
 namespace
 {
 
+// The pay date of the last deduction of the schedule (not empty).
+QDate get_payend(const QList<ZorSheetRow> &zorsheet)
+{
+    return zorsheet.last().paydate;
+}
+
+// One year of daily growth of a value whose deductions have ended.
+double get_zorst(double nfvval, double dayrate)
+{
+    return nfvval * day_growth(dayrate, 365);
+}
+
 // The regular deductions, or the cut one, of one part [a, b] of a window.
 struct Kind {
     int count = 0;
@@ -116,7 +128,7 @@ Projection new_table(const ProjectionInput &in)
     if (in.zorsheet.isEmpty()) return out; // nothing to value: no catch-up rows
 
     const QDate payStart = get_paystart(in.cyclePaydate, in.nperiods, in.today);
-    const QDate payEnd = in.zorsheet.last().paydate;
+    const QDate payEnd = get_payend(in.zorsheet);
     // The first deduction: the schedule's own first date, or the chosen start if earlier.
     QDate first = in.zorsheet.first().paydate;
     if (in.zorstartdate.isValid() && in.zorstartdate < first) first = in.zorstartdate;
@@ -136,7 +148,7 @@ Projection new_table(const ProjectionInput &in)
             if (first > end) {
                 // the deductions have not begun by the end of this year
             } else if (payEnd < start) {
-                w[k] *= day_growth(dayrate, 365);
+                w[k] = get_zorst(w[k], dayrate);
             } else {
                 w[k] = get_zorfv(w[k], start, end, in.zorsheet, zorrate, dayrate,
                                  counted ? nullptr : &yearamt);
