@@ -57,12 +57,11 @@ void ResultPage::setUpChoice(const QString &chartName, const QRect &chartTwips,
     const auto eatEnter = [](QKeyEvent *e) {
         return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     };
-    SharedState &s = this->ctx().state;
-    m_router->add(m_year, {.gotFocus = [&s] { s.chkonce = 0; },
-                           .lostFocus = [this] { chk_year(); },
+    m_router->add(m_year, {.gotFocus = [this] { cmbyear_GotFocus(); },
+                           .lostFocus = [this] { cmbyear_LostFocus(); },
                            .keyPress = eatEnter});
-    m_router->add(m_rate, {.gotFocus = [&s] { s.chkonce = 0; },
-                           .lostFocus = [this] { chk_rate(); },
+    m_router->add(m_rate, {.gotFocus = [this] { CmbRt_GotFocus(); },
+                           .lostFocus = [this] { CmbRt_LostFocus(); },
                            .keyPress = eatEnter});
     connect_guarded(m_rate, &QComboBox::activated, this, [this] { CmbRt_Click(); });
     connect_guarded(m_year, &QComboBox::activated, this, [this] { cmbyear_Click(); });
@@ -75,17 +74,16 @@ void ResultPage::wireButtons()
     const auto wire = [this](const QString &name, const std::function<void()> &action) {
         if (QWidget *w = maybe<QWidget>(this, name)) m_router->add(w, {.click = action});
     };
-    const auto previous = [this] { ctx().pages.unload(objectName()); };
-    wire(QStringLiteral("Cmdnewprev"), previous);
-    wire(QStringLiteral("picprev"), previous);
+    wire(QStringLiteral("Cmdnewprev"), [this] { Cmdnewprev_Click(); });
+    wire(QStringLiteral("picprev"), [this] { Cmdnewprev_Click(); });
     const auto next = [this] {
         if (!nextPage().isEmpty()) ctx().pages.show(nextPage());
     };
     wire(QStringLiteral("cmdnext"), next);
     wire(QStringLiteral("Cmdnewnext"), next);
     wire(QStringLiteral("picnext"), next);
-    wire(QStringLiteral("Cmdprinter"), [this] { print(); });
-    wire(QStringLiteral("Cmdnewprn"), [this] { print(); });
+    wire(QStringLiteral("Cmdprinter"), [this] { Cmdnewprn_Click(); });
+    wire(QStringLiteral("Cmdnewprn"), [this] { Cmdnewprn_Click(); });
     wire(QStringLiteral("cmdhelp"), [this] { ctx().help.show_help(this, 0); });
     wire(QStringLiteral("CmdClose"), [&c] { close_future(c); });
     wire(QStringLiteral("Cmdnewclose"), [&c] { close_future(c); });
@@ -145,6 +143,21 @@ void ResultPage::drawChart(const QList<projection::ChartRow> &rows, int series)
         m_chart->setRowLabel(r, row.label);
     }
     m_chart->refresh();
+}
+
+void ResultPage::CmbRt_GotFocus()
+{
+    ctx().state.chkonce = 0;
+}
+
+void ResultPage::cmbyear_GotFocus()
+{
+    ctx().state.chkonce = 0;
+}
+
+void ResultPage::Cmdnewprev_Click()
+{
+    ctx().pages.unload(objectName());
 }
 
 void ResultPage::CmbRt_Click()

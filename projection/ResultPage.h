@@ -71,6 +71,16 @@ class ResultPage : public Page
     // Handlers of a list choice; a page whose choice does more overrides them.
     virtual void CmbRt_Click();
     virtual void cmbyear_Click();
+    // A box taking the focus lets its next unlisted text be replaced again.
+    void CmbRt_GotFocus();
+    void cmbyear_GotFocus();
+    // Leaving a box checks its text.
+    void CmbRt_LostFocus() { chk_rate(); }
+    void cmbyear_LostFocus() { chk_year(); }
+    // Previous (and its picture, picprev_Click): this page goes, the one below shows again.
+    void Cmdnewprev_Click();
+    // Print (Cmdprinter_Click on the page that has that button).
+    void Cmdnewprn_Click() { print(); }
 
     // The Next page, when the page has one.
     virtual QString nextPage() const { return {}; }
