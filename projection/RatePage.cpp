@@ -126,7 +126,7 @@ RatePage::RatePage(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmrate,
         m_chkrate[i] = need<QCheckBox>(this, QStringLiteral("chkrate"), i);
         m_router->add(m_chkrate[i], {.click = [this, i] { chkrate_Click(i); }});
     }
-    const auto previous = [this] { this->ctx().pages.unload(objectName()); };
+    const auto previous = [this] { Cmdnewprev_Click(); };
     const auto next = [this] { this->next(); };
     const auto help = [this] { this->ctx().help.show_help(this, 0); };
     const auto close = [this] { close_future(this->ctx()); };
@@ -146,16 +146,21 @@ RatePage::RatePage(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmrate,
                         this, [this, k](QPoint pos) { picrate_MouseMove(k, pos); });
         auto *hint = need<ClickLabel>(this, QStringLiteral("lblport"), k);
         connect_guarded(hint, &ClickLabel::clicked, this, [this, k] { lblport_Click(k); });
-        connect_guarded(hint, &ClickLabel::doubleClicked, this, [this, k] { lblport_Click(k); });
+        connect_guarded(hint, &ClickLabel::doubleClicked, this, [this, k] { lblport_DblClick(k); });
     }
     auto *note = need<PictureBox>(this, QStringLiteral("picnote"));
-    connect_guarded(note, &PictureBox::hovered, this, [this] { get_pop(1); });
+    connect_guarded(note, &PictureBox::hovered, this, [this] { picnote_MouseMove(); });
     connect_guarded(note, &PictureBox::clicked, this, [this] { picnote_Click(); });
     auto *hover = new HoverFilter(this);
     hover->watch(this);
     connect_guarded(hover, &HoverFilter::moved, this, [this](QWidget *w, QPoint) {
         if (w == this) get_pop(0);
     });
+}
+
+void RatePage::Cmdnewprev_Click()
+{
+    ctx().pages.unload(objectName());
 }
 
 void RatePage::load()

@@ -29,10 +29,15 @@ class RatePage : public Page
     bool go_future();
     // The hint of picture `index` clicked: opens the portfolio dialog for it.
     void lblport_Click(int index);
+    void lblport_DblClick(int index) { lblport_Click(index); }
     // The pointer over picture `index`: its hint at the pointer, every other hidden.
     void picrate_MouseMove(int index, QPoint pos);
     // The note icon clicked: the hints go, the note page shows.
     void picnote_Click();
+    // The pointer over the note icon shows its hint.
+    void picnote_MouseMove() { get_pop(1); }
+    // Previous (and its picture, picprev_Click): the page goes, the balance page shows again.
+    void Cmdnewprev_Click();
 
     // 1 when a box was checked at the last Next.
     int ratechosen() const { return m_ratechosen; }
