@@ -46,6 +46,7 @@ FrmNow::FrmNow(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmnow, pare
 
 void FrmNow::load()
 {
+    // form_me: the page stack gives the page frmheight × frmwidth at (0, 0).
     set_formsize(ctx().state);
     nowage = 0;
     toprage = 100;

@@ -103,6 +103,7 @@ QList<ControlSpec> ftable_controls()
              .in(kPanel)
              .font(kButtonFont);
 
+    // The cover of the chart (tblcover) places no control: picover1 stays parked, small.
     t << picture_row(QStringLiteral("picover1"), 0, 3360, 30, 30).back(Qt::white);
     return t;
 }

@@ -71,8 +71,8 @@ void FtablePage::fillDeferrals()
         plan->setText(rows[r].name);
         amount->setText(rows[r].amount);
         // An empty row melts into the page.
-        set_backcolor(plan, result_layout::kPageGrey);
-        set_backcolor(amount, rows[r].used ? QColor(Qt::white) : result_layout::kPageGrey);
+        set_backcolor(plan, get_backcolor());
+        set_backcolor(amount, rows[r].used ? QColor(Qt::white) : get_backcolor());
     }
 }
 
@@ -110,8 +110,8 @@ bool FtablePage::ftb_get_value()
         for (int i : {3, 6}) {
             QWidget *entry = need<QWidget>(this, QStringLiteral("lblcontr"), i);
             set_text(this, QStringLiteral("lblcontr"), QString(), i);
-            set_backcolor(entry, result_layout::kPageGrey);
-            set_forecolor(entry, result_layout::kPageGrey);
+            set_backcolor(entry, get_backcolor());
+            set_forecolor(entry, get_backcolor());
         }
     }
     return true;

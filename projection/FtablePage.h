@@ -2,6 +2,7 @@
 
 #include "ui/PageNames.h"
 
+#include "projection/ResultLayout.h"
 #include "projection/ResultPage.h"
 
 // The future value table page frmftable: for a number of years until separation and a rate of
@@ -20,6 +21,8 @@ class FtablePage : public ResultPage
 
     // The rate (1 to 4) the chart shows: that of the last lookup that found its column.
     int chartRate() const { return m_rate; }
+    // The grey of the page, which an empty deferral row and an unused legend take.
+    static QColor get_backcolor() { return result_layout::kPageGrey; }
 
   protected:
     void CmbRt_Click() override;
