@@ -41,6 +41,7 @@ class PercentDialog : public EntryDialog
     double *percentage();
     void cmbpopperc_LostFocus();
     void cmdperc_Click();
+    // Form_Unload: the close box unloads the dialog and stores nothing of its own.
 
     QLabel *m_title;
     QLabel *m_note;
