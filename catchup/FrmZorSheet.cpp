@@ -23,6 +23,7 @@
 #include "ui/HoverFilter.h"
 #include "ui/PageStack.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -196,7 +197,9 @@ void FrmZorSheet::picnext_Click()
 {
     // The picture takes no focus: what was typed just before it is checked and taken first, as
     // leaving its box would, and errshown goes back to 0 as picnext_GotFocus would.
+    m_inNext = true;
     m_router->commitLogical();
+    m_inNext = false;
     m_errshown = 0;
     go_schedule();
 }
@@ -433,7 +436,7 @@ void FrmZorSheet::cmbzorstart_LostFocus()
     if (!d) {
         // A text that is no date is refused where it stands: it stays for the user to mend,
         // and the last accepted date stays in use (Next refuses while the box shows another).
-        ctx().messages.show_error(kZorPickDateMessage);
+        tell_unless_next(kZorPickDateMessage);
         m_errshown = 1;
         m_router->requestFocus(QStringLiteral("cmbzorstart"));
         return;
@@ -446,7 +449,7 @@ void FrmZorSheet::cmbpayperiod_LostFocus()
 {
     if (!num::is_numeric(m_periods->currentText())) {
         // A text that is no number is refused where it stands; the last number taken stays.
-        ctx().messages.show_error(kZorPeriodsMessage);
+        tell_unless_next(kZorPeriodsMessage);
         m_errshown = 1;
         m_router->requestFocus(QStringLiteral("cmbpayperiod"));
         return;
@@ -456,7 +459,7 @@ void FrmZorSheet::cmbpayperiod_LostFocus()
     if (!p.accepted) {
         // Refused each time the box is left with it, so that no number outside the list
         // passes unnoticed.
-        ctx().messages.show_error(p.message);
+        tell_unless_next(p.message);
         m_errshown = 1;
         m_router->requestFocus(QStringLiteral("cmbpayperiod"));
         return;
@@ -488,13 +491,22 @@ void FrmZorSheet::txtalready_LostFocus()
     txtzortotal_LostFocus();
 }
 
+void FrmZorSheet::tell_unless_next(const QString &refusal)
+{
+    // A box left for Next: Next finds the same text refused and tells it itself, so that one
+    // click gives one message.
+    const bool forNext = m_inNext || QApplication::focusWidget() ==
+                                         need<QWidget>(this, QStringLiteral("Cmdnewnext"));
+    if (!forNext) ctx().messages.show_error(refusal);
+}
+
 void FrmZorSheet::txtzortotal_LostFocus()
 {
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtzortotal");
     if (!num::is_numeric(text_of(this, box))) {
         // A text that is no amount is refused where it stands; the total in use stays.
-        ctx().messages.show_error(kZorInvalidData);
+        tell_unless_next(kZorInvalidData);
         m_router->requestFocus(box);
         return;
     }
@@ -503,7 +515,8 @@ void FrmZorSheet::txtzortotal_LostFocus()
                                      2);
     const ZorTotal t = zor_total(text_of(this, box), cap);
     set_text(this, box, t.text);
-    if (!t.message.isEmpty()) ctx().messages.show_error(t.message);
+    if (!t.message.isEmpty())
+        tell_unless_next(t.message); // a total of nothing: Next refuses it too
     if (t.focusBack) m_router->requestFocus(box);
     s.zorcontrib = t.zorcontrib;
     get_threeamount();

@@ -67,6 +67,7 @@ class FrmZorSheet : public Page
     void cmdclose_Click();
     void txtalready_LostFocus();
     void txtzortotal_LostFocus();
+    void tell_unless_next(const QString &refusal);
     void txtzoramt_LostFocus();
     void cmbpayperiod_LostFocus();
     void cmbzorstart_LostFocus();
@@ -91,6 +92,7 @@ class FrmZorSheet : public Page
     int m_minperiod = 0;
     int m_maxperiod = 0;
     int m_errshown = 0;
+    bool m_inNext = false; // the Next picture is taking what was typed before it
     double m_oldzoramt = 0;
     QDate m_first;         // the first pay date offered
     QDate m_goodDate;      // the last accepted first deduction date

@@ -402,6 +402,41 @@ TEST_F(ZorSheetPage, TypedTextIsTakenAsShownOrRefusedAndNextBuildsOnlyWhatIsShow
     }
 }
 
+// Next clicked straight from a box holding a refused text: leaving the box and Next find the same
+// fault, and the user is told it once, not once for each.
+TEST_F(ZorSheetPage, NextFromABoxHoldingARefusedTextTellsTheFaultOnce)
+{
+    struct Case {
+        const char *box;
+        const char *typed;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"txtzortotal", "1e999", "The data is invalid."},
+        {"txtzortotal", "abc", "The data is invalid."},
+        {"txtzortotal", "0", "The data is invalid."},
+        {"cmbpayperiod", "abc", "Invalid pay periods."},
+        {"cmbzorstart", "abc", "Please select a paydate from the pull down menu."},
+    };
+    for (const Case &c : cases) {
+        for (const char *next : {"Cmdnewnext", "picnext"}) {
+            SCOPED_TRACE(testing::Message() << c.box << " " << c.typed << " " << next);
+            app->pages.unload(QStringLiteral("frmzorsheet1"));
+            app->pages.unload(kPage);
+            TestApp::flushDeletes();
+            open(kPage);
+            const QString box = QString::fromLatin1(c.box);
+            type(box, QString::fromLatin1(c.typed));
+            app->messages.clear();
+            click(QString::fromLatin1(next));
+            EXPECT_EQ(app->messages.errors, QStringList{QString::fromLatin1(c.message)});
+            EXPECT_EQ(focused(), box);
+            EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
+            EXPECT_EQ(text(box), QString::fromLatin1(c.typed)) << "what was typed is kept";
+        }
+    }
+}
+
 // With the file deleted under the page, Next cannot lay the deductions out: the fault is told
 // once, in the words every page uses for it, and the page stays with what was entered.
 TEST_F(ZorSheetPage, NextWithTheFileGoneTellsItAndThePageStays)
@@ -572,10 +607,10 @@ TEST_F(ZorSheetPage, NextRefusalsLeaveNoEarlierScheduleBehind)
     type(QStringLiteral("txtzortotal"), QStringLiteral("0"));
     focus(QStringLiteral("cmbretire"));
     app->messages.clear();
-    // The total box, left again for Next, refuses the 0 once more; then Next refuses too.
+    // The total box, left again for Next, refuses the 0 once more; Next refuses it too, and
+    // the user is told once for the click.
     click(QStringLiteral("Cmdnewnext"));
-    EXPECT_EQ(app->messages.errors, QStringList({QStringLiteral("The data is invalid."),
-                                                 QStringLiteral("The data is invalid.")}));
+    EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("The data is invalid.")});
     EXPECT_EQ(app->state.zordone, 0);
     EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
     EXPECT_TRUE(rows().isEmpty());
