@@ -1,5 +1,7 @@
 #include "testsupport/ModalAnswerer.h"
 
+#include "testsupport/EventQueue.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -24,7 +26,7 @@ QWidget *findNamed(QWidget *root, const QString &name)
 // Lets queued work (the focus handlers a click or key asked for) run before the next input.
 void letEventsRun()
 {
-    QTest::qWait(10);
+    eventqueue::drain(2000);
 }
 
 } // namespace

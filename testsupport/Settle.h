@@ -1,5 +1,6 @@
 #pragma once
 
+#include "testsupport/EventQueue.h"
 #include "ui/FocusRouter.h"
 
 #include <QApplication>
@@ -8,9 +9,10 @@
 #include <functional>
 
 // Waits until every form's focus handling is at rest (no handler running, nothing pending, no
-// drain posted), no modal window is open and `condition` holds; then waits 200 ms more so that
-// late focus events or a dialog that opens again would show. Returns whether all of that
-// still holds at the end.
+// drain posted), no modal window is open and `condition` holds, and then until the event queue
+// is empty (eventqueue::drain): a late focus move or a dialog that opens again is set off by an
+// event still waiting there, so it has shown by then. Returns whether all of that still holds
+// at the end.
 //
 // A broken focus chain fails fast: when everything has been at rest for stallMs and the
 // condition still does not hold, nothing is left that could make it hold (no handler, no
@@ -23,15 +25,20 @@ inline bool settle(const std::function<bool()> &condition = {}, int timeoutMs = 
     QElapsedTimer total;
     total.start();
     QElapsedTimer still; // how long everything has been quiet without the condition
-    while (!atRest() && total.elapsed() < timeoutMs) {
+    while (total.elapsed() < timeoutMs) {
+        if (atRest()) {
+            // At rest now; it counts once the queue has nothing left that could undo it.
+            if (eventqueue::drain(timeoutMs - int(total.elapsed())) && atRest()) return true;
+            continue;
+        }
         if (!quiet())
             still.invalidate();
         else if (!still.isValid())
             still.start();
         else if (still.elapsed() >= stallMs)
             break;
-        QTest::qWait(10);
+        QTest::qWait(1);
     }
-    QTest::qWait(200);
+    eventqueue::drain(1000);
     return atRest();
 }

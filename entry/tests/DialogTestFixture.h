@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/SharedState.h"
+#include "testsupport/EventQueue.h"
 #include "testsupport/ModalAnswerer.h"
 #include "testsupport/RecordingHelp.h"
 #include "testsupport/RecordingMessages.h"
@@ -37,12 +38,13 @@ class DialogTest : public ::testing::Test
         ASSERT_TRUE(rest([&] { return dialog.router().logical() != nullptr; }));
     }
 
-    // Waits until no focus handling is pending anywhere and `condition` holds.
+    // Waits until no focus handling is pending anywhere and `condition` holds, and then until
+    // the event queue is empty, so that a late focus move has shown.
     static bool rest(const std::function<bool()> &condition = {}, int timeoutMs = 3000)
     {
         auto atRest = [&] { return FocusRouter::allIdle() && (!condition || condition()); };
         const bool reached = QTest::qWaitFor(atRest, timeoutMs);
-        QTest::qWait(30);
+        eventqueue::drain(timeoutMs);
         return reached && atRest();
     }
 
