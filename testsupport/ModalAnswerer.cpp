@@ -23,10 +23,12 @@ QWidget *findNamed(QWidget *root, const QString &name)
     return nullptr;
 }
 
-// Lets queued work (the focus handlers a click or key asked for) run before the next input.
+// Lets queued work (the focus handlers a click or key asked for) run before the next input:
+// one round of the queue, not a wait for it to be empty, which would also answer the dialogs
+// expected next while this action still runs.
 void letEventsRun()
 {
-    eventqueue::drain(2000);
+    eventqueue::round(2000);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// Every test binary runs headless: test discovery starts it outside ctest's environment,
-// so the platform is chosen here before the application object exists.
+// The platform is the environment's: with QT_QPA_PLATFORM or a display set, the tests can be
+// watched (under Xvfb, say). Without either they run headless, as test discovery and ctest,
+// which start the binary without a display, need.
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("LC_ALL",
             qgetenv("ORMELL_TEST_LOCALE").isEmpty() ? "C.UTF-8" : qgetenv("ORMELL_TEST_LOCALE"));
     QApplication app(argc, argv);
