@@ -54,7 +54,14 @@ ModalAnswerer::~ModalAnswerer()
 
 ModalAnswerer &ModalAnswerer::expect(const QString &dialogName, Action action, int holdMs)
 {
-    m_queue.enqueue({dialogName, std::move(action), holdMs});
+    m_queue.enqueue({dialogName, std::move(action), holdMs, {}});
+    return *this;
+}
+
+ModalAnswerer &ModalAnswerer::expectWhen(const QString &dialogName, std::function<bool()> ready,
+                                         Action action)
+{
+    m_queue.enqueue({dialogName, std::move(action), 0, std::move(ready)});
     return *this;
 }
 
@@ -98,6 +105,8 @@ void ModalAnswerer::tick()
         return;
     }
     if (m_since.elapsed() < m_queue.head().holdMs) return;
+    const Expected &head = m_queue.head();
+    if (head.ready && head.name.compare(name, Qt::CaseInsensitive) == 0 && !head.ready()) return;
     const Expected next = m_queue.dequeue();
     if (next.name.compare(name, Qt::CaseInsensitive) != 0) {
         problem(QStringLiteral("expected %1, got %2").arg(next.name, name));

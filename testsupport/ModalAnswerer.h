@@ -36,6 +36,11 @@ class ModalAnswerer : public QObject
     // The next dialog expected, by objectName, and what to do with it once it has been on top
     // for holdMs (a slow user, or a message left open for a while).
     ModalAnswerer &expect(const QString &dialogName, Action action, int holdMs = 0);
+    // The next dialog expected, answered only once `ready` holds (checked at every tick while
+    // it is on top): for a test that does more with the dialog before it is answered. The
+    // watchdog still counts from the moment the dialog came on top.
+    ModalAnswerer &expectWhen(const QString &dialogName, std::function<bool()> ready,
+                              Action action);
 
     int remaining() const { return int(m_queue.size()); } // expected dialogs not seen yet
     bool done() const { return m_queue.isEmpty() && m_acting.isEmpty(); }
@@ -64,6 +69,7 @@ class ModalAnswerer : public QObject
         QString name;
         Action action;
         int holdMs = 0;
+        std::function<bool()> ready;
     };
 
     void tick();

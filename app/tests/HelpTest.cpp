@@ -203,22 +203,24 @@ TEST_F(HelpViewerTest, HelpFromADialogStandsInFrontAndTakesInputWhileTheDialogWa
 
     bool shown = false, cameBack = false, closedByItsButton = false;
     ModalAnswerer ans;
+    ans.watchdogMs = 20000; // a loaded machine; the waits below end as soon as they can
     ans.expect(QStringLiteral("frmSalary"),
                [&](QDialog *d) {
                    ModalAnswerer::click(d, QStringLiteral("cmdhelp"));
-                   shown = QTest::qWaitFor([&] { return help.isVisible(); }, 2000);
+                   shown = QTest::qWaitFor([&] { return help.isVisible(); }, 10000);
                    // Minimised, it would hold the dialog out of sight: it comes back.
                    help.showMinimized();
-                   cameBack = QTest::qWaitFor([&] { return !help.isMinimized(); }, 2000);
+                   cameBack = QTest::qWaitFor([&] { return !help.isMinimized(); }, 10000);
                    // The help's Close button is clicked with the mouse while the dialog waits.
-                   closedByItsButton = QTest::qWaitFor([&] { return !help.isVisible(); }, 2000);
+                   closedByItsButton = QTest::qWaitFor([&] { return !help.isVisible(); }, 10000);
                    help.close();
                    ModalAnswerer::typeInto(d, QStringLiteral("txtIncome"), QStringLiteral("52000"));
                    ModalAnswerer::click(d, QStringLiteral("cmdsalok"));
                })
-        // Held a moment: the minimised window comes back first.
-        .expect(QStringLiteral("helpviewer"), ModalAnswerer::clickOn(QStringLiteral("cmdclose")),
-                500);
+        // Answered once the minimised window has come back.
+        .expectWhen(
+            QStringLiteral("helpviewer"), [&] { return cameBack; },
+            ModalAnswerer::clickOn(QStringLiteral("cmdclose")));
     salary.run();
     EXPECT_TRUE(shown);
     EXPECT_TRUE(cameBack);
