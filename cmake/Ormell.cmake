@@ -19,11 +19,14 @@ function(ormell_library name)
   ormell_warnings(${name})
 endfunction()
 
-# Test executables set QT_QPA_PLATFORM=offscreen in their own main (testsupport/TestMain.cpp),
-# so test discovery, which runs the binary outside ctest, works headless too.
+# Test discovery runs the binary outside ctest: testsupport/TestMain.cpp chooses the offscreen
+# platform there when no display is set; ctest sets it for the runs themselves.
 # CORE: the tests need neither widgets nor an application object (testsupport/core's main).
+# GROUP SUITE or PROGRAM: one ctest entry per test suite, or one for the whole program, each a
+# single process running its tests one after another (cmake/GTestGroups.cmake); without it, one
+# entry and one process per test.
 function(ormell_tests name)
-  cmake_parse_arguments(ARG "CORE" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "GROUP" "LINKS" ${ARGN})
   if(NOT ORMELL_TESTS)
     return()
   endif()
@@ -43,6 +46,36 @@ function(ormell_tests name)
       ORMELL_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORMELL_BIN_DIR="${ORMELL_BIN_DIR}")
   ormell_warnings(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+  if(NOT ARG_GROUP)
+    # Listing the tests starts the program under the sanitizers: slow on a loaded machine.
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120)
+    return()
+  endif()
+  if(NOT ARG_GROUP MATCHES "^(SUITE|PROGRAM)$")
+    message(FATAL_ERROR "ormell_tests(${name}): GROUP is SUITE or PROGRAM, not ${ARG_GROUP}")
+  endif()
+  # The entries are listed again, before the tests run, whenever the program is newer than the
+  # list: a test added or renamed is run without configuring again.
+  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_groups.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_groups_include.cmake")
+  set(script "${PROJECT_SOURCE_DIR}/cmake/GTestGroups.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"if(EXISTS \"$<TARGET_FILE:${name}>\")
+  if(NOT EXISTS \"${list_file}\"
+     OR \"$<TARGET_FILE:${name}>\" IS_NEWER_THAN \"${list_file}\"
+     OR \"${script}\" IS_NEWER_THAN \"${list_file}\")
+    set(TEST_EXECUTABLE \"$<TARGET_FILE:${name}>\")
+    set(CTEST_FILE \"${list_file}\")
+    set(GROUP ${ARG_GROUP})
+    set(TEST_NAME ${name})
+    set(TEST_PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 600)
+    include(\"${script}\")
+  endif()
+  include(\"${list_file}\")
+else()
+  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
