@@ -9,8 +9,13 @@ using namespace report_items;
 namespace
 {
 
-constexpr int kLine = 240;    // height of a line of text
-constexpr int kValueW = 1440; // width of a value box
+constexpr int kLine = 240; // height of a line of text
+// Width of a value box: a century at the highest rate grows the largest balance to tens of
+// trillions, "$33,293,704,153,677.80", which prints whole in 9-point bold with room to spare.
+// The boxes keep their left edges and reach to the right, where the page has room.
+constexpr int kValueW = 2160;
+// Width of a number of years inside a line of text: room for "100", the longest horizon.
+constexpr int kYearsW = 336;
 
 // The dollar pictures of the value boxes: the texts the pages wrote ("$1,000.00", "100.00",
 // "52000") print alike.
@@ -26,9 +31,10 @@ QString n(const char *text)
     return QString::fromLatin1(text);
 }
 
-ReportItem value(const char *name, const char *fieldName, int left, int top, const QString &picture)
+ReportItem value(const char *name, const char *fieldName, int left, int top, const QString &picture,
+                 int width = kValueW)
 {
-    return field(n(name), n(fieldName), left, top, kValueW, kLine, picture, std::nullopt,
+    return field(n(name), n(fieldName), left, top, width, kLine, picture, std::nullopt,
                  Qt::AlignRight);
 }
 
@@ -97,13 +103,13 @@ ReportLayout rptFuture()
 
     d << text("Label6", 864, 2016, 3015, "Existing Savings")
       << value("txtCurrent", "current", v, 2016, kCurrency);
-    d << inlineField("Text2", "Year", 864, 2304, 288, kWhole)
+    d << inlineField("Text2", "Year", 864, 2304, kYearsW, kWhole)
       << text("Label7", 1200, 2304, 1710, "year(s) of growth at ")
       << inlineField("txtRate1", "Rate", 2990, 2304, 1005, kRate)
       << value("txtsavingGrowth", "savinggrowth", v, 2304, kCurrency);
     d << text("Label8", 864, 2592, 2620, "Value of existing savings after ")
-      << inlineField("txtYear2", "Year", 3500, 2592, 300, kWhole)
-      << text("Label9", 3800, 2592, 1440, "year(s)")
+      << inlineField("txtYear2", "Year", 3500, 2592, kYearsW, kWhole)
+      << text("Label9", 3500 + kYearsW, 2592, 1440, "year(s)")
       << value("txtSave", "fsave", v, 2592, kCurrency);
     d << rule(n("Line2"), 288, 2880, 9216, kLightGrey);
 
@@ -111,13 +117,13 @@ ReportLayout rptFuture()
       << inlineField("Text1", "Year", 2940, 3312, 380, kWhole)
       << text("Label11", 3280, 3312, 1440, "year(s)")
       << value("txtPayval", "payval", v, 3312, kCurrency);
-    d << inlineField("Text5", "Year", 864, 3600, 300, kWhole)
+    d << inlineField("Text5", "Year", 864, 3600, kYearsW, kWhole)
       << text("Label12", 1200, 3600, 1740, "year(s) of growth at ")
       << inlineField("Text3", "Rate", 2990, 3600, 864, kRate)
       << value("Text4", "contrigrowth", v, 3600, kCurrency);
     d << text("Label13", 864, 3888, 2360, "Value of contributions after ")
-      << inlineField("Text6", "Year", 3260, 3888, 256, kWhole)
-      << text("Label14", 3540, 3888, 1440, "year(s)")
+      << inlineField("Text6", "Year", 3260, 3888, kYearsW, kWhole)
+      << text("Label14", 3260 + kYearsW, 3888, 1440, "year(s)")
       << value("txtFcont", "fcont", v, 3888, kCurrency);
     d << rule(n("Line3"), 864, 4608, 8640);
 
@@ -165,20 +171,21 @@ ReportLayout rptdFuture()
     d << text("lblYears", 720, 288, 3456, "Years until separation from City service")
       << field(n("txtYear"), n("Year"), 4176, 288, kValueW, kLine, QString(), std::nullopt,
                Qt::AlignRight)
-      << text("lblAge", 6480, 288, 864, "At Age") << value("txtAge", "age", 7344, 288, kWhole);
+      << text("lblAge", 6480, 288, 864, "At Age")
+      << value("txtAge", "age", 7344, 288, kWhole, 1440);
     d << text("lblRate", 720, 720, 5184, "Assumed Annual Rate of Return for the Future*")
       << value("txtRate", "Rate", v, 720, QString());
     d << text("lblContrib", 720, 1152, 2060, "Contributions over next ")
       << inlineField("txtYear1", "Year", 2796, 1152, 380, kWhole)
       << text("lblContribYears", 3136, 1152, 1440, "year(s)")
       << value("txtdcont", "dcont", v, 1152, kCurrency);
-    d << inlineField("txtYear2", "Year", 720, 1584, 300, kWhole)
+    d << inlineField("txtYear2", "Year", 720, 1584, kYearsW, kWhole)
       << text("lblGrowth", 1056, 1584, 1740, "year(s) of growth at ")
       << inlineField("txtRate1", "Rate", 2846, 1584, 864, kRate)
       << value("txtdContriGrowth", "dContriGrowth", v, 1584, kCurrency);
     d << text("lblValue", 720, 2016, 2360, "Value of contributions after ")
-      << inlineField("txtYear3", "Year", 3116, 2016, 256, kWhole)
-      << text("lblValueYears", 3396, 2016, 1440, "year(s)")
+      << inlineField("txtYear3", "Year", 3116, 2016, kYearsW, kWhole)
+      << text("lblValueYears", 3116 + kYearsW, 2016, 1440, "year(s)")
       << value("txtdvalue", "dvalue", v, 2016, kCurrency);
     // The footnote's lines stand 172 apart: a smaller font.
     d << ratesFootnote(720, 2448, 864, 2620, 8505, 172, kSmallNote);
@@ -311,7 +318,7 @@ ReportLayout rptTotal()
         }
         d << field(QStringLiteral("txt_") + n(b.paid), n(b.paid), v, t1, kValueW, kLine, kCurrency,
                    std::nullopt, Qt::AlignRight);
-        d << field(QStringLiteral("txtYearGrowth_") + s, n("Year"), x, t2, 300, kLine, kWhole)
+        d << field(QStringLiteral("txtYearGrowth_") + s, n("Year"), x, t2, kYearsW, kLine, kWhole)
           << label(QStringLiteral("lblGrowth_") + s, x + 336, t2, 1740, kLine,
                    QStringLiteral("year(s) of growth at "))
           << field(QStringLiteral("txtRateGrowth_") + s, n("Rate"), x + 2126, t2, 864, kLine, kRate)
@@ -321,15 +328,17 @@ ReportLayout rptTotal()
                                         : QStringLiteral("Value of contributions after ");
         const int yearLeft = b.savings ? x + 2636 : x + 2396;
         d << label(QStringLiteral("lblAfter_") + s, x, t3, yearLeft - x, kLine, after)
-          << field(QStringLiteral("txtYearAfter_") + s, n("Year"), yearLeft, t3, 300, kLine, kWhole)
-          << label(QStringLiteral("lblAfterYears_") + s, yearLeft + 300, t3, 1440, kLine,
+          << field(QStringLiteral("txtYearAfter_") + s, n("Year"), yearLeft, t3, kYearsW, kLine,
+                   kWhole)
+          << label(QStringLiteral("lblAfterYears_") + s, yearLeft + kYearsW, t3, 1440, kLine,
                    QStringLiteral("year(s)"))
           << field(QStringLiteral("txt_") + n(b.worth), n(b.worth), v, t3, kValueW, kLine,
                    kCurrency, std::nullopt, Qt::AlignRight);
     }
     d << rule(n("Line2"), 576, 2448, 9216, kLightGrey)
       << rule(n("Line3"), 576, 4032, 9216, kLightGrey);
-    d << rule(n("Line4"), x, 5184, 7632);
+    // The rule over the summary reaches the right edge of the value column.
+    d << rule(n("Line4"), x, 5184, v + kValueW - x);
 
     d << label(n("lblSummary"), x, 5328, 1155, kLine, QStringLiteral("Summary"), arial(9, true))
       << label(n("lblTotalValue"), 4896, 5328, 2445, kLine, QStringLiteral("Total Account Value"),

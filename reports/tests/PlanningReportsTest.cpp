@@ -1,4 +1,6 @@
+#include "engine/Numbers.h"
 #include "engine/ZorSchedule.h"
+#include "projection/tests/LargestFigures.h"
 #include "reports/OrmellDE.h"
 #include "reports/ProjectionReports.h"
 #include "reports/ReportCatalog.h"
@@ -422,7 +424,7 @@ TEST_F(PlanningReports, FutureReportItemsStandWhereTheLayoutPlacesThem)
                         {"txtsavingGrowth", B::Detail, 7056, 2304},
                         {"Label8", B::Detail, 864, 2592},
                         {"txtYear2", B::Detail, 3500, 2592},
-                        {"Label9", B::Detail, 3800, 2592},
+                        {"Label9", B::Detail, 3836, 2592},
                         {"txtSave", B::Detail, 7056, 2592},
                         {"Line2", B::Detail, 288, 2880},
                         {"Label10", B::Detail, 864, 3312},
@@ -435,7 +437,7 @@ TEST_F(PlanningReports, FutureReportItemsStandWhereTheLayoutPlacesThem)
                         {"Text4", B::Detail, 7056, 3600},
                         {"Label13", B::Detail, 864, 3888},
                         {"Text6", B::Detail, 3260, 3888},
-                        {"Label14", B::Detail, 3540, 3888},
+                        {"Label14", B::Detail, 3596, 3888},
                         {"txtFcont", B::Detail, 7056, 3888},
                         {"Line3", B::Detail, 864, 4608},
                         {"Label15", B::Detail, 864, 4896},
@@ -725,14 +727,14 @@ TEST_F(PlanningReports, TotalReportItemsStandWhereTheLayoutPlacesThem)
                         {"Label26", B::Detail, 2448, 7200},
                         {"Label20", B::Detail, 2448, 9936},
                     });
-    EXPECT_EQ(find(r, "Line4")->rect.width(), 7632);
+    EXPECT_EQ(find(r, "Line4")->rect.width(), 8352);
     for (const char *grey : {"Line1", "Line2", "Line3"})
         EXPECT_EQ(find(r, grey)->lineColor, QColor(192, 192, 192)) << grey;
     EXPECT_EQ(find(r, "Line4")->lineColor, QColor(Qt::black));
     EXPECT_EQ(find(r, "Line5")->lineColor, QColor(128, 128, 128));
     for (const char *v : {"txtEachpay", "txt_current", "txt_dvalue", "txttotal"}) {
         EXPECT_EQ(find(r, v)->alignment, int(Qt::AlignRight)) << v;
-        EXPECT_EQ(find(r, v)->rect.width(), 1440) << v;
+        EXPECT_EQ(find(r, v)->rect.width(), 2160) << v;
     }
 }
 
@@ -846,20 +848,10 @@ TEST_F(PlanningReports, EachReportFitsOneLetterPage)
     }
 }
 
-// Every text fits the box it stands in, measured in its printing font at printer resolution,
-// with the widest texts the pages write.
-TEST_F(PlanningReports, TextsFitTheirBoxes)
+// Every text of the four reports fits the box it stands in, measured in its printing font at
+// printer resolution.
+void expectTextsFit(const ReportTestDatabase &t)
 {
-    t.exec(R"(UPDATE zorschrpt SET paydate = '12/31/2026', numpayd1 = 'No.100-No.123',
-        numpayd1l = 'No.124', eachpay1 = '$23,500.00', eachpay1l = '$23,500.00',
-        yrpay1 = '99999.99', yrgoal1 = '$99,999.00', paynototal = '999',
-        yrpaytotal = '$999,999.99')");
-    t.exec(R"(UPDATE brannix SET eachpay = '$99,999.00', "Year" = 50, age = '100',
-        "Rate" = ' 12.5%', "current" = 9999999.99, fsave = '$999,999,999.99',
-        savinggrowth = 99999999.99, payval = '$99,999,999.99', fcont = '$999,999,999.99',
-        contrigrowth = 99999999.99, fvalue = '$999,999,999.99', dcont = '$9,999,999.99',
-        dContriGrowth = '$99,999,999.99', dvalue = '$99,999,999.99', total = '999999999.99',
-        paycycle = 'Semi-Monthly')");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     const double twipsPerDot = 1440.0 / printer.resolution();
@@ -880,6 +872,26 @@ TEST_F(PlanningReports, TextsFitTheirBoxes)
             }
         }
     }
+}
+
+// Every text fits the box it stands in, measured in its printing font at printer resolution,
+// with the widest texts the pages write.
+TEST_F(PlanningReports, TextsFitTheirBoxes)
+{
+    t.exec(R"(UPDATE zorschrpt SET paydate = '12/31/2026', numpayd1 = 'No.100-No.123',
+        numpayd1l = 'No.124', eachpay1 = '$23,500.00', eachpay1l = '$23,500.00',
+        yrpay1 = '99999.99', yrgoal1 = '$99,999.00', paynototal = '999',
+        yrpaytotal = '$999,999.99')");
+    t.exec(R"(UPDATE brannix SET eachpay = '$99,999.00', "Year" = 50, age = '100',
+        "Rate" = ' 12.5%', "current" = 9999999.99, fsave = '$999,999,999.99',
+        savinggrowth = 99999999.99, payval = '$99,999,999.99', fcont = '$999,999,999.99',
+        contrigrowth = 99999999.99, fvalue = '$999,999,999.99', dcont = '$9,999,999.99',
+        dContriGrowth = '$99,999,999.99', dvalue = '$99,999,999.99', total = '999999999.99',
+        paycycle = 'Semi-Monthly')");
+    expectTextsFit(t);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const double twipsPerDot = 1440.0 / printer.resolution();
     // The catch-up report's footnote lines stand 172 apart: their font must not overlap.
     const ReportRenderer r = render(t, rptdFuture());
     const PlacedItem *first = find(r, "Label30");
@@ -887,6 +899,49 @@ TEST_F(PlanningReports, TextsFitTheirBoxes)
     ASSERT_TRUE(first && second);
     const QFontMetricsF metrics(ReportRenderer::font_of(first->font), &printer);
     EXPECT_LE(first->rect.top() + metrics.height() * twipsPerDot, second->rect.top());
+}
+
+// The largest figures a projection reaches (a century at the highest rate on the largest
+// balance, found with the program's own rules) print whole in every report, with the longest
+// horizon and the widest rate.
+TEST_F(PlanningReports, LargestProjectedFiguresFitTheirBoxes)
+{
+    const largest::Figures f = largest::largest(t.state, QDate(2025, 6, 15));
+    ASSERT_EQ(f.years, 100);
+    const auto money = [](double v) { return num::money(num::round_to(v, 2)); };
+    const QString growth = num::general(num::round_to(f.savings - projection::kMaxBalance, 2));
+    SQLite::Database sql(t.path().toStdString(), SQLite::OPEN_READWRITE);
+    SQLite::Statement update(sql, R"(UPDATE brannix SET eachpay = ?, "Year" = 100, age = '100',
+        "Rate" = '-9.75%', "current" = ?, fsave = ?, savinggrowth = ?, payval = ?, fcont = ?,
+        contrigrowth = ?, fvalue = ?, dcont = ?, dContriGrowth = ?, dvalue = ?, total = ?,
+        paycycle = 'Semi-Monthly')");
+    int i = 0;
+    update.bind(++i, money(f.deferral).toStdString());
+    update.bind(++i, projection::kMaxBalance);
+    update.bind(++i, money(f.savings).toStdString());
+    update.bind(++i, growth.toDouble());
+    update.bind(++i, money(f.contributed).toStdString());
+    update.bind(++i, money(f.contributions).toStdString());
+    update.bind(++i, num::round_to(f.contributions - f.contributed, 2));
+    update.bind(++i, money(f.total).toStdString());
+    // The catch-up figures never come near the whole account's: tried as wide as the total.
+    update.bind(++i, money(f.contributed).toStdString());
+    update.bind(++i, money(f.total).toStdString());
+    update.bind(++i, money(f.total).toStdString());
+    update.bind(++i, num::general(num::round_to(2 * f.total, 2)).toStdString());
+    update.exec();
+
+    const ReportRenderer r = render(t, rptFuture());
+    EXPECT_EQ(textOf(r, "txtfValue"), money(f.total));
+    EXPECT_EQ(textOf(r, "txtsavingGrowth"), money(f.savings - projection::kMaxBalance));
+    EXPECT_EQ(textOf(r, "Text6"), QStringLiteral("100"));
+    expectTextsFit(t);
+    // For looking at: the reports with these figures when ORMELL_SHOT_DIR names a folder.
+    const QString shots = qEnvironmentVariable("ORMELL_SHOT_DIR");
+    if (!shots.isEmpty())
+        for (const ReportLayout &layout : allFour())
+            render(t, layout).save_pdf(
+                QDir(shots).filePath(layout.name + QStringLiteral("-largest.pdf")));
 }
 
 // The pay frequency is printed smaller than the words around it, on the same baseline: not
