@@ -158,6 +158,9 @@ TEST_F(WholeFiguresTest, LargestFiguresShowWholeInEveryField)
     choose(kTable, "CmbRt", "-10%");
     EXPECT_TRUE(text(kTable, "lblsavedif").startsWith(u'-'));
     expectWhole(kTable);
+    // The widest rate entry, in its box and in the captions.
+    choose(kTable, "CmbRt", "-9.75%");
+    expectWhole(kTable);
 
     open(kZor);
     choose(kZor, "cmbyear", "100");
