@@ -134,6 +134,9 @@ void Connection::use_write_ahead_log()
 void Connection::closeHandle()
 {
     m_statements.clear();
+    m_begin.reset();
+    m_commit.reset();
+    m_rollback.reset();
     m_db.reset();
 }
 
@@ -156,10 +159,44 @@ SQLite::Statement &Connection::prepared(const std::string &sql)
     if (!statement)
         statement = std::make_unique<SQLite::Statement>(db, sql);
     else {
-        statement->reset();
+        // The code a reset returns is that of the last run, a failure already told.
+        statement->tryReset();
         statement->clearBindings();
     }
     return *statement;
+}
+
+void Connection::runKept(std::unique_ptr<SQLite::Statement> &statement, const char *sql)
+{
+    if (!statement) statement = std::make_unique<SQLite::Statement>(*m_db, sql);
+    // The code a reset returns is that of the last run, a failure already told.
+    statement->tryReset();
+    statement->exec();
+    statement->tryReset();
+}
+
+Connection::WriteTransaction::WriteTransaction(Connection &connection) : m_connection(connection)
+{
+    m_connection.runKept(m_connection.m_begin, "BEGIN IMMEDIATE");
+}
+
+Connection::WriteTransaction::~WriteTransaction()
+{
+    SQLite::Database *db = m_connection.m_db.get();
+    // A failed statement may have ended the transaction itself already.
+    if (!m_open || !db || sqlite3_get_autocommit(db->getHandle())) return;
+    try {
+        m_connection.runKept(m_connection.m_rollback, "ROLLBACK");
+    } catch (const SQLite::Exception &) {
+        // The changes are undone when the connection closes; the fault that got here is the
+        // one the user hears about.
+    }
+}
+
+void Connection::WriteTransaction::commit()
+{
+    m_connection.runKept(m_connection.m_commit, "COMMIT");
+    m_open = false;
 }
 
 SQLite::Database &Connection::handle()

@@ -105,7 +105,7 @@ class Connection
         SQLite::Database &db = handle();
         check_unchanged();
         try {
-            SQLite::Transaction transaction(db, SQLite::TransactionBehavior::IMMEDIATE);
+            WriteTransaction transaction(*this);
             if constexpr (std::is_void_v<decltype(work(db))>) {
                 std::forward<Work>(work)(db);
                 transaction.commit();
@@ -161,6 +161,25 @@ class Connection
     void check_same_file() const;
 
   private:
+    // One transaction of write(): BEGIN IMMEDIATE when made, ROLLBACK when it goes without
+    // commit(). The three statements are compiled once per connection, as the comparison
+    // writes the report row on every computation.
+    class WriteTransaction
+    {
+      public:
+        explicit WriteTransaction(Connection &connection);
+        ~WriteTransaction();
+        WriteTransaction(const WriteTransaction &) = delete;
+        WriteTransaction &operator=(const WriteTransaction &) = delete;
+        void commit();
+
+      private:
+        Connection &m_connection;
+        bool m_open = true;
+    };
+    // Runs one of the kept statements that begin and end a transaction.
+    void runKept(std::unique_ptr<SQLite::Statement> &statement, const char *sql);
+
     // The open connection; a connection closed since it was opened is opened again.
     SQLite::Database &handle();
     void reopen();
@@ -170,6 +189,9 @@ class Connection
     std::unique_ptr<SQLite::Database> m_db;
     // Closed before the connection they belong to.
     std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
+    std::unique_ptr<SQLite::Statement> m_begin;
+    std::unique_ptr<SQLite::Statement> m_commit;
+    std::unique_ptr<SQLite::Statement> m_rollback;
     // The file that was opened first (device and inode), to tell it from one put in its place.
     bool m_known = false;
     // The file opened first, held open until the connection goes (a descriptor, or -1).

@@ -111,6 +111,22 @@ TEST_F(RunningFaults, ALockHeldByAnotherProgramIsWaitedForThenToldAsInUse)
     EXPECT_DOUBLE_EQ(gross(), 99);
 }
 
+// A write the file refuses halfway (here a rule of the file itself) is told and undone; the
+// next write of the same fields goes through and is not told the old fault again.
+TEST_F(RunningFaults, AFailedWriteLeavesTheNextOneFree)
+{
+    file.exec("CREATE TRIGGER refuse BEFORE UPDATE ON brannix WHEN NEW.gross = 13"
+              " BEGIN SELECT RAISE(ABORT, 'thirteen refused'); END;");
+    db.open_db(state);
+    const std::string message = messageOf([&] { db.report().update_report({{"gross", 13.0}}); });
+    EXPECT_NE(message.find("thirteen refused"), std::string::npos) << message;
+    EXPECT_NO_THROW(db.report().update_report({{"gross", 14.0}}));
+    EXPECT_DOUBLE_EQ(gross(), 14);
+    // The transaction of the refused write was rolled back: the next ones are their own.
+    EXPECT_NO_THROW(write());
+    EXPECT_DOUBLE_EQ(gross(), 1234.5);
+}
+
 TEST_F(RunningFaults, ALockHeldBrieflyIsWaitedOut)
 {
     SQLite::Database other(file.path().toStdString(), SQLite::OPEN_READWRITE);
