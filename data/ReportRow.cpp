@@ -119,10 +119,21 @@ const QStringList &ReportRow::report_fields()
     return fields;
 }
 
-void ReportRow::update_report(const ReportFields &fields)
+const std::string &ReportRow::updateSql(const ReportFields &fields)
 {
-    if (fields.isEmpty()) return;
+    // The pages write a few fixed sets of fields over and over: a set seen before was checked
+    // then and its statement is known.
+    const auto sameNames = [&fields](const QStringList &names) {
+        if (names.size() != fields.size()) return false;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            if (names[i] != fields[i].first) return false;
+        return true;
+    };
+    for (const Update &update : m_updates)
+        if (sameNames(update.names)) return update.sql;
+
     // Names are checked against the table's fixed fields before any SQL is built from them.
+    QStringList names;
     QStringList assignments;
     QSet<QString> seen;
     for (const auto &[name, value] : fields) {
@@ -134,11 +145,21 @@ void ReportRow::update_report(const ReportFields &fields)
             throw std::logic_error(
                 utf8(QStringLiteral("Report field %1 is given twice.").arg(name)));
         seen.insert(*it);
+        names.append(name);
         assignments.append(quoted(*it) + QStringLiteral(" = ?"));
     }
-    const std::string sql = utf8(QStringLiteral("UPDATE brannix SET %1"
-                                                " WHERE rowid = (SELECT min(rowid) FROM brannix)")
-                                     .arg(assignments.join(QStringLiteral(", "))));
+    // A page that wrote ever new sets would only fill the list: it starts again instead.
+    if (m_updates.size() >= kKeptUpdates) m_updates.clear();
+    m_updates.append({names, utf8(QStringLiteral("UPDATE brannix SET %1"
+                                                 " WHERE rowid = (SELECT min(rowid) FROM brannix)")
+                                      .arg(assignments.join(QStringLiteral(", "))))});
+    return m_updates.last().sql;
+}
+
+void ReportRow::update_report(const ReportFields &fields)
+{
+    if (fields.isEmpty()) return;
+    const std::string &sql = updateSql(fields);
     m_connection.write([&](SQLite::Database &) {
         // The comparison writes the same fields every time: its statement is made once.
         SQLite::Statement &query = m_connection.prepared(sql);

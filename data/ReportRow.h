@@ -3,7 +3,10 @@
 #include "data/ReportRecord.h"
 #include "engine/ReportStore.h"
 
+#include <QList>
 #include <QStringList>
+
+#include <string>
 
 class Connection;
 namespace SQLite
@@ -36,5 +39,15 @@ class ReportRow : public ReportStore
     ReportRecord read_record(const QString &source);
 
   private:
+    // The UPDATE statement that writes these fields, their names checked.
+    const std::string &updateSql(const ReportFields &fields);
+
+    struct Update {
+        QStringList names; // as the caller gave them, in order
+        std::string sql;
+    };
+    static constexpr qsizetype kKeptUpdates = 32;
+
     Connection &m_connection;
+    QList<Update> m_updates;
 };
