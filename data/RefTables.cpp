@@ -386,8 +386,17 @@ std::optional<TaxBracket> RefTables::bracket(const QString &id, const QString &f
 {
     requireLoaded();
     // The amount is matched as it reads in 15 significant digits, so that a residue of the
-    // arithmetic just past a bound (20000.000000000004) still finds its bracket.
-    const double a = QString::number(amount, 'g', 15).toDouble();
+    // arithmetic just past a bound (20000.000000000004) still finds its bracket. Rounding to
+    // 15 digits moves an amount by less than 1e-14 of it, so it can only change a comparison
+    // with a bound that close; the rounding (text and back) is done only then.
+    double a = amount;
+    const double reach = std::abs(amount) * 1e-14;
+    bool nearBound = !std::isfinite(amount);
+    for (const Bracket &b : m_brackets) {
+        if (nearBound) break;
+        nearBound = std::abs(amount - b.row.low) <= reach || std::abs(amount - b.row.high) <= reach;
+    }
+    if (nearBound) a = QString::number(amount, 'g', 15).toDouble();
     for (const Bracket &b : m_brackets)
         if (sameKey(b.id, id) && sameKey(b.filestatus, filestatus) && b.row.low <= a &&
             a <= b.row.high)

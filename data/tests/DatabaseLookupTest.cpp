@@ -4,6 +4,7 @@
 #include "engine/SharedState.h"
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -92,10 +93,58 @@ INSTANTIATE_TEST_SUITE_P(
                       BracketCase{"FED", 100000.01, false, 0, 0},    // above every bracket
                       // a residue of the arithmetic past the top bound reads as the bound
                       BracketCase{"FED", 100000.00000000001, true, 10000, 1000},
+                      // and one past a shared bound reads as that bound: the first row
+                      BracketCase{"FED", 10000.000000000002, true, 0, 0},
+                      BracketCase{"FED", 9999.999999999998, true, 0, 0},
+                      BracketCase{"FED", -0.000000000000001, false, 0, 0},
                       BracketCase{"FED", -0.01, false, 0, 0}, // below every bracket
                       BracketCase{"FED", -5000, false, 0, 0}, BracketCase{"QV", 0, true, 0, 0},
                       BracketCase{"QV", 1000000, true, 0, 0}, BracketCase{"QVL", 38930, true, 0, 0},
                       BracketCase{"ZZ", 100, false, 0, 0}));
+
+// Amounts all around the bounds, from a residue of the arithmetic to a cent away: the bracket
+// found is the one of the amount as it reads in 15 significant digits, every time.
+TEST_F(Lookups, AmountsNearABoundFindTheBracketOfTheirFifteenDigits)
+{
+    reopen("INSERT INTO taxes VALUES ('T', 'S', 0, 30000, 0, 0.15);"
+           "INSERT INTO taxes VALUES ('T', 'S', 30000, 123456.789, 4500, 0.2);"
+           "INSERT INTO taxes VALUES ('T', 'S', 123456.789, 9999999.99, 25000, 0.3);");
+    struct Row {
+        double low, high;
+    };
+    const Row rows[] = {{0, 30000}, {30000, 123456.789}, {123456.789, 9999999.99}};
+    const auto expectedLow = [&](double amount) -> std::optional<double> {
+        const double a = QString::number(amount, 'g', 15).toDouble();
+        for (const Row &r : rows)
+            if (r.low <= a && a <= r.high) return r.low;
+        return std::nullopt;
+    };
+    int checked = 0;
+    for (const double bound : {0.0, 30000.0, 123456.789, 9999999.99}) {
+        QList<double> amounts;
+        for (double away : {1e-16, 1e-15, 4e-15, 1e-14, 3e-14, 1e-13, 1e-12, 1e-9, 1e-6}) {
+            amounts << bound * (1 + away) << bound * (1 - away) << bound + away << bound - away;
+        }
+        double below = bound, above = bound;
+        for (int step = 0; step < 40; ++step) {
+            below = std::nextafter(below, -1e300);
+            above = std::nextafter(above, 1e300);
+            amounts << below << above;
+        }
+        amounts << bound << bound - 0.01 << bound + 0.01;
+        for (const double amount : amounts) {
+            const auto b = db.ref().bracket("T", "S", amount);
+            const std::optional<double> low = expectedLow(amount);
+            ASSERT_EQ(b.has_value(), low.has_value())
+                << QString::number(amount, 'g', 17).toStdString();
+            if (low) {
+                EXPECT_EQ(b->low, *low) << QString::number(amount, 'g', 17).toStdString();
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 400);
+}
 
 TEST_F(Lookups, BracketFieldsAreReadWhole)
 {
