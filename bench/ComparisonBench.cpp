@@ -4,7 +4,10 @@
 // BM_ComparisonSampleDatabase works on a copy of the sample brannix.db that the build makes,
 // so the timing includes the reference tables as the file gives them and the two report-row
 // writes, each a real change of the row; BM_ComparisonInMemory works on in-memory tables and
-// times the rules alone. Compare the two side by side in a release build.
+// times the rules alone. The two between them split the difference: BM_ComparisonFileLookups
+// takes the reference tables from the file and keeps the report row in memory,
+// BM_ComparisonFileWrites the other way round. At the end the program prints how many times
+// the in-memory run the file's run takes; run it in a release build.
 
 #include "data/Database.h"
 #include "engine/Messages.h"
@@ -17,6 +20,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -50,30 +60,128 @@ void runComparison(benchmark::State &st, SharedState &s, RefData &ref, ReportSto
     st.counters["newnet"] = s.newnet;
 }
 
+// A copy of the sample database, opened; null (and the benchmark skipped) when there is none.
+struct SampleCopy {
+    QTemporaryDir dir;
+    std::unique_ptr<Database> db;
+};
+
+std::unique_ptr<SampleCopy> openSample(benchmark::State &st, SharedState &s)
+{
+    auto copy = std::make_unique<SampleCopy>();
+    const QString file = copy->dir.filePath(QStringLiteral("brannix.db"));
+    if (!copy->dir.isValid() || !QFile::copy(QStringLiteral(ORMELL_BIN_DIR "/brannix.db"), file)) {
+        st.SkipWithError("no sample database: build the target ormell_db first");
+        return nullptr;
+    }
+    copy->db = std::make_unique<Database>(file);
+    copy->db->open_db(s);
+    return copy;
+}
+
+// The report row kept in memory, for the runs that time the file's lookups alone.
+class MemoryReport : public ReportStore
+{
+  public:
+    void update_report(const ReportFields &fields) override
+    {
+        for (const auto &[name, value] : fields)
+            row[name] = value;
+    }
+    std::map<QString, QVariant> row;
+};
+
 void BM_ComparisonSampleDatabase(benchmark::State &st)
 {
-    QTemporaryDir dir;
-    const QString copy = dir.filePath(QStringLiteral("brannix.db"));
-    if (!dir.isValid() || !QFile::copy(QStringLiteral(ORMELL_BIN_DIR "/brannix.db"), copy)) {
-        st.SkipWithError("no sample database: build the target ormell_db first");
-        return;
-    }
     SharedState s = paystub();
-    Database db(copy);
-    db.open_db(s);
-    runComparison(st, s, db.ref(), db.report());
+    const auto sample = openSample(st, s);
+    if (!sample) return;
+    runComparison(st, s, sample->db->ref(), sample->db->report());
 }
 BENCHMARK(BM_ComparisonSampleDatabase)->Unit(benchmark::kMicrosecond);
+
+void BM_ComparisonFileLookups(benchmark::State &st)
+{
+    SharedState s = paystub();
+    const auto sample = openSample(st, s);
+    if (!sample) return;
+    MemoryReport report;
+    runComparison(st, s, sample->db->ref(), report);
+}
+BENCHMARK(BM_ComparisonFileLookups)->Unit(benchmark::kMicrosecond);
+
+void BM_ComparisonFileWrites(benchmark::State &st)
+{
+    SharedState s = paystub();
+    const auto sample = openSample(st, s);
+    if (!sample) return;
+    s = paystub();
+    FakeRefData ref = FakeRefData::workedExample();
+    runComparison(st, s, ref, sample->db->report());
+}
+BENCHMARK(BM_ComparisonFileWrites)->Unit(benchmark::kMicrosecond);
 
 void BM_ComparisonInMemory(benchmark::State &st)
 {
     SharedState s = paystub();
     FakeRefData ref = FakeRefData::workedExample();
-    runComparison(st, s, ref, ref);
-    st.counters["reportWrites"] = double(ref.reportWrites.size());
+    MemoryReport report;
+    runComparison(st, s, ref, report);
 }
 BENCHMARK(BM_ComparisonInMemory)->Unit(benchmark::kMicrosecond);
 
+// The console report, and the real and CPU time of every run kept by benchmark name
+// (repetitions each), for the ratios printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+  public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                real[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+                cpu[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+            }
+    }
+
+    static double median(const std::map<std::string, std::vector<double>> &times,
+                         const std::string &name)
+    {
+        const auto it = times.find(name);
+        if (it == times.end() || it->second.empty()) return 0;
+        std::vector<double> t = it->second;
+        std::sort(t.begin(), t.end());
+        const size_t n = t.size();
+        return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
+    }
+
+    std::map<std::string, std::vector<double>> real;
+    std::map<std::string, std::vector<double>> cpu;
+};
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const std::string memoryRun = "BM_ComparisonInMemory";
+    const double memoryReal = RatioReporter::median(reporter.real, memoryRun);
+    const double memoryCpu = RatioReporter::median(reporter.cpu, memoryRun);
+    if (memoryReal <= 0 || memoryCpu <= 0) return 0;
+    std::printf("\nMedian time against the in-memory run (%zu runs each):   real    CPU\n",
+                reporter.real[memoryRun].size());
+    for (const char *name :
+         {"BM_ComparisonSampleDatabase", "BM_ComparisonFileLookups", "BM_ComparisonFileWrites"}) {
+        const double real = RatioReporter::median(reporter.real, name);
+        const double cpu = RatioReporter::median(reporter.cpu, name);
+        if (real > 0 && cpu > 0)
+            std::printf("  %-52s %5.2fx %5.2fx\n", name, real / memoryReal, cpu / memoryCpu);
+    }
+    return 0;
+}
