@@ -7,7 +7,9 @@
 // A time runs from just before the click to the end of the first paint of the window or page
 // it waits for (the paint event of that widget, then the event loop back). Each is repeated;
 // the first of a run and the median of the rest are printed, with the machine's load. Run a
-// release build; the platform is the environment's (offscreen when none is named).
+// release build; the platform is the environment's (offscreen when none is named). With
+// --bare-first a bare preview comes first, so that its first-of-a-run time can be set beside
+// the program's first of another run.
 
 #include "app/Program.h"
 #include "testsupport/ModalAnswerer.h"
@@ -239,6 +241,13 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+
+    // --bare-first: a bare preview before anything else, the first of the run as the
+    // program's own is without it.
+    for (int i = 1; i < argc; ++i)
+        if (QByteArray(argv[i]) == "--bare-first")
+            std::printf("  %-44s first %6.1f ms\n", "bare preview, the first of the run",
+                        barePreview());
 
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("brannix.db"));
