@@ -1,4 +1,5 @@
 #include "catchup/FrmZor.h"
+#include "engine/GrossPay.h"
 #include "ui/PageNames.h"
 
 #include "catchup/CatchupFlow.h"
@@ -75,8 +76,7 @@ void FrmZor::load()
             box("ChkPeriod", i)->setChecked(i == k);
             box("ChkPeriod", i)->setEnabled(false);
         }
-        gross->setText(num::format(s.nperiods != 0 ? s.annsalary / s.nperiods : 0,
-                                   QStringLiteral("#,##0.00")));
+        gross->setText(num::format(gross_per_period(s), QStringLiteral("#,##0.00")));
         gross->setReadOnly(true);
         set_visible(this, QStringLiteral("picsal"), false);
         set_enabled(this, QStringLiteral("picsal"), false);
@@ -228,7 +228,7 @@ void FrmZor::show_sal()
     run_salary_dialog(ctx(), this);
     if (s.salbasis != 0 && s.nperiods != 0) {
         if (s.nperiods == 1) s.nperiods = 26;
-        grossamt = s.annsalary / s.nperiods;
+        grossamt = gross_per_period(s);
         set_text(this, QStringLiteral("txtgross"), num::format(grossamt, QStringLiteral("##0.00")));
     }
     get_pay();
@@ -274,15 +274,16 @@ void FrmZor::txtgross_LostFocus()
         m_router->requestFocus(need<QWidget>(this, QStringLiteral("txtgross")));
         return;
     }
-    // Without a pay frequency there is no gross pay per period to work from.
-    if (s.nperiods != 0) {
-        if (grossamt == 0 && saldone == 1) {
-            grossamt = s.annsalary / s.nperiods;
+    // The gross pay and the salary are kept together once the salary dialog was seen; without
+    // a pay frequency there is no gross pay per period to work from, and nothing changes.
+    if (saldone == 1) {
+        const GrossSalary r = reconcile_gross(grossamt, s.annsalary, s.nperiods);
+        if (r.change == GrossChange::GrossFromSalary) {
+            grossamt = r.gross;
             set_text(this, QStringLiteral("txtgross"),
                      num::format(grossamt, QStringLiteral("##0.00")));
-        } else if (std::floor(s.annsalary / s.nperiods) != std::floor(grossamt) && saldone == 1) {
-            s.annsalary = s.nperiods * grossamt;
         }
+        s.annsalary = r.annsalary;
     }
     s.zorsalary = s.annsalary;
 }

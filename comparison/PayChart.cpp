@@ -1,5 +1,6 @@
 #include "comparison/PayChart.h"
 
+#include "engine/GrossPay.h"
 #include "engine/Numbers.h"
 #include "engine/PayFrequency.h"
 #include "engine/PlanKinds.h"
@@ -77,9 +78,7 @@ PayChart set_paychart(SharedState &s, bool catchUp)
         out.title += QStringLiteral(" With ZOR**");
         out.mark1 = QStringLiteral("**ZOR: Zorvance");
     }
-    const double perPeriod = s.nperiods != 0 ? s.annsalary / s.nperiods : 0.0;
-    out.gross =
-        QStringLiteral("Gross Income: ") + num::format(perPeriod, QStringLiteral("$#,##0.00"));
+    out.gross = QStringLiteral("Gross Income: ") + num::money(gross_per_period(s));
 
     const PlanTexts plans = plan_texts(s);
     out.planName = plans.planName;

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "engine/Deductions.h"
+#include "engine/GrossPay.h"
 #include "engine/NetPay.h"
 #include "engine/Numbers.h"
 #include "engine/PayFrequency.h"
@@ -20,12 +21,10 @@
 namespace
 {
 
-const QString kColumn = QStringLiteral("$###,###,##0.00");
-const QString kDiff = QStringLiteral("$#,##0.00");
-
+// Every amount of the worksheet is money: "$#,##0.00".
 QString column(double v)
 {
-    return num::format(v, kColumn);
+    return num::money(v);
 }
 
 QString percent(double rate)
@@ -40,9 +39,9 @@ double shownDifference(double a, double b, int decimals)
     return std::fabs(num::round_to(a, decimals) - num::round_to(b, decimals));
 }
 
-QString diffAmount(double a, double b, const QString &picture = kDiff)
+QString diffAmount(double a, double b)
 {
-    return num::format(shownDifference(a, b, 2), picture);
+    return num::money(shownDifference(a, b, 2));
 }
 
 QString diffPercent(double a, double b)
@@ -85,12 +84,12 @@ void add_zorrow(PageUpdate &out, const SharedState &state, const QString &amount
     out.set(QStringLiteral("lblzor"), title);
     out.set(QStringLiteral("lblzord"), 0, amount);
     out.set(QStringLiteral("lblzord"), 1, amount);
-    const QString none = num::format(0, kDiff);
+    const QString none = num::money(0);
     out.set(QStringLiteral("lblzorc"), 0, none);
     out.set(QStringLiteral("lblzorc"), 1, none);
     out.set(QStringLiteral("lblzornote"), title);
     out.set(QStringLiteral("lblinczor"), state.zorperamt > 0 ? state.incword : QString());
-    out.set(QStringLiteral("lblinczoramt"), num::format(state.zorperamt, kDiff));
+    out.set(QStringLiteral("lblinczoramt"), num::money(state.zorperamt));
 }
 
 void add_roth(PageUpdate &out, const SharedState &state)
@@ -147,7 +146,7 @@ PageUpdate worksheet_captions(const SharedState &s, bool catchUp)
     out.set(QStringLiteral("lblnewtitle"),
             get_payfreq(s) + QStringLiteral(" Paycheck Comparison Worksheet"));
 
-    const double perPeriod = s.nperiods != 0 ? s.annsalary / s.nperiods : 0.0;
+    const double perPeriod = gross_per_period(s);
     for (int i = 0; i < 2; ++i) {
         out.set(QStringLiteral("lblnewitem"), i, column(perPeriod));
         out.set(QStringLiteral("lblpension"), i, column(s.pension));
@@ -244,8 +243,7 @@ PageUpdate worksheet_captions(const SharedState &s, bool catchUp)
     out.set(QStringLiteral("lblnet"), 1, column(s.newnet));
     out.set(QStringLiteral("lblnet"), 3, column(s.newnet));
     out.set(QStringLiteral("lblnetdif"), word(s, s.newnet, s.oldnet));
-    out.set(QStringLiteral("lblnetdifamt"),
-            diffAmount(s.newnet, s.oldnet, QStringLiteral("$##,##0.00")));
+    out.set(QStringLiteral("lblnetdifamt"), diffAmount(s.newnet, s.oldnet));
 
     // FICA marks: a column that withholds Medicare alone is starred, and the note explains it.
     const bool current = medicare_only(s, false);
@@ -264,8 +262,7 @@ PageUpdate worksheet_captions(const SharedState &s, bool catchUp)
     const double flexAmounts[3] = {s.health, s.dovra, s.hcfsa};
     for (int i = 0; i < 3; ++i)
         out.set(QStringLiteral("lblflex0"), i,
-                flexCaptions[i].leftJustified(50, QLatin1Char(' ')) +
-                    num::format(flexAmounts[i], kDiff));
+                flexCaptions[i].leftJustified(50, QLatin1Char(' ')) + num::money(flexAmounts[i]));
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/Deductions.h"
 
+#include "engine/GrossPay.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
@@ -14,7 +15,7 @@ int chk_overdeduct(const SharedState &s, Messages &messages, int mode, bool desi
     // No salary per pay period is known yet: nothing to exceed.
     if (s.annsalary == 0 || s.nperiods <= 0) return 0;
     const double flex = s.health + s.dovra + s.hcfsa;
-    const double gross = num::round_to(s.annsalary / s.nperiods, 2);
+    const double gross = num::round_to(gross_per_period(s), 2);
     const double others = s.pension + s.health + s.dovra + s.hcfsa + s.other + s.commute;
     double desired =
         num::round_to(s.velamt1 + s.roth457amt1 + s.amt401k1 + s.rothamt1 + s.amt403b + others, 2);

@@ -1,6 +1,7 @@
 #include "engine/NetPay.h"
 
 #include "engine/Deductions.h"
+#include "engine/GrossPay.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/PayFrequency.h"
@@ -197,7 +198,7 @@ PaycheckResult calc_paycheck(SharedState &s, Messages &messages, RefData &ref, R
         }
     } else {
         const double n = s.nperiods;
-        s.gross = s.annsalary / n;
+        s.gross = gross_per_period(s);
         const double base = s.gross - s.pension - s.commute;
         s.wkvelamt = s.velrate * base * 0.01;
         s.wkvelamt1 = s.velrate1 * base * 0.01;

@@ -1,5 +1,6 @@
 #include "engine/Numbers.h"
 
+#include "engine/GrossPay.h"
 #include "engine/Messages.h"
 #include "engine/SharedState.h"
 
@@ -341,7 +342,7 @@ QString fix_negative(const QString &text)
 int chk_income(const SharedState &state, Messages &messages, double amount)
 {
     if (state.annsalary == 0 || state.nperiods == 0) return 0;
-    const double perPeriod = state.annsalary / state.nperiods;
+    const double perPeriod = gross_per_period(state);
     if (perPeriod < amount) {
         messages.show_error(
             QStringLiteral("The deduction amount exceeds income. The data is invalid."));

@@ -1,5 +1,6 @@
 #include "engine/PlanLimits.h"
 
+#include "engine/GrossPay.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/PlanKinds.h"
@@ -58,7 +59,7 @@ PageUpdate calc_planamt(SharedState &s, bool desiredColumn)
     PageUpdate update;
     // Without a salary per pay period there is nothing to take percentages of.
     if (!hasSalary(s)) return update;
-    s.paygross = s.annsalary / s.nperiods;
+    s.paygross = gross_per_period(s);
     const double base = s.paygross - s.pension - s.commute;
     if (base <= 0) {
         const QString zero = QStringLiteral("0");

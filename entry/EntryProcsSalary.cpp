@@ -5,6 +5,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Deductions.h"
+#include "engine/GrossPay.h"
 #include "engine/Messages.h"
 #include "engine/Numbers.h"
 #include "engine/OverMax.h"
@@ -27,7 +28,7 @@ void EntryProcs::ask_salary()
     SharedState &s = m_ctx.state;
     run_salary_dialog(m_ctx, m_page);
     if (s.salbasis != 0 && s.nperiods != 0) {
-        s.paygross = s.annsalary / s.nperiods;
+        s.paygross = gross_per_period(s);
         setText(QStringLiteral("txtgross"), num::format(s.paygross, QStringLiteral("##0.00")));
         setText(QStringLiteral("lbltitle"),
                 get_payfreq(s.nperiods) + QStringLiteral(" Paycheck Deduction Information"));
@@ -50,7 +51,7 @@ void EntryProcs::get_gross(int mode)
                                            : salary_bound_text());
         setText(QStringLiteral("txtgross"),
                 s.annsalary != 0 && s.nperiods != 0
-                    ? num::format(s.annsalary / s.nperiods, QStringLiteral("##0.00"))
+                    ? num::format(gross_per_period(s), QStringLiteral("##0.00"))
                     : QString());
         focus(QStringLiteral("txtgross"));
         return;
@@ -71,15 +72,16 @@ void EntryProcs::get_gross(int mode)
     // What the box shows is what is computed: once a salary is known, a changed gross pay is
     // taken whenever the box is left, wherever the entry stands.
     const bool known = s.planfocus == 1 || s.annsalary != 0;
-    if (s.paygross == 0 && known) {
-        // With no pay frequency there is nothing to divide by: the pay stays as it is.
-        if (s.nperiods != 0) s.paygross = s.annsalary / s.nperiods;
+    if (!known) return;
+    // With no pay frequency nothing changes: an empty box shows the pay as it is.
+    const GrossSalary r = reconcile_gross(s.paygross, s.annsalary, s.nperiods);
+    if (s.paygross == 0) {
+        s.paygross = r.gross;
         setText(QStringLiteral("txtgross"), num::format(s.paygross, QStringLiteral("##0.00")));
-    } else if (known && s.nperiods != 0 &&
-               std::floor(s.annsalary / s.nperiods) != std::floor(s.paygross)) {
+    } else if (r.change == GrossChange::SalaryFromGross) {
         s.salchange = 1;
         get_pension(num::val(text(QStringLiteral("txtpension"))), 1);
-        s.annsalary = s.paygross * s.nperiods;
+        s.annsalary = r.annsalary;
         get_pension(num::val(text(QStringLiteral("txtpension"))), 2);
         hold_plans_to_maximum();
     }

@@ -1,5 +1,6 @@
 #include "entry/PercentDialog.h"
 
+#include "engine/GrossPay.h"
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
 #include "ui/AppContext.h"
@@ -147,8 +148,7 @@ void PercentDialog::cmbpopperc_LostFocus()
     if (!target) return;
     if (m_percidx == 1) {
         *target = value;
-        m_state.pension =
-            m_state.nperiods > 0 ? m_state.annsalary / m_state.nperiods * value * 0.01 : 0;
+        m_state.pension = gross_per_period(m_state) * value * 0.01;
     } else {
         *target = val_rate(num::general(value));
     }

@@ -287,6 +287,19 @@ TEST_F(FrmZorTest, AChangedGrossPayChangesTheSalary)
     }
 }
 
+// A gross pay left as the box shows it, rounded to cents, is no change: the salary stays as
+// typed, not the shown gross pay times the pay periods.
+TEST_F(FrmZorTest, AGrossPayLeftAsShownKeepsTheSalary)
+{
+    openFromMenu(QStringLiteral("52001"));
+    ASSERT_EQ(text("txtgross"), "2000.04");
+    clickOn(QStringLiteral("txtgross"));
+    EXPECT_EQ(text("txtgross"), "2000.04");
+    EXPECT_DOUBLE_EQ(app.state.annsalary, 52001);
+    EXPECT_DOUBLE_EQ(app.state.zorsalary, 52001);
+    EXPECT_TRUE(app.messages.errors.isEmpty()) << app.messages.errors.join(u'|').toStdString();
+}
+
 class FrmZor2004Test : public FrmZorTest
 {
   protected:

@@ -164,3 +164,23 @@ TEST(OverDeduction, NoSalaryAcceptsEverything)
 }
 
 } // namespace
+
+// The gross pay is the salary per pay period rounded to cents, as the worksheet shows it: a
+// salary a fraction of a cent above 1,000.00 a period does not make room for 1,000.00 of
+// deductions.
+TEST(OverDeduction, TheGrossPayIsRoundedToCents)
+{
+    struct Case {
+        double annsalary;
+        int result;
+    };
+    const Case cases[] = {{26000.104, 1}, {26000.125, 1}, {26000.26, 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.annsalary);
+        SharedState s = thousandPerPeriod();
+        s.annsalary = c.annsalary;
+        s.other = 1000;
+        RecordingMessages m;
+        EXPECT_EQ(chk_overdeduct(s, m, 0, true), c.result);
+    }
+}
