@@ -72,7 +72,7 @@ QStringList ftable_rate_entries(RefData &ref, const QList<FutureRow> &rows, doub
 {
     if ((curbal == 0 && nowtotamt == 0) || rows.isEmpty()) return ratelistPieces(ratelist);
     QStringList out;
-    for (int k = 0; k < rateCount; ++k)
+    for (int k = 0; k < RateRow::kCount; ++k)
         if (nonZero(rows.first().rt[k]) || nonZero(rows.first().rt_c[k]))
             out << rateEntry(ref, k + 1, true);
     return out;
@@ -82,7 +82,7 @@ QStringList zor_rate_entries(RefData &ref, const QList<CatchupFutureRow> &rows)
 {
     QStringList out;
     if (rows.isEmpty()) return out;
-    for (int k = 0; k < rateCount; ++k)
+    for (int k = 0; k < RateRow::kCount; ++k)
         if (nonZero(rows.last().rt[k])) out << rateEntry(ref, k + 1, false);
     return out;
 }
@@ -93,11 +93,11 @@ QStringList total_rate_entries(RefData &ref, const QList<FutureRow> &future,
 {
     QStringList out;
     if (!future.isEmpty())
-        for (int k = 0; k < rateCount; ++k)
+        for (int k = 0; k < RateRow::kCount; ++k)
             if (nonZero(future.first().rt[k]) || nonZero(future.first().rt_c[k]))
                 out << rateEntry(ref, k + 1, false);
     if (curbal == 0 && nowtotamt == 0 && !zorfuture.isEmpty())
-        for (int k = 0; k < rateCount; ++k)
+        for (int k = 0; k < RateRow::kCount; ++k)
             if (nonZero(zorfuture.first().rt[k])) out << rateEntry(ref, k + 1, false);
     return out;
 }

@@ -8,14 +8,14 @@
 namespace projection
 {
 
-std::array<RateRow, rateCount> rates_by_id(const QList<RateRow> &rows)
+std::array<RateRow, RateRow::kCount> rates_by_id(const QList<RateRow> &rows)
 {
-    std::array<RateRow, rateCount> out;
-    std::array<bool, rateCount> taken{};
+    std::array<RateRow, RateRow::kCount> out;
+    std::array<bool, RateRow::kCount> taken{};
     for (const RateRow &row : rows) {
         const int k = row.rateid - 1;
         // The first row of an id counts, as a lookup by id finds it first.
-        if (k < 0 || k >= rateCount || taken[k]) continue;
+        if (k < 0 || k >= RateRow::kCount || taken[k]) continue;
         out[k] = row;
         taken[k] = true;
     }
@@ -97,8 +97,8 @@ Projection new_table(const ProjectionInput &in)
     Projection out;
     out.catchup = in.zorcontrib != 0;
 
-    std::array<double, rateCount> v{};
-    for (int k = 0; k < rateCount; ++k)
+    std::array<double, RateRow::kCount> v{};
+    for (int k = 0; k < RateRow::kCount; ++k)
         v[k] = rate_value(in.rates[k]);
 
     const int years = in.retireage - in.curage;
@@ -113,7 +113,7 @@ Projection new_table(const ProjectionInput &in)
     for (int y = 1; y <= years; ++y) {
         FutureRow row;
         row.years = y;
-        for (int k = 0; k < rateCount; ++k) {
+        for (int k = 0; k < RateRow::kCount; ++k) {
             if (!in.chosen[k]) continue;
             const double rate = periods != 0 ? v[k] * 0.01 / periods : 0;
             row.rt[k] = num::round_to(get_fv(rate, in.nperiods * y, in.nowtotamt), 2);
@@ -133,7 +133,7 @@ Projection new_table(const ProjectionInput &in)
     QDate first = in.zorsheet.first().paydate;
     if (in.zorstartdate.isValid() && in.zorstartdate < first) first = in.zorstartdate;
 
-    std::array<double, rateCount> w{};
+    std::array<double, RateRow::kCount> w{};
     double yearamt = 0;
     for (int y = 1; y <= years; ++y) {
         CatchupFutureRow row;
@@ -141,7 +141,7 @@ Projection new_table(const ProjectionInput &in)
         const QDate start = same_day_in_year(payStart, payStart.year() + y - 1);
         const QDate end = same_day_in_year(payStart, payStart.year() + y).addDays(-1);
         bool counted = false;
-        for (int k = 0; k < rateCount; ++k) {
+        for (int k = 0; k < RateRow::kCount; ++k) {
             if (!in.chosen[k]) continue;
             const double zorrate = periods != 0 ? v[k] * 0.01 / periods : 0;
             const double dayrate = v[k] * 0.01 / 365;

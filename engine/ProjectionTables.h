@@ -17,13 +17,11 @@
 namespace projection
 {
 
-constexpr int rateCount = 4;
-
 struct ProjectionInput {
-    std::array<QString, rateCount> rates; // rate texts of the rates of ids 1 to 4
-    std::array<bool, rateCount> chosen{}; // rate k is chosen (or ALL is)
-    double nowtotamt = 0;                 // total deferral per pay period
-    double curbal = 0;                    // current account balance
+    std::array<QString, RateRow::kCount> rates; // rate texts of the rates of ids 1 to 4
+    std::array<bool, RateRow::kCount> chosen{}; // rate k is chosen (or ALL is)
+    double nowtotamt = 0;                       // total deferral per pay period
+    double curbal = 0;                          // current account balance
     int curage = 0;
     int retireage = 0;
     int nperiods = 0;
@@ -49,7 +47,7 @@ struct Projection {
 // The rates of ids 1 to 4 in id order, whatever order the table stores them in: the one list
 // that column k of the projection tables, the rate boxes and every caption of a rate follow.
 // An id the table lacks gives an empty row there; ids outside 1 to 4 are not projected.
-std::array<RateRow, rateCount> rates_by_id(const QList<RateRow> &rows);
+std::array<RateRow, RateRow::kCount> rates_by_id(const QList<RateRow> &rows);
 
 // Builds both tables (`new_table`). The horizon is retireage − curage years.
 Projection new_table(const ProjectionInput &in);

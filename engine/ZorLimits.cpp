@@ -56,10 +56,10 @@ ZorUnderTotal chk_under(const QStringList &underTexts, int zorstartyr, ZorTotalM
     // Sums of whole or cent amounts: keep them in cents.
     r.total = num::round_to(total, 2);
     r.cap = get_max(zorstartyr);
-    if (mode == ZorTotalMode::InitialYear || (mode == ZorTotalMode::Saved && r.total > r.cap))
-        r.message = zor_cap_message(r.cap);
     r.overCap = r.total > r.cap;
-    r.zortotal = r.total >= r.cap ? r.cap : r.total;
+    if (mode == ZorTotalMode::InitialYear || (mode == ZorTotalMode::Saved && r.overCap))
+        r.message = zor_cap_message(r.cap);
+    r.zortotal = r.overCap ? r.cap : r.total;
     return r;
 }
 

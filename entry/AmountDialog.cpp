@@ -199,9 +199,9 @@ void AmountDialog::cmdpopok_Click()
             amount = over_commute(typed, true);
         } else if (m_chkpop[0]->isChecked()) {
             const int periods = m_state.nperiods > 0 ? m_state.nperiods : 1;
-            amount = num::val(num::format(typed / periods, QStringLiteral("##0.00")));
+            amount = num::round_to(typed / periods, 2);
         } else {
-            amount = num::val(num::format(typed, QStringLiteral("##0.00")));
+            amount = num::round_to(typed, 2);
         }
     }
     // The six deductions per pay period, with the new amount in place of this kind's.

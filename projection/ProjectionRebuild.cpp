@@ -21,9 +21,9 @@ void rebuild_projection(AppContext &ctx, const std::array<bool, 4> &chosen)
     in.today = ctx.clock.today();
     // Column k of the tables is the rate of id k + 1, whatever order the rows are stored in:
     // the pages label column k by that id.
-    const std::array<RateRow, projection::rateCount> rates =
+    const std::array<RateRow, RateRow::kCount> rates =
         projection::rates_by_id(ctx.db.ref().rates());
-    for (int k = 0; k < projection::rateCount; ++k)
+    for (int k = 0; k < RateRow::kCount; ++k)
         in.rates[k] = rates[k].rate;
     in.cyclePaydate = ctx.db.ref().paydate(s.nperiods);
     if (in.zorcontrib != 0) in.zorsheet = ctx.db.catchup().schedule();

@@ -51,10 +51,10 @@ TEST(RatesById, PlacesEachRateByItsId)
 {
     const QList<RateRow> stored = {{"8", 4, " d"}, {"3", 1, " a"}, {"99", 7, ""},
                                    {"5", 2, " b"}, {"4", 1, " x"}, {"1", 0, ""}};
-    const std::array<RateRow, projection::rateCount> byId = projection::rates_by_id(stored);
+    const std::array<RateRow, RateRow::kCount> byId = projection::rates_by_id(stored);
     const char *rates[] = {"3", "5", "", "8"};
     const char *marks[] = {" a", " b", "", " d"};
-    for (int k = 0; k < projection::rateCount; ++k) {
+    for (int k = 0; k < RateRow::kCount; ++k) {
         EXPECT_EQ(byId[k].rate, QLatin1String(rates[k])) << k;
         EXPECT_EQ(byId[k].ratemark, QLatin1String(marks[k])) << k;
     }
