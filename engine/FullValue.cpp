@@ -1,7 +1,7 @@
 #include "engine/FullValue.h"
 
-#include <charconv>
-#include <cmath>
+#include "engine/Numbers.h"
+
 #include <string>
 
 namespace
@@ -84,10 +84,8 @@ std::optional<double> full_value(const QString &text)
         }
     }
     if (i != s.size()) return std::nullopt;
-    double v = 0;
-    const auto r = std::from_chars(ascii.data(), ascii.data() + ascii.size(), v);
-    if (r.ec != std::errc() || r.ptr != ascii.data() + ascii.size() || !std::isfinite(v))
-        return std::nullopt;
+    // Read as every typed number is: one too large for a double is held at the largest.
+    const double v = num::val(QString::fromLatin1(ascii.data(), qsizetype(ascii.size())));
     return negative && v != 0 ? -v : v;
 }
 

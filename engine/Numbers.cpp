@@ -84,19 +84,60 @@ qsizetype scanNumber(const QString &s, std::string &ascii)
     return i;
 }
 
+// The largest magnitude whose 15-significant-digit form still reads back as a finite number:
+// the form of the largest double itself rounds up past it.
+constexpr double kLargestReadable = 1.79769313486231e308;
+
+// Whether a number text (sign, digits, point, exponent) that no double holds lies beyond the
+// largest one rather than between zero and the smallest: its first significant digit stands
+// at a positive power of ten.
+bool beyondLargest(std::string_view ascii)
+{
+    const std::size_t e = ascii.find_first_of("eE");
+    const std::string_view mantissa = ascii.substr(0, e);
+    long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::size_t i = e + 1;
+        const bool negative = i < ascii.size() && ascii[i] == '-';
+        if (i < ascii.size() && (ascii[i] == '-' || ascii[i] == '+')) ++i;
+        for (; i < ascii.size(); ++i)
+            exponent = std::min(exponent * 10 + (ascii[i] - '0'), 100000L); // far past any double
+        if (negative) exponent = -exponent;
+    }
+    // The power of ten of the first significant digit: the digits before the point from the
+    // first that is not 0, or the zeros after the point before it.
+    long wholeDigits = 0, zerosAfterPoint = 0;
+    bool point = false, significant = false;
+    for (char c : mantissa) {
+        if (c == '.') {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            if (c != '0') significant = true;
+            if (!point && significant)
+                ++wholeDigits;
+            else if (point && !significant)
+                ++zerosAfterPoint;
+        }
+    }
+    const long order = wholeDigits > 0 ? wholeDigits - 1 : -(zerosAfterPoint + 1);
+    return significant && order + exponent > 0;
+}
+
+// A number too large for a double is held at the largest one the program writes, so that a box
+// refuses it as too large; one too small for a double is 0.
 double toDouble(const std::string &ascii)
 {
     double v = 0;
     const char *first = ascii.data();
     if (!ascii.empty() && ascii[0] == '+') ++first;
     const auto r = std::from_chars(first, ascii.data() + ascii.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        if (!beyondLargest(ascii)) return 0;
+        return !ascii.empty() && ascii[0] == '-' ? -kLargestReadable : kLargestReadable;
+    }
     if (r.ec != std::errc() || !std::isfinite(v)) return 0;
     return v;
 }
-
-// The largest magnitude whose 15-significant-digit form still reads back as a finite number:
-// the form of the largest double itself rounds up past it.
-constexpr double kLargestReadable = 1.79769313486231e308;
 
 // The value's magnitude, held to what its 15-digit text can say and read back.
 double readableAbs(double value)

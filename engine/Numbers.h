@@ -16,7 +16,9 @@ namespace num
 // The leading number of a text: optional sign, digits, one period, optional exponent; blanks,
 // tabs and line feeds are skipped wherever they stand; the first other character ends it.
 // A comma between groups of three digits is a thousands separator ("1,500.00" is 1500).
-// A text with no leading number, or whose number is not finite, reads as 0.
+// A text with no leading number reads as 0. A number too large for a double ("1e999") is held
+// at ±1.79769313486231e308, the largest the program writes, so that every box that bounds what
+// it takes refuses it as too large; one too small for a double ("1e-999") reads as 0.
 double val(const QString &text);
 
 // True when the whole text (blanks around it aside) is one number; an empty text is not.

@@ -3,7 +3,6 @@
 #include "engine/Numbers.h"
 #include "engine/SharedState.h"
 
-#include <QLocale>
 #include <cmath>
 
 namespace projection
@@ -70,12 +69,8 @@ Balance balance_box(const QString &text)
     }
     const double typed = std::abs(num::val(text));
     const double balance = num::round_to(typed, 2);
-    // A number too large for a double reads as 0; it is refused as too large, not taken as 0.
-    QString plain = text;
-    plain.remove(u',');
-    bool ok = false;
-    const bool overflows = std::isinf(QLocale::c().toDouble(plain.trimmed(), &ok)) && !ok;
-    if (overflows || !std::isfinite(typed) || !(balance <= kMaxBalance)) {
+    // A number too large for a double reads as the largest: refused as too large.
+    if (!(balance <= kMaxBalance)) {
         b.refusal = QStringLiteral("The current account balance cannot be more than "
                                    "$9,999,999.99.");
         return b;

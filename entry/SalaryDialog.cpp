@@ -161,7 +161,7 @@ void SalaryDialog::cmdsalok_Click()
 {
     const double amount = num::val(m_txtIncome->text());
     const double salary = m_state.salbasis == 1 ? amount : amount * m_state.nperiods;
-    if (amount < 1 || (m_state.nperiods != 0 && !std::isfinite(salary))) {
+    if (amount < 1) {
         m_messages.show_error(QStringLiteral("Enter the salary information."));
         if (focusonce == 0) {
             focusonce = 1;
@@ -169,7 +169,8 @@ void SalaryDialog::cmdsalok_Click()
         }
         return;
     }
-    // A salary too large to be shown whole is refused as a missing one is, back in the amount.
+    // A salary too large to be shown whole is refused as a missing one is, back in the amount;
+    // so is one too large to compute (an amount per period near the largest number).
     if ((m_state.salbasis == 1 || m_state.nperiods != 0) && salary > kMaxAnnualSalary) {
         m_messages.show_error(salary_bound_text());
         if (focusonce == 0) {

@@ -344,6 +344,8 @@ TEST_F(ZorContrPage, RefusedFiguresLeaveTheTotalAsItWasAndEveryFigureShowsInItsP
         {"9999999.99", "1000", "9999999.99", "11000", {}, "10,000", "$16,500"},
         {"10000000", nullptr, "10000000", "", {salary_bound_text()}, nullptr, "$6,500"},
         {"1e308", nullptr, "1e308", "", {salary_bound_text()}, nullptr, "$6,500"},
+        {"1e999", nullptr, "1e999", "", {salary_bound_text()}, nullptr, "$6,500"},
+        {"30000", "1e999", "30000.00", "11000", {invalid, invalid}, nullptr, "$6,500"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.salary) + " / " + (c.contributed ? c.contributed : "-"));

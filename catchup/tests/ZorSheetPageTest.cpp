@@ -322,6 +322,7 @@ TEST_F(ZorSheetPage, TypedTextIsTakenAsShownOrRefusedAndNextBuildsOnlyWhatIsShow
         {"txtzortotal", "NaN", invalid, "NaN"},
         {"txtzortotal", "$300", invalid, "$300"},
         {"txtzortotal", "1e308", {}, "10000.00"}, // above the allowance: held to it
+        {"txtzortotal", "1e999", {}, "10000.00"},
         {"txtzortotal", "99999999999", {}, "10000.00"},
         {"cmbpayperiod", "abc", periods, "abc"},
         {"cmbpayperiod", "NaN", periods, "NaN"},

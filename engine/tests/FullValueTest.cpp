@@ -32,14 +32,31 @@ TEST(FullValue, ReadsTheWholeTextWithGroupingCommasAndDollarSign)
 
 TEST(FullValue, RefusesTextsThatAreNotOneNumber)
 {
-    const char *texts[] = {"",       "   ",   "abc",      "12abc",    "1,50",     "1,5000",
-                           "1,2345", ",500",  "1,,000",   "1,000,00", "1234,567", "$",
-                           "-",      "--5",   "$$5",      "5$",       "1.2.3",    "1e",
-                           "1e400",  "12 34", "1,000.5.0"};
+    const char *texts[] = {"",     "   ",    "abc",      "12abc",    "1,50",  "1,5000",   "1,2345",
+                           ",500", "1,,000", "1,000,00", "1234,567", "$",     "-",        "--5",
+                           "$$5",  "5$",     "1.2.3",    "1e",       "12 34", "1,000.5.0"};
     for (const char *t : texts) {
         SCOPED_TRACE(t);
         EXPECT_FALSE(num::full_value(QString::fromUtf8(t)).has_value());
         EXPECT_EQ(num::full_val(QString::fromUtf8(t)), 0);
+    }
+}
+
+// A typed figure too large for a double is held at the largest the program writes, so that the
+// page refuses it as too large rather than taking it as 0; one too small for a double is 0.
+TEST(FullValue, HoldsANumberBeyondADoubleAtTheLargest)
+{
+    struct Case {
+        const char *text;
+        double value;
+    };
+    const Case cases[] = {{"1e400", 1.79769313486231e308},
+                          {"-1e999", -1.79769313486231e308},
+                          {"$1,000e400", 1.79769313486231e308},
+                          {"1e-400", 0}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(num::full_value(QString::fromUtf8(c.text)), c.value);
     }
 }
 

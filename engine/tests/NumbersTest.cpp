@@ -36,20 +36,25 @@ TEST_P(TextToNumber, ReadsTheLeadingNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, TextToNumber,
-    ::testing::Values(ValCase{"12", 12}, ValCase{"12abc", 12}, ValCase{"$5", 0}, ValCase{"", 0},
-                      ValCase{"abc", 0}, ValCase{"-12.50", -12.5}, ValCase{"+3", 3},
-                      ValCase{" 12.345", 12.345}, ValCase{"1 2", 12}, ValCase{"1\t2\n3", 123},
-                      ValCase{".5", 0.5}, ValCase{"5.", 5}, ValCase{"1.2.3", 1.2},
-                      ValCase{"1e3", 1000}, ValCase{"2.5E-1", 0.25}, ValCase{"1e", 1},
-                      ValCase{"-", 0}, ValCase{"-3abc", -3}, ValCase{"-0", 0},
-                      // Thousands separators between digit groups are read through.
-                      ValCase{"1,500.00", 1500}, ValCase{"52,000", 52000},
-                      ValCase{"1,234,567.5", 1234567.5}, ValCase{"-1,000", -1000},
-                      // A comma that is not a thousands separator ends the number.
-                      ValCase{"1,2", 1}, ValCase{"1,23", 1}, ValCase{"1,2345", 1},
-                      ValCase{",500", 0}, ValCase{"12.5,000", 12.5},
-                      // Numbers that are not finite count as no number.
-                      ValCase{"1e400", 0}, ValCase{"-1e400", 0}),
+    ::testing::Values(
+        ValCase{"12", 12}, ValCase{"12abc", 12}, ValCase{"$5", 0}, ValCase{"", 0},
+        ValCase{"abc", 0}, ValCase{"-12.50", -12.5}, ValCase{"+3", 3}, ValCase{" 12.345", 12.345},
+        ValCase{"1 2", 12}, ValCase{"1\t2\n3", 123}, ValCase{".5", 0.5}, ValCase{"5.", 5},
+        ValCase{"1.2.3", 1.2}, ValCase{"1e3", 1000}, ValCase{"2.5E-1", 0.25}, ValCase{"1e", 1},
+        ValCase{"-", 0}, ValCase{"-3abc", -3}, ValCase{"-0", 0},
+        // Thousands separators between digit groups are read through.
+        ValCase{"1,500.00", 1500}, ValCase{"52,000", 52000}, ValCase{"1,234,567.5", 1234567.5},
+        ValCase{"-1,000", -1000},
+        // A comma that is not a thousands separator ends the number.
+        ValCase{"1,2", 1}, ValCase{"1,23", 1}, ValCase{"1,2345", 1}, ValCase{",500", 0},
+        ValCase{"12.5,000", 12.5},
+        // A number too large for a double is held at the largest the program
+        // writes, so that a box refuses it as too large; one too small is 0.
+        ValCase{"1e400", 1.79769313486231e308}, ValCase{"-1e999", -1.79769313486231e308},
+        ValCase{"123456789e301", 1.79769313486231e308}, ValCase{"123456789e300", 123456789e300},
+        ValCase{"0.0001e313", 1.79769313486231e308}, ValCase{"0.0001e310", 1e306},
+        ValCase{"1,000e400", 1.79769313486231e308}, ValCase{"1e-400", 0}, ValCase{"-1e-999", 0},
+        ValCase{"12345e-330", 0}, ValCase{"1e99999999999999999999", 1.79769313486231e308}),
     [](const auto &info) { return case_name(info.index, info.param.text); });
 
 // Sets the process locale for one test and puts the previous one back.
