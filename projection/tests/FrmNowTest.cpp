@@ -157,6 +157,26 @@ TEST_F(FrmNowTest, AChosenRetirementAgeIsStoredAndTheListIsRebuiltOnTheNextEntry
     EXPECT_EQ(app.state.retireage, 65);
 }
 
+// An age is whole years: a text of the list with a fraction is cut to the years it has begun,
+// never rounded up to the next.
+TEST_F(FrmNowTest, AnAgeWithAFractionIsCutToItsWholeYears)
+{
+    FrmNow *page = openNow();
+    for (const auto &[text, age] : {std::pair{"64.9", 64}, std::pair{"65.5", 65}}) {
+        SCOPED_TRACE(text);
+        QTest::keyClick(need<QWidget>(page, "txtcuramt"), Qt::Key_Tab);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(logical(page), QStringLiteral("cmbretire"));
+        retire()->addItem(QString::fromLatin1(text));
+        retire()->setCurrentIndex(retire()->count() - 1);
+        QTest::keyClick(retire(), Qt::Key_Tab);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(app.state.retireage, age);
+        clickOn(page, QStringLiteral("txtcuramt"));
+        ASSERT_TRUE(settle());
+    }
+}
+
 // The user picks an age and goes straight to the Next picture, which takes no focus: the age
 // picked is the one the projection runs to, not the default.
 TEST_F(FrmNowTest, AnAgePickedJustBeforeNextIsTheOneProjected)
@@ -295,7 +315,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BalanceCase{"9999999.996", "9999999.996", 99, true},
                       BalanceCase{"10000000", "10000000", 99, true},
                       BalanceCase{"99999999999", "99999999999", 99, true},
-                      BalanceCase{"1e308", "1e308", 99, true}));
+                      BalanceCase{"1e308", "1e308", 99, true},
+                      BalanceCase{"1e999", "1e999", 99, true},
+                      BalanceCase{"-1e999", "-1e999", 99, true}));
 
 // The largest balance the box takes is shown whole in it.
 TEST_F(FrmNowTest, TheLargestBalanceFitsItsBox)
