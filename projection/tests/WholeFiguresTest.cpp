@@ -64,7 +64,7 @@ class WholeFiguresTest : public ProjectionFixture
         for (const FutureRow &f : p.future) {
             CatchupFutureRow row;
             row.years = f.years;
-            for (int k = 0; k < projection::rateCount; ++k)
+            for (int k = 0; k < RateRow::kCount; ++k)
                 row.rt[k] = *f.rt[k] + *f.rt_c[k];
             row.yearamt = most.contributed;
             zor << row;
