@@ -808,13 +808,18 @@ TEST_F(FilledEntryPage, BackFromTheWorksheetTheFocusIsWhereItWas)
 TEST_F(FilledEntryPage, AGrossPayTooLargeToShowWholeIsRefused)
 {
     fill();
-    typeInto(QStringLiteral("txtgross"), QStringLiteral("3846154")); // 100,000,004 a year
-    clickOn(QStringLiteral("cmdhelp"));
-    ASSERT_TRUE(settle());
-    EXPECT_TRUE(app.messages.errors.contains(
-        QStringLiteral("The annual salary cannot be more than $9,999,999.99.")));
-    EXPECT_EQ(app.state.annsalary, 52000);
-    EXPECT_EQ(box("txtgross"), QStringLiteral("2000.00"));
+    // 100,000,004 a year; numbers beyond what a double holds are as large as the largest.
+    for (const char *typed : {"3846154", "1e999", "-1e999"}) {
+        SCOPED_TRACE(typed);
+        app.messages.clear();
+        typeInto(QStringLiteral("txtgross"), QString::fromLatin1(typed));
+        clickOn(QStringLiteral("cmdhelp"));
+        ASSERT_TRUE(settle());
+        EXPECT_TRUE(app.messages.errors.contains(
+            QStringLiteral("The annual salary cannot be more than $9,999,999.99.")));
+        EXPECT_EQ(app.state.annsalary, 52000);
+        EXPECT_EQ(box("txtgross"), QStringLiteral("2000.00"));
+    }
 }
 
 } // namespace
