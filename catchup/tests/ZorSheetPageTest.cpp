@@ -413,7 +413,7 @@ TEST_F(ZorSheetPage, NextFromABoxHoldingARefusedTextTellsTheFaultOnce)
         const char *message;
     };
     const Case cases[] = {
-        {"txtzortotal", "1e999", "The data is invalid."},
+        {"txtzortotal", "NaN", "The data is invalid."},
         {"txtzortotal", "abc", "The data is invalid."},
         {"txtzortotal", "0", "The data is invalid."},
         {"cmbpayperiod", "abc", "Invalid pay periods."},
