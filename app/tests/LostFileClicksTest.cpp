@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "app/tests/LostFileSweep.h"
 #include "app/tests/ProgramRoad.h"
 #include "data/tests/TestDatabase.h"
 #include "testsupport/ModalAnswerer.h"
@@ -181,4 +182,272 @@ TEST_F(LostFileClicks, EveryControlOfTheWorksheetAndItsChartKeepsTheProgramRunni
         leaveOnANewWalk(leave, false);
     for (const Press &leave : kChartLeaves)
         leaveOnANewWalk(leave, true);
+}
+
+// ---- Every page and dialog of both planners and of the menu ----------------------------------
+//
+// For each page: the program walked to it, its pressable controls taken from the page itself;
+// for each control the file is moved away, the control pressed, what follows answered (a
+// message read, any other dialog cancelled), the file moved back. The control must have told
+// that the file is gone, or be listed below with the reason it does not reach the file. The
+// program must still run and what the user entered must still be there. A control that leaves
+// the page ends a walk; the next control is pressed on a new one. Each dialog a page opened
+// is then opened again for each of its own controls, which is pressed with the file gone.
+
+namespace
+{
+
+using lost_file::Allowance;
+using lost_file::Outcome;
+using Answers = std::map<QString, ModalAnswerer::Action>;
+
+const QDate kToday(2011, 6, 15);
+
+// The controls that do not reach the file, and why. A row whose control is no longer offered
+// fails its page's test: the table is kept to what the pages have.
+const QList<Allowance> kAllowed = {
+    {"frmnewmn", "cmdexit", "closes the program without a question, as asked", true},
+    {"frmnewmn", "picnet_*",
+     "opens the help or a planner's first page from what was read at the start"},
+    {"frmnewmn", "lblnet_*",
+     "opens the help or a planner's first page from what was read at the start"},
+    {"frmSalary", "ChkAnnu_*", "only chooses how the salary is given"},
+    {"frmSalary", "ChkPeriod_*", "only chooses the pay cycle"},
+    {"frmSalary", "cmdsalok",
+     "checks the salary typed; its taxes come from tables read at the start"},
+    {"frmSalary", "cmdhelp", "opens the help file, not the database"},
+    // The entry page's pictures and check boxes open the dialog of their box; the paycheck is
+    // worked out from tables read at the start. Its Next reads the file.
+    {"frmcur", "picsal", "opens the dialog of its box"},
+    {"frmcur", "picpension", "opens the dialog of its box"},
+    {"frmcur", "picCommute", "opens the dialog of its box"},
+    {"frmcur", "pichealth", "opens the dialog of its box"},
+    {"frmcur", "picdovra", "opens the dialog of its box"},
+    {"frmcur", "pichcfsa", "opens the dialog of its box"},
+    {"frmcur", "picother", "opens the dialog of its box"},
+    {"frmcur", "picvel", "opens the dialog of its box"},
+    {"frmcur", "picvel1", "opens the dialog of its box"},
+    {"frmcur", "chkmarried_*", "opens the tax status dialog or only chooses"},
+    {"frmcur", "chkplan_*", "opens the plan selection"},
+    {"frmcur", "cmdhelp", "opens the help file, not the database"},
+    {"frmcur", "cmdclose", "goes back to the menu; the next planner reads what it needs"},
+    {"FrmPopAmt", "chkpop_*", "only chooses how the amount is given"},
+    {"FrmPopAmt", "cmdpopok", "takes the amount; the paycheck comes from tables read at the start"},
+    {"FrmPopAmt", "cmdhelp", "opens the help file, not the database"},
+    {"frmPopPerc", "cmbpopperc", "only chooses a percent"},
+    {"frmPopPerc", "cmdperc",
+     "takes the percent; the paycheck comes from tables read at the start"},
+    {"frmPopPerc", "cmdhelp", "opens the help file, not the database"},
+    {"frmtaxstatus", "chkmarr_*", "only chooses the status"},
+    {"frmtaxstatus", "cmbexempt_*", "only chooses a number of exemptions"},
+    {"frmtaxstatus", "cmdmarok", "takes the status; taxes come from tables read at the start"},
+    {"frmtaxstatus", "cmdhelp", "opens the help file, not the database"},
+    {"frmselPlan", "chkplan_*", "only chooses a plan"},
+    {"frmselPlan", "cmdok", "takes the plans chosen"},
+    {"frmselPlan", "cmdhelp", "opens the help file, not the database"},
+};
+
+const Allowance *allowance(const QString &form, const QString &control)
+{
+    for (const Allowance &a : kAllowed)
+        if (a.matches(form, control)) return &a;
+    return nullptr;
+}
+
+class LostFileSweep : public ::testing::Test
+{
+  protected:
+    using Walk = std::function<void(Program &)>;
+    // Checks that what the user entered is still there after a control was pressed.
+    using Kept = std::function<void(Program &, const Outcome &)>;
+
+    void TearDown() override
+    {
+        program_road::stop(program);
+        std::cout << "controls pressed: " << pressedCount << ", dialogs: " << dialogCount << '\n';
+    }
+
+    QString top() const { return program_road::top(*program); }
+
+    // The program started on a fresh copy of the file and walked to `form`.
+    void reach(const Walk &walk, const QString &form)
+    {
+        program_road::stop(program);
+        file = std::make_unique<TestDatabase>();
+        path = file->path();
+        ASSERT_NO_FATAL_FAILURE(program_road::start(program, path, kToday));
+        ASSERT_NO_FATAL_FAILURE(walk(*program));
+        ASSERT_EQ(top(), form);
+    }
+
+    void lose() { ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".away"))); }
+    void restore()
+    {
+        if (!QFile::exists(path)) QFile::rename(path + QStringLiteral(".away"), path);
+    }
+
+    // Presses `control` of `form` (the top page) with the file gone; dialogs on the way get
+    // `answers`.
+    Outcome press(const QString &control, const Answers &answers)
+    {
+        Outcome out;
+        QWidget *w = lost_file::named(program->pages.top(), control);
+        {
+            lost_file::AnswerAll ans(out, answers);
+            lose();
+            lost_file::act(w);
+            out.settled = settle([&] { return !ans.busy(); }, 20000);
+        }
+        restore();
+        out.top = top();
+        out.running = program->frame.isVisible();
+        return out;
+    }
+
+    void judge(const QString &form, const QString &control, const Outcome &out)
+    {
+        ++pressedCount;
+        std::cout << "  " << form.toStdString() << ' ' << control.toStdString() << ' ' << out.row()
+                  << '\n';
+        EXPECT_TRUE(out.settled) << out.row();
+        if (const Allowance *a = allowance(form, control)) {
+            EXPECT_FALSE(out.told()) << "listed as not reaching the file (" << a->reason
+                                     << ") but it tells the file is gone: " << out.row();
+            EXPECT_EQ(out.running, !a->endsProgram) << out.row();
+            return;
+        }
+        EXPECT_TRUE(out.told()) << "no message that the file is gone: " << out.row();
+        EXPECT_TRUE(out.running) << out.row();
+    }
+
+    // Every pressable control of page `form`, then every dialog one of them opened.
+    void sweep(const QString &form, const Walk &walk, const Kept &kept, const Answers &answers = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(reach(walk, form));
+        const QStringList names = lost_file::pressable(program->pages.top());
+        std::cout << form.toStdString() << ": " << names.join(u' ').toStdString() << '\n';
+        std::map<QString, QString> openers; // dialog -> the control that opened it first
+        bool onPage = true;
+        for (const QString &name : names) {
+            SCOPED_TRACE((form + u' ' + name).toStdString());
+            if (!onPage) {
+                ASSERT_NO_FATAL_FAILURE(reach(walk, form));
+            }
+            QWidget *w = lost_file::named(program->pages.top(), name);
+            if (!w || !lost_file::reacts(w)) {
+                ADD_FAILURE() << name.toStdString() << " is not offered on a new walk";
+                onPage = false;
+                continue;
+            }
+            const Outcome out = press(name, answers);
+            judge(form, name, out);
+            if (kept && out.running) kept(*program, out);
+            // A dialog is opened again by the control that opened it first of all.
+            if (!out.dialogs.isEmpty()) {
+                const QString d = out.dialogs.first();
+                if (!openers.count(d) && !answers.count(d)) openers[d] = name;
+            }
+            onPage = out.running && out.top == form;
+        }
+        for (const Allowance &a : kAllowed) {
+            if (form != QLatin1String(a.form)) continue;
+            bool offered = false;
+            for (const QString &name : names)
+                offered = offered || a.matches(form, name);
+            EXPECT_TRUE(offered) << "the listed control " << a.control << " of " << a.form
+                                 << " is no longer offered";
+        }
+        for (const auto &[dialog, opener] : openers)
+            sweepDialog(form, walk, kept, answers, opener, dialog);
+    }
+
+    // Every pressable control of the dialog `dialog` that `opener` of `form` opens.
+    void sweepDialog(const QString &form, const Walk &walk, const Kept &kept,
+                     const Answers &answers, const QString &opener, const QString &dialog)
+    {
+        SCOPED_TRACE((form + u' ' + opener + QStringLiteral(" opens ") + dialog).toStdString());
+        ++dialogCount;
+        QStringList names;
+        {
+            ASSERT_NO_FATAL_FAILURE(reach(walk, form));
+            Outcome out;
+            Answers first = answers;
+            first[dialog] = [&](QDialog *d) {
+                names = lost_file::pressable(d);
+                d->reject();
+            };
+            lost_file::AnswerAll ans(out, first);
+            lost_file::act(lost_file::named(program->pages.top(), opener));
+            EXPECT_TRUE(settle([&] { return !ans.busy(); }, 20000));
+        }
+        std::cout << dialog.toStdString() << ": " << names.join(u' ').toStdString() << '\n';
+        EXPECT_FALSE(names.isEmpty()) << "the dialog offered nothing to press";
+        for (const QString &name : names) {
+            SCOPED_TRACE((dialog + u' ' + name).toStdString());
+            ASSERT_NO_FATAL_FAILURE(reach(walk, form));
+            Outcome out;
+            bool acted = false;
+            Answers these = answers;
+            these[dialog] = [&](QDialog *d) {
+                if (acted) {
+                    d->reject(); // the same dialog again: back to the page
+                    return;
+                }
+                acted = true;
+                QWidget *w = lost_file::named(d, name);
+                if (!w) {
+                    ADD_FAILURE() << name.toStdString() << " is not offered again";
+                    d->reject();
+                    return;
+                }
+                lose();
+                lost_file::act(w);
+            };
+            {
+                lost_file::AnswerAll ans(out, these);
+                lost_file::act(lost_file::named(program->pages.top(), opener));
+                out.settled = settle([&] { return !ans.busy(); }, 20000);
+            }
+            restore();
+            out.top = top();
+            out.running = program->frame.isVisible();
+            EXPECT_TRUE(acted) << dialog.toStdString() << " did not open again";
+            judge(dialog, name, out);
+            if (kept && out.running) kept(*program, out);
+        }
+    }
+
+    std::unique_ptr<TestDatabase> file;
+    QString path;
+    std::unique_ptr<Program> program;
+    int pressedCount = 0;
+    int dialogCount = 0;
+};
+
+// The entries of the worked paystub are still in the shared state, and on the entry page when
+// it is on top.
+void paystubKept(Program &p, const Outcome &)
+{
+    EXPECT_EQ(p.state.annsalary, 52000);
+    if (program_road::top(p) == u"frmcur") {
+        // The pay cycle may have been chosen anew in the salary dialog; a pay stays.
+        EXPECT_FALSE(text_of(p.pages.top(), QStringLiteral("txtgross")).isEmpty());
+        EXPECT_EQ(text_of(p.pages.top(), QStringLiteral("txtvelrate")), QStringLiteral("5.0"));
+    }
+}
+
+} // namespace
+
+TEST_F(LostFileSweep, Menu)
+{
+    sweep(QStringLiteral("frmnewmn"), [](Program &) {}, {});
+}
+
+TEST_F(LostFileSweep, PaycheckEntryAndItsDialogs)
+{
+    sweep(QStringLiteral("frmcur"),
+          [](Program &p) { program_road::enter_worked_paystub(p, QStringLiteral("20")); },
+          paystubKept,
+          {{QStringLiteral("frmerror1"), ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1"))},
+           {QStringLiteral("frmnewnt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok"))}});
 }

@@ -7,8 +7,11 @@
 #include "ui/Controls.h"
 #include "ui/Page.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDate>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -112,6 +115,165 @@ inline void next_to_worksheet(Program &program)
         need<QWidget>(program.pages.page(QStringLiteral("frmcur")), QStringLiteral("Cmdnewwork")),
         Qt::LeftButton, {}, QPoint(4, 4));
     ASSERT_TRUE(settle([&] { return ans.done() && top(program) == u"frmcursheet"; }, 20000))
+        << ans.problems.join(u'\n').toStdString();
+}
+
+// A click of the user on a control of the top page (a check box inside its box), then the
+// focus handling at rest.
+inline void click(Program &program, const QString &name, int index = -1)
+{
+    QWidget *w = need<QWidget>(program.pages.top(), name, index);
+    QTest::mouseClick(w, Qt::LeftButton, {},
+                      qobject_cast<QAbstractButton *>(w) && w->width() > 40
+                          ? QPoint(8, w->height() / 2)
+                          : w->rect().center());
+    EXPECT_TRUE(settle());
+}
+
+// An entry of a list of the top page chosen with the mouse.
+inline void choose(Program &program, const QString &name, const QString &item)
+{
+    auto *combo = need<QComboBox>(program.pages.top(), name);
+    const int i = combo->findText(item, Qt::MatchExactly);
+    ASSERT_GE(i, 0) << item.toStdString() << " is not offered in " << name.toStdString();
+    combo->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(settle());
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+    ASSERT_TRUE(settle());
+}
+
+// Types into a box of the top page as a user who selects what is there first.
+inline void type(Program &program, const QString &name, const QString &typed)
+{
+    QWidget *w = need<QWidget>(program.pages.top(), name);
+    auto *combo = qobject_cast<QComboBox *>(w);
+    if (combo && !combo->isEditable())
+        w->setFocus(Qt::TabFocusReason);
+    else
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
+    EXPECT_TRUE(settle());
+    QLineEdit *edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(w);
+    ASSERT_TRUE(edit) << name.toStdString();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    EXPECT_TRUE(settle());
+}
+
+// An option of the menu with the dialogs `ans` expects answered, until `page` is on top.
+inline void menu_option(Program &program, ModalAnswerer &ans, int option, const QString &page)
+{
+    ASSERT_EQ(top(program), QStringLiteral("frmnewmn"));
+    QTest::mouseClick(need<QWidget>(program.pages.page(QStringLiteral("frmnewmn")),
+                                    QStringLiteral("lblnet"), option),
+                      Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_TRUE(settle([&] { return ans.done() && top(program) == page; }, 30000))
+        << ans.problems.join(u'\n').toStdString();
+}
+
+// The catch-up road from the menu: the salary dialog answered with 65,000 a year; the
+// eligibility page is on top.
+inline void catchup_eligibility(Program &program)
+{
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmSalary"),
+               ModalAnswerer::typeAndClick(QStringLiteral("txtIncome"), QStringLiteral("65000"),
+                                           QStringLiteral("cmdsalok")));
+    menu_option(program, ans, 4, QStringLiteral("frmzor"));
+}
+
+// On the eligibility page: managerial, born 2 March 1951, after 1976, in the pension system,
+// 25 years of service, Next; the page of earlier years is on top.
+inline void catchup_earlier_years(Program &program)
+{
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmbirthdate"),
+                   ModalAnswerer::typeAndClick(QStringLiteral("mskbirth"),
+                                               QStringLiteral("03021951"),
+                                               QStringLiteral("cmdOk")));
+        click(program, QStringLiteral("chkclass"), 1);
+        ASSERT_TRUE(settle([&] { return ans.done(); })) << ans.problems.join(u'\n').toStdString();
+    }
+    {
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmerror1"),
+                   ModalAnswerer::clickOn(QStringLiteral("cmdyesno_0")));
+        click(program, QStringLiteral("chkstart"), 1);
+        ASSERT_TRUE(settle([&] { return ans.done(); })) << ans.problems.join(u'\n').toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(choose(program, QStringLiteral("cmbservice"), QStringLiteral("25")));
+    click(program, QStringLiteral("Cmdnewnext"), 1);
+    ASSERT_TRUE(settle([&] { return top(program) == u"frmzorcontr"; }));
+}
+
+// On the page of earlier years: 2010 with a salary of 50,000 and 2,500 contributed, saved.
+inline void catchup_enter_2010(Program &program)
+{
+    click(program, QStringLiteral("cmbcatchyr"));
+    ASSERT_NO_FATAL_FAILURE(choose(program, QStringLiteral("cmbcatchyr"), QStringLiteral("2010")));
+    ASSERT_NO_FATAL_FAILURE(type(program, QStringLiteral("txtsalary"), QStringLiteral("50000")));
+    ASSERT_NO_FATAL_FAILURE(type(program, QStringLiteral("txtcontr"), QStringLiteral("2500")));
+    click(program, QStringLiteral("Cmdsave"));
+    ASSERT_DOUBLE_EQ(program.state.zortotal, 14000);
+}
+
+// Next from the page on top until `page` is.
+inline void next_to(Program &program, const QString &page,
+                    const QString &next = QStringLiteral("Cmdnewnext"))
+{
+    click(program, next);
+    ASSERT_TRUE(settle([&] { return top(program) == page; }))
+        << "on " << top(program).toStdString();
+}
+
+// The projection road from the menu for a person entered for the first time: 52,000 a year, a
+// commuter deduction of 100, the 457 plan at 5 %; the projection's entry page is on top.
+inline void projection_entry(Program &program)
+{
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmSalary"),
+               ModalAnswerer::typeAndClick(QStringLiteral("txtIncome"), QStringLiteral("52000"),
+                                           QStringLiteral("cmdsalok")))
+        .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("0")))
+        .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("100")))
+        .expect(QStringLiteral("frmselPlan"),
+                [](QDialog *d) {
+                    ModalAnswerer::click(d, QStringLiteral("chkplan_0"));
+                    ModalAnswerer::click(d, QStringLiteral("cmdok"));
+                })
+        .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("5")));
+    menu_option(program, ans, 3, QStringLiteral("frmfuture"));
+}
+
+// Next on the projection's entry page, the date of birth 10 May 1950 given: the balance page.
+inline void projection_balance(Program &program)
+{
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmbirthdate"),
+               ModalAnswerer::typeAndClick(QStringLiteral("mskbirth"), QStringLiteral("05101950"),
+                                           QStringLiteral("cmdOk")));
+    click(program, QStringLiteral("Cmdnewwork"));
+    ASSERT_TRUE(settle([&] { return ans.done() && top(program) == u"frmnow"; }, 20000))
+        << ans.problems.join(u'\n').toStdString();
+}
+
+// A balance of 10,000 typed on the balance page, Next: the rates page.
+inline void projection_rates(Program &program)
+{
+    ASSERT_NO_FATAL_FAILURE(type(program, QStringLiteral("txtcuramt"), QStringLiteral("10000")));
+    click(program, QStringLiteral("txtvelamt"));
+    ASSERT_NO_FATAL_FAILURE(next_to(program, QStringLiteral("frmrate")));
+}
+
+// The first rate chosen on the rates page, Next, the note read: the table of future values.
+inline void projection_table(Program &program)
+{
+    click(program, QStringLiteral("chkrate"), 1);
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmfunt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
+    click(program, QStringLiteral("Cmdnewnext"));
+    ASSERT_TRUE(settle([&] { return ans.done() && top(program) == u"frmftable"; }, 30000))
         << ans.problems.join(u'\n').toStdString();
 }
 
