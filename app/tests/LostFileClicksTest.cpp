@@ -245,6 +245,65 @@ const QList<Allowance> kAllowed = {
     {"frmselPlan", "chkplan_*", "only chooses a plan"},
     {"frmselPlan", "cmdok", "takes the plans chosen"},
     {"frmselPlan", "cmdhelp", "opens the help file, not the database"},
+    {"frmbirthdate", "cmdOk", "checks the date typed against today's date"},
+    // Catch-up road. The eligibility page is reached with its boxes empty: its Next stops at
+    // the first of them, before the file is used (the earlier years' page, which its Next
+    // opens with every box filled, is swept below and empties its table there).
+    {"frmzor", "picsal", "opens the dialog of its box"},
+    {"frmzor", "ChkPeriod_*", "only chooses the pay cycle"},
+    {"frmzor", "chkclass_*", "only chooses the class, asking the date of birth when none is known"},
+    {"frmzor", "picbirth", "opens the birth date dialog"},
+    {"frmzor", "cmbservice", "only chooses the years of service"},
+    {"frmzor", "chkstart_*", "only chooses when the employment began, asking about the pension"},
+    {"frmzor", "Cmdperv", "goes back to the menu"},
+    {"frmzor", "picprev", "goes back to the menu"},
+    {"frmzor", "Cmdnewnext_1", "stops at the first box left empty"},
+    {"frmzor", "picnext", "stops at the first box left empty"},
+    {"frmzor", "cmdhelp", "opens the help file, not the database"},
+    {"frmzor", "Cmdnewclose", "goes back to the menu"},
+    {"frmzorcontr", "Cmdsave", "stops at the boxes of the year left empty"},
+    {"frmzorcontr", "cmdhelp", "opens the help file, not the database"},
+    {"frmzorcontr", "cmdclose", "goes back to the menu"},
+    {"frmzorsheet", "cmbretire", "only chooses; the amounts are worked out in memory"},
+    {"frmzorsheet", "cmbzorstart", "only chooses; the pay dates were read at the start"},
+    {"frmzorsheet", "cmbpayperiod", "only chooses; the amounts are worked out in memory"},
+    {"frmzorsheet", "cmdhelp", "opens the help file, not the database"},
+    {"frmzorsheet", "cmdclose", "goes back to the menu"},
+    {"frmzorsheet1", "Cmdperv", "goes back to the schedule entry"},
+    {"frmzorsheet1", "picprev", "goes back to the schedule entry"},
+    {"frmzorsheet1", "cmdhelp", "opens the help file, not the database"},
+    {"frmzorsheet1", "cmdclose", "goes back to the menu"},
+    // Projection road: the file is used when a rate is taken and by the table page.
+    {"frmfuture", "picsal", "opens the dialog of its box"},
+    {"frmfuture", "picpension", "opens the dialog of its box"},
+    {"frmfuture", "picCommute", "opens the dialog of its box"},
+    {"frmfuture", "picvel", "opens the dialog of its box"},
+    {"frmfuture", "chkplan_*", "opens the plan selection"},
+    {"frmfuture", "Cmdnewwork", "goes to the balance page, which asks the date of birth"},
+    {"frmfuture", "picnext", "goes to the balance page, which asks the date of birth"},
+    {"frmfuture", "cmdhelp", "opens the help file, not the database"},
+    {"frmfuture", "Cmdnewclose", "goes back to the menu"},
+    {"frmnow", "picbirth", "opens the birth date dialog"},
+    {"frmnow", "cmbretire", "only chooses the retirement age"},
+    {"frmnow", "chkflag_*", "only chooses the yearly goal"},
+    {"frmnow", "Cmdnewprev", "goes back to the entry page"},
+    {"frmnow", "picprev", "goes back to the entry page"},
+    {"frmnow", "Cmdnewnext", "goes to the rates page; the projection is built from a rate"},
+    {"frmnow", "picnext", "goes to the rates page; the projection is built from a rate"},
+    {"frmnow", "cmdhelp", "opens the help file, not the database"},
+    {"frmnow", "Cmdnewclose", "goes back to the menu"},
+    {"frmrate", "picnote", "shows the note on the portfolios"},
+    {"frmrate", "chkrate_*", "only chooses a rate"},
+    {"frmrate", "Cmdnewprev", "goes back to the balance page"},
+    {"frmrate", "picprev", "goes back to the balance page"},
+    {"frmrate", "Cmdnewnext", "asks for a rate first: the clicks before it left none chosen"},
+    {"frmrate", "picnext", "asks for a rate first: the clicks before it left none chosen"},
+    {"frmrate", "cmdhelp", "opens the help file, not the database"},
+    {"frmrate", "cmdnewclose", "goes back to the menu"},
+    {"frmftable", "Cmdnewprev", "goes back to the rates page"},
+    {"frmftable", "picprev", "goes back to the rates page"},
+    {"frmftable", "cmdhelp", "opens the help file, not the database"},
+    {"frmftable", "CmdClose", "goes back to the menu"},
 };
 
 const Allowance *allowance(const QString &form, const QString &control)
@@ -256,7 +315,7 @@ const Allowance *allowance(const QString &form, const QString &control)
 
 class LostFileSweep : public ::testing::Test
 {
-  protected:
+  public:
     using Walk = std::function<void(Program &)>;
     // Checks that what the user entered is still there after a control was pressed.
     using Kept = std::function<void(Program &, const Outcome &)>;
@@ -450,4 +509,117 @@ TEST_F(LostFileSweep, PaycheckEntryAndItsDialogs)
           paystubKept,
           {{QStringLiteral("frmerror1"), ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1"))},
            {QStringLiteral("frmnewnt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok"))}});
+}
+
+namespace
+{
+
+// The catch-up road's entries: the salary of 65,000 and, from the page of earlier years on, the
+// age of the date of birth given.
+LostFileSweep::Kept catchupKept(bool born)
+{
+    return [born](Program &p, const Outcome &) {
+        EXPECT_EQ(p.state.annsalary, 65000);
+        if (born) {
+            EXPECT_EQ(p.state.curage, 60);
+        }
+    };
+}
+
+// The projection road's entries: the salary of 52,000, the 457 plan at 5 % and, from the balance
+// page on, the age of the date of birth given.
+LostFileSweep::Kept projectionKept(bool born)
+{
+    return [born](Program &p, const Outcome &) {
+        EXPECT_EQ(p.state.annsalary, 52000);
+        if (born) {
+            EXPECT_EQ(p.state.curage, 61);
+        }
+    };
+}
+
+const Answers kQuestionsYes = {
+    {QStringLiteral("frmerror1"), ModalAnswerer::clickOn(QStringLiteral("cmdyesno_0"))},
+    {QStringLiteral("frmfunt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok"))},
+};
+
+void toZorContr(Program &p)
+{
+    program_road::catchup_eligibility(p);
+    program_road::catchup_earlier_years(p);
+}
+
+void toZorSheet(Program &p)
+{
+    ASSERT_NO_FATAL_FAILURE(toZorContr(p));
+    ASSERT_NO_FATAL_FAILURE(program_road::catchup_enter_2010(p));
+    program_road::next_to(p, QStringLiteral("frmzorsheet"));
+}
+
+void toZorSheet1(Program &p)
+{
+    ASSERT_NO_FATAL_FAILURE(toZorSheet(p));
+    program_road::next_to(p, QStringLiteral("frmzorsheet1"));
+}
+
+void toNow(Program &p)
+{
+    ASSERT_NO_FATAL_FAILURE(program_road::projection_entry(p));
+    program_road::projection_balance(p);
+}
+
+void toRate(Program &p)
+{
+    ASSERT_NO_FATAL_FAILURE(toNow(p));
+    program_road::projection_rates(p);
+}
+
+void toFtable(Program &p)
+{
+    ASSERT_NO_FATAL_FAILURE(toRate(p));
+    program_road::projection_table(p);
+}
+
+} // namespace
+
+TEST_F(LostFileSweep, CatchupEligibility)
+{
+    sweep(QStringLiteral("frmzor"), program_road::catchup_eligibility, catchupKept(false),
+          kQuestionsYes);
+}
+
+TEST_F(LostFileSweep, CatchupEarlierYears)
+{
+    sweep(QStringLiteral("frmzorcontr"), toZorContr, catchupKept(true), kQuestionsYes);
+}
+
+TEST_F(LostFileSweep, CatchupScheduleEntry)
+{
+    sweep(QStringLiteral("frmzorsheet"), toZorSheet, catchupKept(true), kQuestionsYes);
+}
+
+TEST_F(LostFileSweep, CatchupSchedule)
+{
+    sweep(QStringLiteral("frmzorsheet1"), toZorSheet1, catchupKept(true), kQuestionsYes);
+}
+
+TEST_F(LostFileSweep, ProjectionEntry)
+{
+    sweep(QStringLiteral("frmfuture"), program_road::projection_entry, projectionKept(false),
+          kQuestionsYes);
+}
+
+TEST_F(LostFileSweep, ProjectionBalance)
+{
+    sweep(QStringLiteral("frmnow"), toNow, projectionKept(true), kQuestionsYes);
+}
+
+TEST_F(LostFileSweep, ProjectionRates)
+{
+    sweep(QStringLiteral("frmrate"), toRate, projectionKept(true), kQuestionsYes);
+}
+
+TEST_F(LostFileSweep, ProjectionTable)
+{
+    sweep(QStringLiteral("frmftable"), toFtable, projectionKept(true), kQuestionsYes);
 }
