@@ -304,6 +304,13 @@ const QList<Allowance> kAllowed = {
     {"frmftable", "picprev", "goes back to the rates page"},
     {"frmftable", "cmdhelp", "opens the help file, not the database"},
     {"frmftable", "CmdClose", "goes back to the menu"},
+    {"frmzorfuture", "Cmdnewprev", "goes back to the table page"},
+    {"frmzorfuture", "picprev", "goes back to the table page"},
+    {"frmzorfuture", "cmdhelp", "opens the help file, not the database"},
+    {"frmzorfuture", "Cmdnewclose", "goes back to the menu"},
+    {"frmtotal", "Cmdnewprev", "goes back to the catch-up value"},
+    {"frmtotal", "picprev", "goes back to the catch-up value"},
+    {"frmtotal", "Cmdnewclose", "goes back to the menu"},
 };
 
 const Allowance *allowance(const QString &form, const QString &control)
@@ -580,6 +587,47 @@ void toFtable(Program &p)
     program_road::projection_table(p);
 }
 
+// The catch-up schedule laid out, then the projection road with it to the catch-up value.
+void toZorFuture(Program &p)
+{
+    ASSERT_NO_FATAL_FAILURE(toZorSheet1(p));
+    program_road::next_to(p, QStringLiteral("frmnewmn"), QStringLiteral("cmdclose"));
+    {
+        // The salary stays the one of the schedule, so that the catch-up value is offered.
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"), ModalAnswerer::clickOn(QStringLiteral("cmdsalok")))
+            .expect(QStringLiteral("frmPopPerc"), program_road::percent(QStringLiteral("0")))
+            .expect(QStringLiteral("FrmPopAmt"), program_road::amount(QStringLiteral("100")))
+            .expect(QStringLiteral("frmselPlan"),
+                    [](QDialog *d) {
+                        ModalAnswerer::click(d, QStringLiteral("chkplan_0"));
+                        ModalAnswerer::click(d, QStringLiteral("cmdok"));
+                    })
+            .expect(QStringLiteral("frmPopPerc"), program_road::percent(QStringLiteral("5")));
+        ASSERT_NO_FATAL_FAILURE(program_road::menu_option(p, ans, 3, QStringLiteral("frmfuture")));
+    }
+    // The date of birth is known from the catch-up road: no question on the way.
+    program_road::next_to(p, QStringLiteral("frmnow"), QStringLiteral("Cmdnewwork"));
+    ASSERT_NO_FATAL_FAILURE(program_road::projection_rates(p));
+    ASSERT_NO_FATAL_FAILURE(program_road::projection_table(p));
+    program_road::next_to(p, QStringLiteral("frmzorfuture"), QStringLiteral("cmdnext"));
+}
+
+void toTotal(Program &p)
+{
+    ASSERT_NO_FATAL_FAILURE(toZorFuture(p));
+    program_road::next_to(p, QStringLiteral("frmtotal"));
+}
+
+// Both roads' entries: the catch-up road's salary of 65,000 and date of birth.
+LostFileSweep::Kept bothKept()
+{
+    return [](Program &p, const Outcome &) {
+        EXPECT_EQ(p.state.annsalary, 65000);
+        EXPECT_EQ(p.state.curage, 60);
+    };
+}
+
 } // namespace
 
 TEST_F(LostFileSweep, CatchupEligibility)
@@ -622,4 +670,14 @@ TEST_F(LostFileSweep, ProjectionRates)
 TEST_F(LostFileSweep, ProjectionTable)
 {
     sweep(QStringLiteral("frmftable"), toFtable, projectionKept(true), kQuestionsYes);
+}
+
+TEST_F(LostFileSweep, CatchupValue)
+{
+    sweep(QStringLiteral("frmzorfuture"), toZorFuture, bothKept(), kQuestionsYes);
+}
+
+TEST_F(LostFileSweep, TotalValue)
+{
+    sweep(QStringLiteral("frmtotal"), toTotal, bothKept(), kQuestionsYes);
 }
