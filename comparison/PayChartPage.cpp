@@ -11,6 +11,7 @@
 #include "ui/HandlerGuard.h"
 #include "ui/Help.h"
 #include "ui/PageFlows.h"
+#include "ui/PageNames.h"
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
 #include "ui/ShapeWidget.h"
@@ -163,7 +164,7 @@ QString wrapAtItems(const QString &text, const QFontMetrics &fm, int width)
 } // namespace
 
 PayChartPage::PayChartPage(AppContext &ctx, const QString &name)
-    : Page(ctx, name), m_catchUp(page_name(this) == u"FRMDCURPIE")
+    : Page(ctx, name), m_catchUp(name.compare(pages::frmdcurpie, Qt::CaseInsensitive) == 0)
 {
     setWindowTitle(QStringLiteral("Ormell"));
     set_backcolor(this, Qt::white);
