@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -157,6 +158,31 @@ class CatchupFixture : public ::testing::Test
         for (int i = 0; i < combo->count(); ++i)
             out << combo->itemText(i);
         return out;
+    }
+
+    // Where the database file is kept while it is away.
+    QString keptPath() const { return database->path() + QStringLiteral(".kept"); }
+
+    // Moves the database file away under the running program, as a user deleting it would.
+    void takeFileAway() const
+    {
+        QFile::remove(keptPath());
+        ASSERT_TRUE(QFile::rename(database->path(), keptPath()));
+    }
+
+    void putFileBack() const { ASSERT_TRUE(QFile::rename(keptPath(), database->path())); }
+
+    // Exactly one message was shown: the handler boundary's for the deleted file, naming it and
+    // saying that what was entered stays.
+    void expectOneFileGoneMessage() const
+    {
+        ASSERT_EQ(app->messages.errors.size(), 1) << app->messages.errors.join('|').toStdString();
+        const QString m = app->messages.errors[0];
+        EXPECT_TRUE(
+            m.startsWith(QStringLiteral("The database file %1 is gone").arg(database->path())))
+            << m.toStdString();
+        EXPECT_TRUE(m.endsWith(QStringLiteral("What you entered is still on the page.")))
+            << m.toStdString();
     }
 
     // Saves a picture of the top page when ORMELL_SHOT_DIR names a folder.

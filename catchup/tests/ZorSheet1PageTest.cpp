@@ -7,7 +7,6 @@
 #include "testsupport/CaseNames.h"
 #include "ui/Twips.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <algorithm>
@@ -271,26 +270,18 @@ TEST_F(ZorSheet1Page, NextWithTheFileGoneTellsItAndTheWorksheetStays)
     app->state.nwhichnew = 2;
     showFlow({"frmcursheet", "frmzor", "frmzorcontr", "frmzorsheet", kPage});
     const QStringList loaded = app->pages.loadedNames();
-    const QString kept = database->path() + QStringLiteral(".kept");
-    QFile::remove(kept);
-    ASSERT_TRUE(QFile::rename(database->path(), kept));
+    ASSERT_NO_FATAL_FAILURE(takeFileAway());
     for (const char *next : {"cmdnewsheet", "picnext"}) {
         SCOPED_TRACE(next);
         app->messages.clear();
         click(QString::fromLatin1(next));
-        ASSERT_EQ(app->messages.errors.size(), 1) << app->messages.errors.join('|').toStdString();
-        const QString m = app->messages.errors[0];
-        EXPECT_TRUE(
-            m.startsWith(QStringLiteral("The database file %1 is gone").arg(database->path())))
-            << m.toStdString();
-        EXPECT_TRUE(m.endsWith(QStringLiteral("What you entered is still on the page.")))
-            << m.toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectOneFileGoneMessage());
         EXPECT_EQ(app->pages.top(), app->pages.page(kPage));
         EXPECT_EQ(app->pages.loadedNames(), loaded);
         EXPECT_EQ(app->state.zornext, 0) << "the comparison worksheet still offers the catch-up";
     }
     // Once the file is back, the same Next goes on.
-    ASSERT_TRUE(QFile::rename(kept, database->path()));
+    ASSERT_NO_FATAL_FAILURE(putFileBack());
     app->messages.clear();
     click(QStringLiteral("picnext"));
     EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();

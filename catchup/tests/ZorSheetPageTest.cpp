@@ -5,7 +5,6 @@
 #include "engine/CatchupStore.h"
 #include "testsupport/CaseNames.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -450,22 +449,14 @@ TEST_F(ZorSheetPage, NextWithTheFileGoneTellsItAndThePageStays)
         type(QStringLiteral("txtzortotal"), QStringLiteral("1000"));
         focus(QStringLiteral("cmbretire"));
         app->messages.clear();
-        const QString kept = database->path() + QStringLiteral(".kept");
-        QFile::remove(kept);
-        ASSERT_TRUE(QFile::rename(database->path(), kept));
+        ASSERT_NO_FATAL_FAILURE(takeFileAway());
         click(QString::fromLatin1(next));
-        ASSERT_EQ(app->messages.errors.size(), 1) << app->messages.errors.join('|').toStdString();
-        const QString m = app->messages.errors[0];
-        EXPECT_TRUE(
-            m.startsWith(QStringLiteral("The database file %1 is gone").arg(database->path())))
-            << m.toStdString();
-        EXPECT_TRUE(m.endsWith(QStringLiteral("What you entered is still on the page.")))
-            << m.toStdString();
+        ASSERT_NO_FATAL_FAILURE(expectOneFileGoneMessage());
         EXPECT_EQ(app->pages.top(), app->pages.page(kPage));
         EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
         EXPECT_EQ(app->state.zordone, 0);
         EXPECT_EQ(text(QStringLiteral("txtzortotal")), QStringLiteral("1000"));
-        ASSERT_TRUE(QFile::rename(kept, database->path()));
+        ASSERT_NO_FATAL_FAILURE(putFileBack());
     }
 }
 
