@@ -43,6 +43,11 @@ ModalAnswerer::ModalAnswerer(QObject *parent) : QObject(parent)
 ModalAnswerer::~ModalAnswerer()
 {
     m_timer.stop();
+    closeLeftOpen();
+}
+
+void ModalAnswerer::closeLeftOpen()
+{
     for (int guard = 0; guard < 20; ++guard) {
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal) break;

@@ -63,6 +63,8 @@ class ModalAnswerer : public QObject
     static Action reject();                        // QDialog::reject
     static Action clickOn(const QString &control); // click a named control
     static Action typeAndClick(const QString &control, const QString &text, const QString &button);
+    // Rejects and closes every modal window still open, the one on top first.
+    static void closeLeftOpen();
 
   private:
     struct Expected {

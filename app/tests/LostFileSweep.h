@@ -151,12 +151,7 @@ class AnswerAll : public QObject
     ~AnswerAll() override
     {
         m_timer.stop();
-        for (int guard = 0; guard < 20; ++guard) {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal) break;
-            if (auto *d = qobject_cast<QDialog *>(modal)) d->reject();
-            modal->close();
-        }
+        ModalAnswerer::closeLeftOpen();
     }
     bool busy() const { return !m_acting.isEmpty(); }
 
