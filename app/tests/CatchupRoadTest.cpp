@@ -13,7 +13,6 @@
 #include "ui/FocusRouter.h"
 #include "ui/Page.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -192,12 +191,7 @@ class CatchupRoad : public ::testing::Test
     // A click on a control of the top page as the user makes it (a check box inside its box).
     void click(const char *name, int index = -1)
     {
-        QWidget *w = control(name, index);
-        QTest::mouseClick(w, Qt::LeftButton, {},
-                          qobject_cast<QAbstractButton *>(w) && w->width() > 40
-                              ? QPoint(8, w->height() / 2)
-                              : w->rect().center());
-        EXPECT_TRUE(settle());
+        program_road::click(*program, QLatin1String(name), index);
     }
     void menuOption(int index)
     {
@@ -218,15 +212,7 @@ class CatchupRoad : public ::testing::Test
     }
     void type(const char *name, const QString &typed)
     {
-        focus(name);
-        QWidget *w = control(name);
-        QLineEdit *edit = qobject_cast<QLineEdit *>(w);
-        if (!edit)
-            if (auto *combo = qobject_cast<QComboBox *>(w)) edit = combo->lineEdit();
-        ASSERT_TRUE(edit) << name;
-        edit->selectAll();
-        QTest::keyClicks(edit, typed);
-        EXPECT_TRUE(settle());
+        program_road::type(*program, QLatin1String(name), typed);
     }
     // An item of a list chosen with the mouse.
     void choose(const char *name, const QString &item)
