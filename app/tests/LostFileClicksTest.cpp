@@ -592,20 +592,9 @@ void toZorFuture(Program &p)
 {
     ASSERT_NO_FATAL_FAILURE(toZorSheet1(p));
     program_road::next_to(p, QStringLiteral("frmnewmn"), QStringLiteral("cmdclose"));
-    {
-        // The salary stays the one of the schedule, so that the catch-up value is offered.
-        ModalAnswerer ans;
-        ans.expect(QStringLiteral("frmSalary"), ModalAnswerer::clickOn(QStringLiteral("cmdsalok")))
-            .expect(QStringLiteral("frmPopPerc"), program_road::percent(QStringLiteral("0")))
-            .expect(QStringLiteral("FrmPopAmt"), program_road::amount(QStringLiteral("100")))
-            .expect(QStringLiteral("frmselPlan"),
-                    [](QDialog *d) {
-                        ModalAnswerer::click(d, QStringLiteral("chkplan_0"));
-                        ModalAnswerer::click(d, QStringLiteral("cmdok"));
-                    })
-            .expect(QStringLiteral("frmPopPerc"), program_road::percent(QStringLiteral("5")));
-        ASSERT_NO_FATAL_FAILURE(program_road::menu_option(p, ans, 3, QStringLiteral("frmfuture")));
-    }
+    // The salary stays the one of the schedule, so that the catch-up value is offered.
+    ASSERT_NO_FATAL_FAILURE(program_road::projection_entry_salary(
+        p, ModalAnswerer::clickOn(QStringLiteral("cmdsalok"))));
     // The date of birth is known from the catch-up road: no question on the way.
     program_road::next_to(p, QStringLiteral("frmnow"), QStringLiteral("Cmdnewwork"));
     ASSERT_NO_FATAL_FAILURE(program_road::projection_rates(p));

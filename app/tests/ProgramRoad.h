@@ -227,14 +227,12 @@ inline void next_to(Program &program, const QString &page,
         << "on " << top(program).toStdString();
 }
 
-// The projection road from the menu for a person entered for the first time: 52,000 a year, a
-// commuter deduction of 100, the 457 plan at 5 %; the projection's entry page is on top.
-inline void projection_entry(Program &program)
+// The projection road from the menu with the salary dialog answered by `salary`, then a
+// commuter deduction of 100 and the 457 plan at 5 %; the projection's entry page is on top.
+inline void projection_entry_salary(Program &program, const Action &salary)
 {
     ModalAnswerer ans;
-    ans.expect(QStringLiteral("frmSalary"),
-               ModalAnswerer::typeAndClick(QStringLiteral("txtIncome"), QStringLiteral("52000"),
-                                           QStringLiteral("cmdsalok")))
+    ans.expect(QStringLiteral("frmSalary"), salary)
         .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("0")))
         .expect(QStringLiteral("FrmPopAmt"), amount(QStringLiteral("100")))
         .expect(QStringLiteral("frmselPlan"),
@@ -244,6 +242,14 @@ inline void projection_entry(Program &program)
                 })
         .expect(QStringLiteral("frmPopPerc"), percent(QStringLiteral("5")));
     menu_option(program, ans, 3, QStringLiteral("frmfuture"));
+}
+
+// The projection road for a person entered for the first time: 52,000 a year.
+inline void projection_entry(Program &program)
+{
+    projection_entry_salary(program, ModalAnswerer::typeAndClick(QStringLiteral("txtIncome"),
+                                                                 QStringLiteral("52000"),
+                                                                 QStringLiteral("cmdsalok")));
 }
 
 // Next on the projection's entry page, the date of birth 10 May 1950 given: the balance page.
