@@ -13,7 +13,6 @@
 #include "ui/FocusRouter.h"
 #include "ui/Page.h"
 
-#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -232,15 +231,7 @@ class ProjectionRoad : public ::testing::Test
     }
 
     // A click of the user on a control of the top page.
-    void click(const QString &name, int index = -1)
-    {
-        QWidget *w = control(name, index);
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier,
-                          qobject_cast<QAbstractButton *>(w) && w->width() > 40
-                              ? QPoint(8, w->height() / 2)
-                              : w->rect().center());
-        EXPECT_TRUE(settle());
-    }
+    void click(const QString &name, int index = -1) { program_road::click(*program, name, index); }
     // A click that opens the dialogs `ans` expects; waits until they were answered and then
     // until `until` holds.
     void clickAnswering(ModalAnswerer &ans, const QString &name, int index = -1,
