@@ -49,6 +49,15 @@ ReportItem inlineField(const char *name, const char *fieldName, int left, int to
     return field(n(name), n(fieldName), left, top, width, kLine, picture);
 }
 
+// A number of years inside a line of text and the words after it, which begin where the
+// number's box ends, so that they keep clear of "100" printed in it.
+QList<ReportItem> yearsThen(const QString &name, int left, int top, const QString &wordsName,
+                            int wordsWidth, const QString &words)
+{
+    return {field(name, n("Year"), left, top, kYearsW, kLine, kWhole),
+            label(wordsName, left + kYearsW, top, wordsWidth, kLine, words)};
+}
+
 // The pay frequency between "Deferred Amount (" and ")": a point smaller than the line, so the
 // longest name ("Semi-Monthly") fits its box, and standing on the line's baseline rather than
 // hanging from its top. Arial's ascent is 0.905 and its descent 0.212 of the size: the 9-point
@@ -103,13 +112,11 @@ ReportLayout rptFuture()
 
     d << text("Label6", 864, 2016, 3015, "Existing Savings")
       << value("txtCurrent", "current", v, 2016, kCurrency);
-    d << inlineField("Text2", "Year", 864, 2304, kYearsW, kWhole)
-      << text("Label7", 1200, 2304, 1710, "year(s) of growth at ")
+    d << yearsThen(n("Text2"), 864, 2304, n("Label7"), 1710, n("year(s) of growth at "))
       << inlineField("txtRate1", "Rate", 2990, 2304, 1005, kRate)
       << value("txtsavingGrowth", "savinggrowth", v, 2304, kCurrency);
     d << text("Label8", 864, 2592, 2620, "Value of existing savings after ")
-      << inlineField("txtYear2", "Year", 3500, 2592, kYearsW, kWhole)
-      << text("Label9", 3500 + kYearsW, 2592, 1440, "year(s)")
+      << yearsThen(n("txtYear2"), 3500, 2592, n("Label9"), 1440, n("year(s)"))
       << value("txtSave", "fsave", v, 2592, kCurrency);
     d << rule(n("Line2"), 288, 2880, 9216, kLightGrey);
 
@@ -117,13 +124,11 @@ ReportLayout rptFuture()
       << inlineField("Text1", "Year", 2940, 3312, 380, kWhole)
       << text("Label11", 3280, 3312, 1440, "year(s)")
       << value("txtPayval", "payval", v, 3312, kCurrency);
-    d << inlineField("Text5", "Year", 864, 3600, kYearsW, kWhole)
-      << text("Label12", 1200, 3600, 1740, "year(s) of growth at ")
+    d << yearsThen(n("Text5"), 864, 3600, n("Label12"), 1740, n("year(s) of growth at "))
       << inlineField("Text3", "Rate", 2990, 3600, 864, kRate)
       << value("Text4", "contrigrowth", v, 3600, kCurrency);
     d << text("Label13", 864, 3888, 2360, "Value of contributions after ")
-      << inlineField("Text6", "Year", 3260, 3888, kYearsW, kWhole)
-      << text("Label14", 3260 + kYearsW, 3888, 1440, "year(s)")
+      << yearsThen(n("Text6"), 3260, 3888, n("Label14"), 1440, n("year(s)"))
       << value("txtFcont", "fcont", v, 3888, kCurrency);
     d << rule(n("Line3"), 864, 4608, 8640);
 
@@ -179,13 +184,11 @@ ReportLayout rptdFuture()
       << inlineField("txtYear1", "Year", 2796, 1152, 380, kWhole)
       << text("lblContribYears", 3136, 1152, 1440, "year(s)")
       << value("txtdcont", "dcont", v, 1152, kCurrency);
-    d << inlineField("txtYear2", "Year", 720, 1584, kYearsW, kWhole)
-      << text("lblGrowth", 1056, 1584, 1740, "year(s) of growth at ")
+    d << yearsThen(n("txtYear2"), 720, 1584, n("lblGrowth"), 1740, n("year(s) of growth at "))
       << inlineField("txtRate1", "Rate", 2846, 1584, 864, kRate)
       << value("txtdContriGrowth", "dContriGrowth", v, 1584, kCurrency);
     d << text("lblValue", 720, 2016, 2360, "Value of contributions after ")
-      << inlineField("txtYear3", "Year", 3116, 2016, kYearsW, kWhole)
-      << text("lblValueYears", 3116 + kYearsW, 2016, 1440, "year(s)")
+      << yearsThen(n("txtYear3"), 3116, 2016, n("lblValueYears"), 1440, n("year(s)"))
       << value("txtdvalue", "dvalue", v, 2016, kCurrency);
     // The footnote's lines stand 172 apart: a smaller font.
     d << ratesFootnote(720, 2448, 864, 2620, 8505, 172, kSmallNote);
@@ -318,9 +321,9 @@ ReportLayout rptTotal()
         }
         d << field(QStringLiteral("txt_") + n(b.paid), n(b.paid), v, t1, kValueW, kLine, kCurrency,
                    std::nullopt, Qt::AlignRight);
-        d << field(QStringLiteral("txtYearGrowth_") + s, n("Year"), x, t2, kYearsW, kLine, kWhole)
-          << label(QStringLiteral("lblGrowth_") + s, x + 336, t2, 1740, kLine,
-                   QStringLiteral("year(s) of growth at "))
+        d << yearsThen(QStringLiteral("txtYearGrowth_") + s, x, t2,
+                       QStringLiteral("lblGrowth_") + s, 1740,
+                       QStringLiteral("year(s) of growth at "))
           << field(QStringLiteral("txtRateGrowth_") + s, n("Rate"), x + 2126, t2, 864, kLine, kRate)
           << field(QStringLiteral("txt_") + n(b.growth), n(b.growth), v, t2, kValueW, kLine,
                    kCurrency, std::nullopt, Qt::AlignRight);
@@ -328,10 +331,8 @@ ReportLayout rptTotal()
                                         : QStringLiteral("Value of contributions after ");
         const int yearLeft = b.savings ? x + 2636 : x + 2396;
         d << label(QStringLiteral("lblAfter_") + s, x, t3, yearLeft - x, kLine, after)
-          << field(QStringLiteral("txtYearAfter_") + s, n("Year"), yearLeft, t3, kYearsW, kLine,
-                   kWhole)
-          << label(QStringLiteral("lblAfterYears_") + s, yearLeft + kYearsW, t3, 1440, kLine,
-                   QStringLiteral("year(s)"))
+          << yearsThen(QStringLiteral("txtYearAfter_") + s, yearLeft, t3,
+                       QStringLiteral("lblAfterYears_") + s, 1440, QStringLiteral("year(s)"))
           << field(QStringLiteral("txt_") + n(b.worth), n(b.worth), v, t3, kValueW, kLine,
                    kCurrency, std::nullopt, Qt::AlignRight);
     }
