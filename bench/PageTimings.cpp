@@ -7,9 +7,13 @@
 // A time runs from just before the click to the end of the first paint of the window or page
 // it waits for (the paint event of that widget, then the event loop back). Each is repeated;
 // the first of a run and the median of the rest are printed, with the machine's load. Run a
-// release build; the platform is the environment's (offscreen when none is named). With
-// --bare-first a bare preview comes first, so that its first-of-a-run time can be set beside
-// the program's first of another run.
+// release build; the platform is the environment's (offscreen when none is named).
+//
+// The first print preview of a run pays for setting up Qt's printing and preview (plugins,
+// fonts, the preview's widgets), whichever preview comes first. So the first of a run is set
+// beside the first of another run: with --bare-first a bare preview is made just before the
+// program's first Print, at the same point of the walk, and its time is printed; compare it
+// with the program's first of a run made without the flag.
 
 #include "app/Program.h"
 #include "testsupport/ModalAnswerer.h"
@@ -27,6 +31,7 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -242,12 +247,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    // --bare-first: a bare preview before anything else, the first of the run as the
-    // program's own is without it.
+    bool bareFirst = false;
     for (int i = 1; i < argc; ++i)
-        if (QByteArray(argv[i]) == "--bare-first")
-            std::printf("  %-44s first %6.1f ms\n", "bare preview, the first of the run",
-                        barePreview());
+        bareFirst = bareFirst || QByteArray(argv[i]) == "--bare-first";
 
     QTemporaryDir dir;
     const QString database = dir.filePath(QStringLiteral("brannix.db"));
@@ -306,6 +308,8 @@ int main(int argc, char **argv)
         walk.clickAndSettle(QStringLiteral("chkrate"), 1);
         walk.clickAndSettle(QStringLiteral("chkrate"), 3);
     }
+    // A bare preview as the first of the run, where the program's first would come.
+    const double bareFirstMs = bareFirst ? barePreview() : -1;
     // Print -> preview, and a bare preview beside it, in turn.
     for (int run = 0; run < kRepeats; ++run) {
         PaintWatch watch(previewDialog(), closeDialog);
@@ -326,8 +330,27 @@ int main(int argc, char **argv)
                 qPrintable(QApplication::platformName()), load[0], load[1], load[2]);
     for (const Series *s : {&toRates, &toNote, &print, &bare})
         s->print();
-    if (bare.median() > 0)
+    if (bareFirst)
+        std::printf("  %-44s first %6.1f ms (before the program's first preview)\n",
+                    "bare preview, the first of the run", bareFirstMs);
+    if (bareFirst) return 0;
+    // The first of a run beside a bare preview's first of a run of its own.
+    QProcess other;
+    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare-first")});
+    double otherBareFirst = -1;
+    if (other.waitForFinished(120000))
+        for (const QByteArray &line : other.readAllStandardOutput().split('\n'))
+            if (line.contains("bare preview, the first of the run"))
+                otherBareFirst = line.mid(line.indexOf("first ", line.indexOf("run")) + 6)
+                                     .trimmed()
+                                     .split(' ')
+                                     .value(0)
+                                     .toDouble();
+    if (otherBareFirst > 0)
+        std::printf("  %-44s first %6.1f ms (another run, at the same point)\n",
+                    "bare preview, the first of the run", otherBareFirst);
+    if (bare.median() > 0 && otherBareFirst > 0)
         std::printf("  preview / bare preview: first %.2fx, then %.2fx\n",
-                    print.ms.front() / bare.ms.front(), print.median() / bare.median());
+                    print.ms.front() / otherBareFirst, print.median() / bare.median());
     return 0;
 }
