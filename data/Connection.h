@@ -138,15 +138,22 @@ class Connection
     template <class Rows, class Bind>
     void rebuild(const char *table, const char *insert, const Rows &rows, Bind &&bind)
     {
-        write([&](SQLite::Database &db) {
-            db.exec(std::string("DELETE FROM ") + table);
-            SQLite::Statement query(db, insert);
-            for (const auto &row : rows) {
-                bind(query, row);
-                query.exec();
-                query.reset();
-            }
-        });
+        write([&](SQLite::Database &db) { refill(db, table, insert, rows, bind); });
+    }
+
+    // The work of rebuild() inside a write() of the caller's, for tables that are replaced
+    // together: all of them or none.
+    template <class Rows, class Bind>
+    static void refill(SQLite::Database &db, const char *table, const char *insert,
+                       const Rows &rows, Bind &&bind)
+    {
+        db.exec(std::string("DELETE FROM ") + table);
+        SQLite::Statement query(db, insert);
+        for (const auto &row : rows) {
+            bind(query, row);
+            query.exec();
+            query.reset();
+        }
     }
 
     // How long a lock held by another program is waited for.

@@ -39,21 +39,35 @@ std::optional<double> valueOf(const SQLite::Column &column)
     return column.getDouble();
 }
 
+const char *const kInsertFuture =
+    "INSERT INTO future (years, rt1, rt1_c, rt2, rt2_c, rt3, rt3_c, rt4, rt4_c)"
+    " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+void bindFuture(SQLite::Statement &query, const FutureRow &row)
+{
+    query.bind(1, yearText(row.years));
+    for (int k = 0; k < 4; ++k) {
+        bindValue(query, 2 + 2 * k, row.rt[k]);
+        bindValue(query, 3 + 2 * k, row.rt_c[k]);
+    }
+}
+
+const char *const kInsertZorfuture =
+    "INSERT INTO zorfuture (years, rt1, rt2, rt3, rt4, yearamt) VALUES (?, ?, ?, ?, ?, ?)";
+
+void bindZorfuture(SQLite::Statement &query, const CatchupFutureRow &row)
+{
+    query.bind(1, yearText(row.years));
+    for (int k = 0; k < 4; ++k)
+        bindValue(query, 2 + k, row.rt[k]);
+    bindValue(query, 6, row.yearamt);
+}
+
 } // namespace
 
 void ProjectionTables::rebuild_future(const QList<FutureRow> &rows)
 {
-    m_connection.rebuild(
-        "future",
-        "INSERT INTO future (years, rt1, rt1_c, rt2, rt2_c, rt3, rt3_c, rt4, rt4_c)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        rows, [](SQLite::Statement &query, const FutureRow &row) {
-            query.bind(1, yearText(row.years));
-            for (int k = 0; k < 4; ++k) {
-                bindValue(query, 2 + 2 * k, row.rt[k]);
-                bindValue(query, 3 + 2 * k, row.rt_c[k]);
-            }
-        });
+    m_connection.rebuild("future", kInsertFuture, rows, bindFuture);
 }
 
 QList<FutureRow> ProjectionTables::future_rows()
@@ -77,15 +91,7 @@ QList<FutureRow> ProjectionTables::future_rows()
 
 void ProjectionTables::rebuild_zorfuture(const QList<CatchupFutureRow> &rows)
 {
-    m_connection.rebuild("zorfuture",
-                         "INSERT INTO zorfuture (years, rt1, rt2, rt3, rt4, yearamt)"
-                         " VALUES (?, ?, ?, ?, ?, ?)",
-                         rows, [](SQLite::Statement &query, const CatchupFutureRow &row) {
-                             query.bind(1, yearText(row.years));
-                             for (int k = 0; k < 4; ++k)
-                                 bindValue(query, 2 + k, row.rt[k]);
-                             bindValue(query, 6, row.yearamt);
-                         });
+    m_connection.rebuild("zorfuture", kInsertZorfuture, rows, bindZorfuture);
 }
 
 QList<CatchupFutureRow> ProjectionTables::zorfuture_rows()
@@ -103,5 +109,14 @@ QList<CatchupFutureRow> ProjectionTables::zorfuture_rows()
             rows.append(row);
         }
         return rows;
+    });
+}
+
+void ProjectionTables::rebuild_tables(const QList<FutureRow> &future,
+                                      const QList<CatchupFutureRow> &zorfuture)
+{
+    m_connection.write([&](SQLite::Database &db) {
+        Connection::refill(db, "future", kInsertFuture, future, bindFuture);
+        Connection::refill(db, "zorfuture", kInsertZorfuture, zorfuture, bindZorfuture);
     });
 }

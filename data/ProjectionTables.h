@@ -6,9 +6,9 @@ class Connection;
 
 // The projection's working tables in the file: future (the deferrals and the balance by year at
 // each rate) and zorfuture (the catch-up contributions by year). Each rebuild empties the table
-// and writes its rows in one transaction: all of them or, when the file fails (DatabaseError),
-// none, the old rows kept. The year number is stored as the text " 1", " 2", ...; a value of a
-// rate that is not chosen stays empty.
+// (or both) and writes the rows in one transaction: all of them or, when the file fails
+// (DatabaseError), none, the old rows kept. The year number is stored as the text " 1", " 2", ...;
+// a value of a rate that is not chosen stays empty.
 class ProjectionTables : public ProjectionStore
 {
   public:
@@ -19,6 +19,9 @@ class ProjectionTables : public ProjectionStore
 
     void rebuild_zorfuture(const QList<CatchupFutureRow> &rows) override;
     QList<CatchupFutureRow> zorfuture_rows() override;
+
+    void rebuild_tables(const QList<FutureRow> &future,
+                        const QList<CatchupFutureRow> &zorfuture) override;
 
   private:
     Connection &m_connection;

@@ -36,4 +36,9 @@ class ProjectionStore
 
     virtual void rebuild_zorfuture(const QList<CatchupFutureRow> &rows) = 0;
     virtual QList<CatchupFutureRow> zorfuture_rows() = 0;
+
+    // Replaces the rows of both tables in one step, as a projection makes them together: both
+    // or, when the file fails, neither.
+    virtual void rebuild_tables(const QList<FutureRow> &future,
+                                const QList<CatchupFutureRow> &zorfuture) = 0;
 };

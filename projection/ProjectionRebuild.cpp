@@ -29,15 +29,7 @@ void rebuild_projection(AppContext &ctx, const std::array<bool, 4> &chosen)
     if (in.zorcontrib != 0) in.zorsheet = ctx.db.catchup().schedule();
     const projection::Projection p = projection::new_table(in);
 
-    ProjectionStore &store = ctx.db.projection();
-    const QList<FutureRow> before = store.future_rows();
-    store.rebuild_future(p.future);
-    try {
-        store.rebuild_zorfuture(p.zorfuture);
-    } catch (...) {
-        store.rebuild_future(before);
-        throw;
-    }
+    ctx.db.projection().rebuild_tables(p.future, p.zorfuture);
     if (p.ratelist) s.ratelist = *p.ratelist;
     if (p.basepaydate) s.basepaydate = *p.basepaydate;
 }

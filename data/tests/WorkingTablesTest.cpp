@@ -137,6 +137,28 @@ TEST_F(WorkingTables, AFailedRebuildLeavesTheOldRows)
     EXPECT_EQ(db.projection().future_rows().first().rt[0], 1.0);
 }
 
+TEST_F(WorkingTables, TheTwoProjectionTablesAreReplacedTogetherOrNotAtAll)
+{
+    const QList<FutureRow> future = {{1, {1.0, 2.0, 3.0, 4.0}, {5.0, 6.0, 7.0, 8.0}}};
+    const QList<CatchupFutureRow> zor = {{1, {10.0, 20.0, 30.0, 40.0}, 10}};
+    db.projection().rebuild_tables(future, zor);
+    EXPECT_EQ(db.projection().future_rows(), future);
+    EXPECT_EQ(db.projection().zorfuture_rows(), zor);
+
+    // The catch-up table refuses its row after the first table took all of its own: the first
+    // table keeps its old rows too, so the two never come from different projections.
+    failInsertOf("zorfuture", "yearamt", "99");
+    const QList<FutureRow> newFuture = {{1, {9.0}, {}}, {2, {9.5}, {}}};
+    EXPECT_THROW(db.projection().rebuild_tables(newFuture, {{1, {1.0}, 99}}), DatabaseError);
+    EXPECT_EQ(db.projection().future_rows(), future);
+    EXPECT_EQ(db.projection().zorfuture_rows(), zor);
+
+    // A projection without catch-up rows empties that table.
+    db.projection().rebuild_tables(newFuture, {});
+    EXPECT_EQ(db.projection().future_rows(), newFuture);
+    EXPECT_TRUE(db.projection().zorfuture_rows().isEmpty());
+}
+
 TEST_F(WorkingTables, ScheduleReportRowRoundTripsThroughItsFieldNames)
 {
     ZorScheduleReport row;

@@ -33,6 +33,16 @@ class FakeProjectionStore : public ProjectionStore
 
     QList<CatchupFutureRow> zorfuture_rows() override { return zorfuture; }
 
+    void rebuild_tables(const QList<FutureRow> &futureRows,
+                        const QList<CatchupFutureRow> &zorfutureRows) override
+    {
+        check();
+        ++futureRebuilds;
+        ++zorfutureRebuilds;
+        future = futureRows;
+        zorfuture = zorfutureRows;
+    }
+
   private:
     void check() const
     {
