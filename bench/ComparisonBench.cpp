@@ -7,7 +7,8 @@
 // times the rules alone. The two between them split the difference: BM_ComparisonFileLookups
 // takes the reference tables from the file and keeps the report row in memory,
 // BM_ComparisonFileWrites the other way round. At the end the program prints how many times
-// the in-memory run the file's run takes; run it in a release build.
+// the in-memory run the file's run takes (the medians of the repetitions); run it in a release
+// build.
 
 #include "data/Database.h"
 #include "engine/Messages.h"
@@ -164,6 +165,17 @@ class RatioReporter : public benchmark::ConsoleReporter
 
 int main(int argc, char **argv)
 {
+    // The runs of the four benchmarks are interleaved in random order, twelve of each, unless
+    // the command line says otherwise: a machine whose speed drifts (other work, frequency
+    // changes) then slows them alike, and the ratios below compare like with like.
+    std::vector<char *> args(argv, argv + argc);
+    std::string repetitions = "--benchmark_repetitions=12";
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, {repetitions.data(), interleave.data()});
+    int count = int(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
+    argc = count;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RatioReporter reporter;
