@@ -283,10 +283,14 @@ void FocusRouter::drain()
     };
 
     while (self && (m_pending || !m_pendingName.isNull())) {
-        if (!take()) continue;
+        QWidget *destination = take();
+        if (!destination) continue;
         if (QWidget *old = m_logical) {
+            const QPointer<QWidget> outer = m_leavingFor;
+            m_leavingFor = destination; // what its LostFocus may ask (leavingFor())
             call(old, m_controls.value(old).handlers.lostFocus);
             if (!self) return;
+            m_leavingFor = outer;
         }
         QWidget *target = take(); // LostFocus may have asked for another move: the last wins
         if (!target) continue;
@@ -327,11 +331,23 @@ void FocusRouter::runClick(QWidget *control)
         call(control, m_controls.value(control).handlers.click);
 }
 
-void FocusRouter::commitLogical()
+void FocusRouter::commitLogical(QWidget *forControl)
 {
     if (!m_logical || !m_controls.contains(m_logical)) return;
     const std::function<void()> lost = m_controls.value(m_logical).handlers.lostFocus;
-    if (lost) lost();
+    if (!lost) return;
+    // A fault in the LostFocus goes on to the caller's handler boundary: the control it was
+    // committed for is forgotten on the way out all the same.
+    struct LeavingScope {
+        QPointer<FocusRouter> router;
+        QPointer<QWidget> outer;
+        ~LeavingScope()
+        {
+            if (router) router->m_leavingFor = outer;
+        }
+    } scope{this, m_leavingFor};
+    m_leavingFor = forControl;
+    lost();
 }
 
 void FocusRouter::onClicked()

@@ -78,8 +78,18 @@ class FocusRouter : public QObject
     // Runs the LostFocus handler of the control that has the focus now, nested in the running
     // handler, and leaves the focus where it is. A picture button takes no focus, so a click on
     // it leaves no box; a picture whose action must see what was just typed or picked (a Next)
-    // calls this first, as leaving the box would have done.
-    void commitLogical();
+    // calls this first, as leaving the box would have done, and names itself as `forControl`:
+    // that LostFocus then sees it as the control the box is left for (leavingFor).
+    void commitLogical(QWidget *forControl = nullptr);
+
+    // While a LostFocus handler of this form runs (and whatever it calls): the control the
+    // focus is leaving for. In a focus move that is the control about to take the focus; in
+    // commitLogical the control that asked for it. nullptr outside a LostFocus, and when the
+    // box is committed for nobody in particular. A box whose refusal Next tells anyway stays
+    // silent when it is left for Next, so that one click gives one message.
+    QWidget *leavingFor() const { return m_leavingFor; }
+    // Whether the running LostFocus leaves its box for `control` (never for nullptr).
+    bool leavingFor(const QWidget *control) const { return control && m_leavingFor == control; }
 
     // Opens a dialog modally from a handler and re-activates the window that was active before
     // (offscreen and X without a window manager re-activate nothing by themselves).
@@ -139,6 +149,7 @@ class FocusRouter : public QObject
     QHash<QObject *, QWidget *> m_watched; // watched widget (control or inner edit) -> control
     QPointer<QWidget> m_logical;
     QPointer<QWidget> m_pending;
+    QPointer<QWidget> m_leavingFor; // set only while a LostFocus runs
     QPointer<QWidget> m_first;
     QString m_pendingName;       // to report a pending target deleted before the move
     QPointer<QWidget> m_blocker; // a modal window this form waits for

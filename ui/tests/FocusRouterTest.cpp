@@ -1,4 +1,5 @@
 #include "ui/FocusRouter.h"
+#include "ui/HandlerGuard.h"
 #include "ui/PictureBox.h"
 
 #include "testsupport/ModalAnswerer.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 namespace
 {
@@ -469,6 +471,131 @@ TEST_F(FocusRouterTest, NextClickSendsTheFocusToTheFirstEmptyBox)
                                 "DlgClosed:error:ok", "Lost:btnNext", "Got:txtName", "Dlg:txtName",
                                 "DlgClosed:txtName:ok", "Set:txtName=N", "Lost:txtName",
                                 "Got:txtPrice"}));
+}
+
+// What a handler sees as the control the focus is leaving for: "none" for nullptr.
+QString leavingForName(const FocusRouter &router)
+{
+    const QWidget *to = router.leavingFor();
+    return to ? to->objectName() : QStringLiteral("none");
+}
+
+// txtName's LostFocus learns where it is being left for, whichever way it is left; no other
+// handler, and nothing after the LostFocus, is told anything.
+TEST_F(FocusRouterTest, LostFocusKnowsTheControlItsBoxIsLeftFor)
+{
+    struct Case {
+        const char *way;
+        std::function<void(EntryForm &)> act;
+        QStringList seen; // each handler run, with what leavingFor() answered in it
+    };
+    const Case cases[] = {
+        {"Tab",
+         [](EntryForm &) { pressOnFocus(Qt::Key_Tab); },
+         {"Lost:txtName->txtPrice", "Got:txtPrice->none"}},
+        {"Backtab",
+         [](EntryForm &) { pressOnFocus(Qt::Key_Backtab, Qt::ShiftModifier); },
+         {"Lost:txtName->txtCode", "Got:txtCode->none"}},
+        {"click on another box",
+         [](EntryForm &f) { QTest::mouseClick(f.box("txtDate"), Qt::LeftButton); },
+         {"Lost:txtName->txtDate", "Got:txtDate->none"}},
+        {"click on Next",
+         [](EntryForm &f) { QTest::mouseClick(f.btnNext, Qt::LeftButton); },
+         {"Lost:txtName->btnNext", "Got:btnNext->none", "Click:btnNext->none"}},
+        {"move asked by the code",
+         [](EntryForm &f) { f.router->requestFocus(f.chkPaid); },
+         {"Lost:txtName->chkPaid", "Got:chkPaid->none"}},
+        {"picture committing for itself",
+         [](EntryForm &f) { QTest::mouseClick(f.pics[2], Qt::LeftButton); },
+         {"Click:picName->none", "Lost:txtName->picName"}},
+        {"picture committing for nobody",
+         [](EntryForm &f) { QTest::mouseClick(f.pics[3], Qt::LeftButton); },
+         {"Click:picPrice->none", "Lost:txtName->none"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.way);
+        log.clear();
+        form = std::make_unique<EntryForm>(log);
+        startFilled("txtName");
+        FocusRouter &router = *form->router;
+        QStringList seen;
+        const auto saw = [&](const QString &what) { seen << what + "->" + leavingForName(router); };
+        router.add(form->box("txtName"), {.lostFocus = [&] {
+                       saw("Lost:txtName");
+                       QWidget *to = router.leavingFor();
+                       EXPECT_EQ(router.leavingFor(to), to != nullptr);
+                       EXPECT_FALSE(router.leavingFor(form->box("txtName")));
+                   }});
+        for (QWidget *w : std::initializer_list<QWidget *>{
+                 form->box("txtCode"), form->box("txtPrice"), form->box("txtDate"), form->chkPaid})
+            router.add(w, {.gotFocus = [&saw, w] { saw("Got:" + w->objectName()); }});
+        router.add(form->btnNext, {.gotFocus = [&] { saw("Got:btnNext"); },
+                                   .click = [&] { saw("Click:btnNext"); }});
+        router.add(form->pics[2], {.click = [&] {
+                       saw("Click:picName");
+                       router.commitLogical(form->pics[2]);
+                   }});
+        router.add(form->pics[3], {.click = [&] {
+                       saw("Click:picPrice");
+                       router.commitLogical();
+                   }});
+
+        EXPECT_EQ(router.leavingFor(), nullptr);
+        c.act(*form);
+        EXPECT_TRUE(settle());
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(router.leavingFor(), nullptr) << "nothing is left for anything after it";
+        EXPECT_FALSE(router.leavingFor(nullptr));
+    }
+}
+
+// The shape of a box holding a refused text: its LostFocus sends the focus back first and only
+// then asks where it was left for; the answer is still the control the user went to. A Next
+// clicked after it sees nothing left for.
+TEST_F(FocusRouterTest, LostFocusSendingTheFocusBackStillKnowsWhereItWasLeftFor)
+{
+    startFilled("txtName");
+    FocusRouter &router = *form->router;
+    QStringList seen;
+    router.add(form->box("txtName"), {.lostFocus = [&] {
+                   router.requestFocus(form->box("txtName"));
+                   seen << "Lost:txtName->" + leavingForName(router);
+               }});
+    router.add(form->btnNext, {.click = [&] {
+                   seen << "Click:btnNext->" + leavingForName(router);
+                   router.commitLogical(form->btnNext);
+               }});
+    QTest::mouseClick(form->btnNext, Qt::LeftButton);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(seen, QStringList(
+                        {"Lost:txtName->btnNext", "Click:btnNext->none", "Lost:txtName->btnNext"}));
+    EXPECT_EQ(router.logical(), form->box("txtName"));
+    EXPECT_EQ(QApplication::focusWidget(), form->box("txtName"));
+    EXPECT_EQ(router.leavingFor(), nullptr);
+}
+
+// A LostFocus that fails inside commitLogical: the fault reaches the handler boundary once, and
+// the box is no longer taken as left for the picture afterwards.
+TEST_F(FocusRouterTest, FailingLostFocusInACommitLeavesNothingLeftFor)
+{
+    QStringList reported;
+    set_handler_failure_reporter(
+        [&](QWidget *, const QString &text) { reported << text.section('\n', 0, 0); });
+    startFilled("txtName");
+    FocusRouter &router = *form->router;
+    QString seenAfter = "not run";
+    router.add(form->box("txtName"),
+               {.lostFocus = [] { throw std::runtime_error("The box cannot be read."); }});
+    router.add(form->pics[2], {.click = [&] { router.commitLogical(form->pics[2]); }});
+    router.add(form->pics[3], {.click = [&] { seenAfter = leavingForName(router); }});
+    QTest::mouseClick(form->pics[2], Qt::LeftButton);
+    EXPECT_TRUE(settle());
+    QTest::mouseClick(form->pics[3], Qt::LeftButton);
+    EXPECT_TRUE(settle());
+    set_handler_failure_reporter({});
+    EXPECT_EQ(reported, QStringList{"The box cannot be read."});
+    EXPECT_EQ(seenAfter, "none");
+    EXPECT_EQ(router.leavingFor(), nullptr);
 }
 
 TEST_F(FocusRouterTest, TabBacktabAndMouseAreRouted)
