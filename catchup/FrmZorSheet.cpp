@@ -23,7 +23,6 @@
 #include "ui/HoverFilter.h"
 #include "ui/PageStack.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
@@ -199,9 +198,7 @@ void FrmZorSheet::picnext_Click()
 {
     // The picture takes no focus: what was typed just before it is checked and taken first, as
     // leaving its box would, and errshown goes back to 0 as picnext_GotFocus would.
-    m_inNext = true;
-    m_router->commitLogical();
-    m_inNext = false;
+    m_router->commitLogical(need<QWidget>(this, QStringLiteral("picnext")));
     m_errshown = 0;
     go_schedule();
 }
@@ -497,8 +494,8 @@ void FrmZorSheet::tell_unless_next(const QString &refusal)
 {
     // A box left for Next: Next finds the same text refused and tells it itself, so that one
     // click gives one message.
-    const bool forNext = m_inNext || QApplication::focusWidget() ==
-                                         need<QWidget>(this, QStringLiteral("Cmdnewnext"));
+    const bool forNext = m_router->leavingFor(need<QWidget>(this, QStringLiteral("Cmdnewnext"))) ||
+                         m_router->leavingFor(need<QWidget>(this, QStringLiteral("picnext")));
     if (!forNext) ctx().messages.show_error(refusal);
 }
 

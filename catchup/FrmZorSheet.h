@@ -92,7 +92,6 @@ class FrmZorSheet : public Page
     int m_minperiod = 0;
     int m_maxperiod = 0;
     int m_errshown = 0;
-    bool m_inNext = false; // the Next picture is taking what was typed before it
     double m_oldzoramt = 0;
     QDate m_first;         // the first pay date offered
     QDate m_goodDate;      // the last accepted first deduction date

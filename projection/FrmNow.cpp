@@ -22,7 +22,6 @@
 #include "ui/PageStack.h"
 #include "ui/PictureBox.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -119,14 +118,16 @@ void FrmNow::wire()
         m_router->add(w(box), h);
     }
 
-    auto next = [this] { show_next(); };
+    auto next = [this](const char *by) {
+        return [this, by] { show_next(need<QWidget>(this, QLatin1String(by))); };
+    };
     auto previous = [this] {
         // A locked Previous takes no click (its picture neither).
         if (!need<QWidget>(this, QStringLiteral("Cmdnewprev"))->isEnabled()) return;
         ctx().pages.unload(pages::frmnow);
     };
-    m_router->add(w(QStringLiteral("Cmdnewnext")), {.click = next});
-    m_router->add(w(QStringLiteral("picnext")), {.click = next});
+    m_router->add(w(QStringLiteral("Cmdnewnext")), {.click = next("Cmdnewnext")});
+    m_router->add(w(QStringLiteral("picnext")), {.click = next("picnext")});
     m_router->add(w(QStringLiteral("Cmdnewprev")), {.click = previous});
     m_router->add(w(QStringLiteral("picprev")), {.click = previous});
     m_router->add(w(QStringLiteral("piccover")), {});
@@ -204,8 +205,7 @@ void FrmNow::txtcuramt_LostFocus()
     m_balanceRefusal = b.refusal.value_or(QString());
     if (m_balanceRefused) {
         // Next says it itself when the box is left for Next: one message for one click.
-        QWidget *next = need<QWidget>(this, QStringLiteral("Cmdnewnext"));
-        if (!m_inNext && QApplication::focusWidget() != next) ctx().messages.show_error(*b.refusal);
+        if (!left_for_next()) ctx().messages.show_error(*b.refusal);
         m_router->requestFocus(need<QWidget>(this, QStringLiteral("txtcuramt")));
         return;
     }
@@ -266,7 +266,13 @@ void FrmNow::menuchange()
     }
 }
 
-void FrmNow::show_next()
+bool FrmNow::left_for_next()
+{
+    return m_router->leavingFor(need<QWidget>(this, QStringLiteral("Cmdnewnext"))) ||
+           m_router->leavingFor(need<QWidget>(this, QStringLiteral("picnext")));
+}
+
+void FrmNow::show_next(QWidget *by)
 {
     SharedState &s = ctx().state;
     if (!m_birthRefusal.isEmpty()) {
@@ -275,9 +281,7 @@ void FrmNow::show_next()
     }
     // The Next picture takes no focus: a balance typed or an age picked just before it is
     // taken here, as leaving its box would take it.
-    m_inNext = true;
-    m_router->commitLogical();
-    m_inNext = false;
+    m_router->commitLogical(by);
     if (m_balanceRefused) {
         ctx().messages.show_error(m_balanceRefusal);
         return;

@@ -33,7 +33,8 @@ class FrmNow : public Page
     // An age picked in the list: stored at once, and Next is armed again after a refused age.
     void cmbretire_Click();
     void chk_retire();
-    void show_next();
+    // Next, given by `by` (the button or its picture).
+    void show_next(QWidget *by);
 
     // The caps on the four amount boxes, then the Previous lock.
     void chk_amt();
@@ -52,11 +53,12 @@ class FrmNow : public Page
     void wire();
     void get_deferral();
     std::array<QString, 4> boxTexts() const;
+    // The box being left is left for Next (the button or its picture): Next tells its fault.
+    bool left_for_next();
 
     FocusRouter *m_router;
     std::array<QString, 4> m_orig; // the amount boxes' texts at load
     QString m_birthRefusal;        // why the date of birth cannot be used; empty when it can
     bool m_balanceRefused = false; // the balance box holds a balance above the bound
     QString m_balanceRefusal;      // and why
-    bool m_inNext = false;         // Next is taking the box being edited
 };

@@ -726,3 +726,20 @@ TEST_F(ZorSheetPage, HelpAndClose)
 }
 
 } // namespace
+// With nothing allowed, the amount already taken is refused on Enter, and the total it leaves
+// (nothing) is refused too, with the same words: the user is told once, and the focus goes to
+// the total to mend.
+TEST_F(ZorSheetPage, EnterFromTheAmountTakenWithNothingAllowedTellsOnce)
+{
+    app->state.zortotal = 0;
+    app->state.zorstartyr = 2010; // not a first election: the page opens in txtalready
+    open(kPage);
+    ASSERT_EQ(focused(), QStringLiteral("txtalready"));
+    app->messages.clear();
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("The data is invalid.")});
+    EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
+    EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
+}
