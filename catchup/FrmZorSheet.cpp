@@ -27,6 +27,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <cmath>
 
 namespace
@@ -487,16 +488,18 @@ void FrmZorSheet::txtalready_LostFocus()
     }
     s.zorcontrib = a.zorcontrib;
     set_text(this, QStringLiteral("txtzortotal"), a.totalText);
+    m_toldOnLeaving = a.invalidMessage;
+    const auto forget = qScopeGuard([this] { m_toldOnLeaving.clear(); });
     txtzortotal_LostFocus();
 }
 
 void FrmZorSheet::tell_unless_next(const QString &refusal)
 {
     // A box left for Next: Next finds the same text refused and tells it itself, so that one
-    // click gives one message.
+    // click gives one message. Nor is a refusal told twice in one leaving.
     const bool forNext = m_router->leavingFor(need<QWidget>(this, QStringLiteral("Cmdnewnext"))) ||
                          m_router->leavingFor(need<QWidget>(this, QStringLiteral("picnext")));
-    if (!forNext) ctx().messages.show_error(refusal);
+    if (!forNext && refusal != m_toldOnLeaving) ctx().messages.show_error(refusal);
 }
 
 void FrmZorSheet::txtzortotal_LostFocus()

@@ -122,6 +122,7 @@ bool FocusRouter::requestFocus(QWidget *target)
     }
     m_pending = target;
     m_pendingName = target->objectName();
+    m_pendingByUser = false;
     post();
     return true;
 }
@@ -287,7 +288,10 @@ void FocusRouter::drain()
         if (!destination) continue;
         if (QWidget *old = m_logical) {
             const QPointer<QWidget> outer = m_leavingFor;
-            m_leavingFor = destination; // what its LostFocus may ask (leavingFor())
+            // What its LostFocus may ask (leavingFor()): the control the user went to. A move
+            // the code asked for leaves for no control in particular: nothing of the control it
+            // lands on (a Next's Click) follows it.
+            m_leavingFor = m_pendingByUser ? destination : nullptr;
             call(old, m_controls.value(old).handlers.lostFocus);
             if (!self) return;
             m_leavingFor = outer;
@@ -367,6 +371,7 @@ void FocusRouter::afterHandlers()
         if (now && now != m_logical && unfocusable(now).isEmpty()) {
             m_pending = now;
             m_pendingName = now->objectName();
+            m_pendingByUser = false;
             post();
         }
     }
@@ -422,6 +427,7 @@ bool FocusRouter::eventFilter(QObject *watched, QEvent *event)
         if (!unfocusable(control).isEmpty()) return false;
         m_pending = control;
         m_pendingName = control->objectName();
+        m_pendingByUser = true;
         post();
         return false;
     }

@@ -83,10 +83,12 @@ class FocusRouter : public QObject
     void commitLogical(QWidget *forControl = nullptr);
 
     // While a LostFocus handler of this form runs (and whatever it calls): the control the
-    // focus is leaving for. In a focus move that is the control about to take the focus; in
-    // commitLogical the control that asked for it. nullptr outside a LostFocus, and when the
-    // box is committed for nobody in particular. A box whose refusal Next tells anyway stays
-    // silent when it is left for Next, so that one click gives one message.
+    // focus is leaving for. In a focus move the user made (a click, Tab, Backtab) that is the
+    // control about to take the focus; in commitLogical the control that asked for it. nullptr
+    // outside a LostFocus, in a move the code asked for (requestFocus: no click of the control
+    // it lands on follows), and when the box is committed for nobody in particular. A box whose
+    // refusal Next tells anyway stays silent when it is left for Next, so that one click gives one
+    // message.
     QWidget *leavingFor() const { return m_leavingFor; }
     // Whether the running LostFocus leaves its box for `control` (never for nullptr).
     bool leavingFor(const QWidget *control) const { return control && m_leavingFor == control; }
@@ -150,6 +152,7 @@ class FocusRouter : public QObject
     QPointer<QWidget> m_logical;
     QPointer<QWidget> m_pending;
     QPointer<QWidget> m_leavingFor; // set only while a LostFocus runs
+    bool m_pendingByUser = false;   // the pending move is the user's (a click, Tab), not the code's
     QPointer<QWidget> m_first;
     QString m_pendingName;       // to report a pending target deleted before the move
     QPointer<QWidget> m_blocker; // a modal window this form waits for

@@ -725,7 +725,6 @@ TEST_F(ZorSheetPage, HelpAndClose)
     EXPECT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmnewmn")));
 }
 
-} // namespace
 // With nothing allowed, the amount already taken is refused on Enter, and the total it leaves
 // (nothing) is refused too, with the same words: the user is told once, and the focus goes to
 // the total to mend.
@@ -743,3 +742,23 @@ TEST_F(ZorSheetPage, EnterFromTheAmountTakenWithNothingAllowedTellsOnce)
     EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
     EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
 }
+
+// Enter moves on to Next without clicking it: an amount taken that leaves nothing to save is
+// accepted, and the total it leaves (nothing) is refused, aloud.
+TEST_F(ZorSheetPage, EnterFromAnAmountTakenThatLeavesNothingTellsTheTotalRefused)
+{
+    app->state.zortotal = 1000;
+    app->state.zorstartyr = 2010; // not a first election: the page opens in txtalready
+    open(kPage);
+    ASSERT_EQ(focused(), QStringLiteral("txtalready"));
+    app->messages.clear();
+    QLineEdit *box = need<QLineEdit>(app->pages.top(), QStringLiteral("txtalready"));
+    box->selectAll();
+    QTest::keyClicks(box, "999.999"); // under the allowance, but taken as 1,000.00
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("The data is invalid.")});
+    EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
+}
+
+} // namespace

@@ -216,7 +216,7 @@ TEST_F(RatePageTest, AFailedRebuildIsShownLeavesTheTablesAndThePage)
     EXPECT_FALSE(app.messages.errors[0].isEmpty());
     EXPECT_EQ(top(), "frmrate");
     const QList<FutureRow> rows = app.db.projection().future_rows();
-    ASSERT_EQ(rows.size(), 1) << "the first table gets its rows back";
+    ASSERT_EQ(rows.size(), 1) << "neither table is replaced";
     EXPECT_EQ(rows[0].years, 7);
 }
 

@@ -480,7 +480,8 @@ QString leavingForName(const FocusRouter &router)
     return to ? to->objectName() : QStringLiteral("none");
 }
 
-// txtName's LostFocus learns where it is being left for, whichever way it is left; no other
+// txtName's LostFocus learns where the user leaves it for (a click, Tab, Backtab, a picture
+// committing for itself); a move the code asks for leaves for nothing in particular. No other
 // handler, and nothing after the LostFocus, is told anything.
 TEST_F(FocusRouterTest, LostFocusKnowsTheControlItsBoxIsLeftFor)
 {
@@ -502,9 +503,13 @@ TEST_F(FocusRouterTest, LostFocusKnowsTheControlItsBoxIsLeftFor)
         {"click on Next",
          [](EntryForm &f) { QTest::mouseClick(f.btnNext, Qt::LeftButton); },
          {"Lost:txtName->btnNext", "Got:btnNext->none", "Click:btnNext->none"}},
-        {"move asked by the code",
+        {"move asked by the code, to a box",
          [](EntryForm &f) { f.router->requestFocus(f.chkPaid); },
-         {"Lost:txtName->chkPaid", "Got:chkPaid->none"}},
+         {"Lost:txtName->none", "Got:chkPaid->none"}},
+        // Enter moving on to Next is no click of Next: nothing of Next follows the leaving.
+        {"move asked by the code, to Next",
+         [](EntryForm &f) { f.router->requestFocus(f.btnNext); },
+         {"Lost:txtName->none", "Got:btnNext->none"}},
         {"picture committing for itself",
          [](EntryForm &f) { QTest::mouseClick(f.pics[2], Qt::LeftButton); },
          {"Click:picName->none", "Lost:txtName->picName"}},
