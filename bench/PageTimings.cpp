@@ -37,6 +37,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -246,6 +247,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Times are printed, and read back from the second run, with a period as the decimal point
+    // whatever the user's locale (QApplication takes the environment's).
+    std::setlocale(LC_NUMERIC, "C");
 
     bool bareFirst = false;
     for (int i = 1; i < argc; ++i)
@@ -349,6 +353,9 @@ int main(int argc, char **argv)
     if (otherBareFirst > 0)
         std::printf("  %-44s first %6.1f ms (another run, at the same point)\n",
                     "bare preview, the first of the run", otherBareFirst);
+    else
+        std::printf("  the run with --bare-first gave no time (exit %d: %s)\n", other.exitCode(),
+                    qPrintable(other.errorString()));
     if (bare.median() > 0 && otherBareFirst > 0)
         std::printf("  preview / bare preview: first %.2fx, then %.2fx\n",
                     print.ms.front() / otherBareFirst, print.median() / bare.median());
