@@ -725,40 +725,38 @@ TEST_F(ZorSheetPage, HelpAndClose)
     EXPECT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmnewmn")));
 }
 
-// With nothing allowed, the amount already taken is refused on Enter, and the total it leaves
-// (nothing) is refused too, with the same words: the user is told once, and the focus goes to
-// the total to mend.
-TEST_F(ZorSheetPage, EnterFromTheAmountTakenWithNothingAllowedTellsOnce)
+// Enter in the amount already taken moves on to Next without clicking it: the total the amount
+// leaves is checked at once and its refusal is told, once. With nothing allowed the amount is
+// refused too, in the same words: told once. An amount under the allowance that is taken as all
+// of it leaves nothing: the total's refusal is told.
+TEST_F(ZorSheetPage, EnterFromTheAmountTakenTellsTheTotalsRefusalOnce)
 {
-    app->state.zortotal = 0;
-    app->state.zorstartyr = 2010; // not a first election: the page opens in txtalready
-    open(kPage);
-    ASSERT_EQ(focused(), QStringLiteral("txtalready"));
-    app->messages.clear();
-    QTest::keyClicks(QApplication::focusWidget(), "5");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_TRUE(settle());
-    EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("The data is invalid.")});
-    EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
-    EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
-}
-
-// Enter moves on to Next without clicking it: an amount taken that leaves nothing to save is
-// accepted, and the total it leaves (nothing) is refused, aloud.
-TEST_F(ZorSheetPage, EnterFromAnAmountTakenThatLeavesNothingTellsTheTotalRefused)
-{
-    app->state.zortotal = 1000;
-    app->state.zorstartyr = 2010; // not a first election: the page opens in txtalready
-    open(kPage);
-    ASSERT_EQ(focused(), QStringLiteral("txtalready"));
-    app->messages.clear();
-    QLineEdit *box = need<QLineEdit>(app->pages.top(), QStringLiteral("txtalready"));
-    box->selectAll();
-    QTest::keyClicks(box, "999.999"); // under the allowance, but taken as 1,000.00
-    QTest::keyClick(box, Qt::Key_Return);
-    EXPECT_TRUE(settle());
-    EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("The data is invalid.")});
-    EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
+    struct Case {
+        const char *why;
+        double allowance;
+        const char *typed;
+    };
+    const Case cases[] = {
+        {"nothing allowed", 0, "5"},
+        {"taken as the whole allowance", 1000, "999.999"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        app->state.zortotal = c.allowance;
+        app->state.zorstartyr = 2010; // not a first election: the page opens in txtalready
+        open(kPage);
+        ASSERT_EQ(focused(), QStringLiteral("txtalready"));
+        app->messages.clear();
+        QLineEdit *box = need<QLineEdit>(app->pages.top(), QStringLiteral("txtalready"));
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_TRUE(settle());
+        EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("The data is invalid.")});
+        EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
+        EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
+        app->pages.unload(kPage);
+    }
 }
 
 } // namespace
