@@ -268,8 +268,7 @@ void FrmNow::menuchange()
 
 bool FrmNow::left_for_next()
 {
-    return m_router->leavingFor(need<QWidget>(this, QStringLiteral("Cmdnewnext"))) ||
-           m_router->leavingFor(need<QWidget>(this, QStringLiteral("picnext")));
+    return m_router->leavingForOneOf({QStringLiteral("Cmdnewnext"), QStringLiteral("picnext")});
 }
 
 void FrmNow::show_next(QWidget *by)

@@ -354,6 +354,14 @@ void FocusRouter::commitLogical(QWidget *forControl)
     lost();
 }
 
+bool FocusRouter::leavingForOneOf(std::initializer_list<QString> names) const
+{
+    if (!m_leavingFor) return false;
+    for (const QString &name : names)
+        if (find_control(m_form, name) == m_leavingFor) return true;
+    return false;
+}
+
 void FocusRouter::onClicked()
 {
     if (auto *w = qobject_cast<QWidget *>(sender())) runClick(w);

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QDialog;
 class QKeyEvent;
@@ -92,6 +93,9 @@ class FocusRouter : public QObject
     QWidget *leavingFor() const { return m_leavingFor; }
     // Whether the running LostFocus leaves its box for `control` (never for nullptr).
     bool leavingFor(const QWidget *control) const { return control && m_leavingFor == control; }
+    // Whether it leaves its box for one of the form's controls of these names (found as
+    // find_control finds them): a page's Next button and Next picture, say.
+    bool leavingForOneOf(std::initializer_list<QString> names) const;
 
     // Opens a dialog modally from a handler and re-activates the window that was active before
     // (offscreen and X without a window manager re-activate nothing by themselves).

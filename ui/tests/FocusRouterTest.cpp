@@ -530,6 +530,10 @@ TEST_F(FocusRouterTest, LostFocusKnowsTheControlItsBoxIsLeftFor)
                        QWidget *to = router.leavingFor();
                        EXPECT_EQ(router.leavingFor(to), to != nullptr);
                        EXPECT_FALSE(router.leavingFor(form->box("txtName")));
+                       // By name, case ignored: a Next button or picture.
+                       EXPECT_EQ(router.leavingForOneOf({"BtnNext", "picname"}),
+                                 to == form->btnNext || to == form->pics[2]);
+                       EXPECT_FALSE(router.leavingForOneOf({"txtName", "noSuchControl"}));
                    }});
         for (QWidget *w : std::initializer_list<QWidget *>{
                  form->box("txtCode"), form->box("txtPrice"), form->box("txtDate"), form->chkPaid})
@@ -550,6 +554,7 @@ TEST_F(FocusRouterTest, LostFocusKnowsTheControlItsBoxIsLeftFor)
         EXPECT_TRUE(settle());
         EXPECT_EQ(seen, c.seen);
         EXPECT_EQ(router.leavingFor(), nullptr) << "nothing is left for anything after it";
+        EXPECT_FALSE(router.leavingForOneOf({"btnNext", "picName"}));
         EXPECT_FALSE(router.leavingFor(nullptr));
     }
 }
