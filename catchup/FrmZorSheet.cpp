@@ -27,7 +27,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScopeGuard>
 #include <cmath>
 
 namespace
@@ -488,27 +487,28 @@ void FrmZorSheet::txtalready_LostFocus()
     }
     s.zorcontrib = a.zorcontrib;
     set_text(this, QStringLiteral("txtzortotal"), a.totalText);
-    m_toldOnLeaving = a.invalidMessage;
-    const auto forget = qScopeGuard([this] { m_toldOnLeaving.clear(); });
-    txtzortotal_LostFocus();
+    txtzortotal_LostFocus(a.invalidMessage);
 }
 
 void FrmZorSheet::tell_unless_next(const QString &refusal)
 {
     // A box left for Next: Next finds the same text refused and tells it itself, so that one
-    // click gives one message. Nor is a refusal told twice in one leaving.
-    const bool forNext = m_router->leavingFor(need<QWidget>(this, QStringLiteral("Cmdnewnext"))) ||
-                         m_router->leavingFor(need<QWidget>(this, QStringLiteral("picnext")));
-    if (!forNext && refusal != m_toldOnLeaving) ctx().messages.show_error(refusal);
+    // click gives one message.
+    if (!m_router->leavingForOneOf({QStringLiteral("Cmdnewnext"), QStringLiteral("picnext")}))
+        ctx().messages.show_error(refusal);
 }
 
-void FrmZorSheet::txtzortotal_LostFocus()
+void FrmZorSheet::txtzortotal_LostFocus(const QString &told)
 {
     SharedState &s = ctx().state;
+    // Left from the amount-taken box, which has told `told` already: not told twice.
+    const auto tell = [&](const QString &refusal) {
+        if (refusal != told) tell_unless_next(refusal);
+    };
     const QString box = QStringLiteral("txtzortotal");
     if (!num::is_numeric(text_of(this, box))) {
         // A text that is no amount is refused where it stands; the total in use stays.
-        tell_unless_next(kZorInvalidData);
+        tell(kZorInvalidData);
         m_router->requestFocus(box);
         return;
     }
@@ -517,8 +517,7 @@ void FrmZorSheet::txtzortotal_LostFocus()
                                      2);
     const ZorTotal t = zor_total(text_of(this, box), cap);
     set_text(this, box, t.text);
-    if (!t.message.isEmpty())
-        tell_unless_next(t.message); // a total of nothing: Next refuses it too
+    if (!t.message.isEmpty()) tell(t.message); // a total of nothing: Next refuses it too
     if (t.focusBack) m_router->requestFocus(box);
     s.zorcontrib = t.zorcontrib;
     get_threeamount();

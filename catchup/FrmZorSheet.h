@@ -66,7 +66,8 @@ class FrmZorSheet : public Page
     void cmdhelp_Click();
     void cmdclose_Click();
     void txtalready_LostFocus();
-    void txtzortotal_LostFocus();
+    // `told`: the refusal the amount-taken box has just told while leaving, not told again.
+    void txtzortotal_LostFocus(const QString &told = {});
     void tell_unless_next(const QString &refusal);
     void txtzoramt_LostFocus();
     void cmbpayperiod_LostFocus();
@@ -92,9 +93,6 @@ class FrmZorSheet : public Page
     int m_minperiod = 0;
     int m_maxperiod = 0;
     int m_errshown = 0;
-    // The refusal the amount-taken box has just told while leaving: the total it leaves, checked
-    // at once, does not tell the same words again.
-    QString m_toldOnLeaving;
     double m_oldzoramt = 0;
     QDate m_first;         // the first pay date offered
     QDate m_goodDate;      // the last accepted first deduction date
