@@ -69,21 +69,14 @@ void FrmZorContr::wire()
     auto key = [this](bool (FrmZorContr::*handler)(QKeyEvent *)) {
         return [this, handler](QKeyEvent *e) { return (this->*handler)(e); };
     };
-    // A year picked from a list is the list's Click.
-    auto pickIsClick = [this](QComboBox *list) {
-        connect_guarded(list, &QComboBox::activated, this,
-                        [this, list] { m_router->clickFromCode(list); });
-    };
 
     m_router->add(m_yes, {.click = [this] { chkzor_Click(0); }});
     m_router->add(m_no, {.click = [this] { chkzor_Click(1); }});
     m_router->add(m_zoryr, {.click = [this] { cmbzoryr_Click(); }});
-    pickIsClick(m_zoryr);
     m_router->add(m_catchyr, {.gotFocus = [this] { cmbcatchyr_GotFocus(); },
                               .lostFocus = [this] { cmbcatchyr_LostFocus(); },
                               .click = [this] { cmbcatchyr_Click(); },
                               .keyPress = key(&FrmZorContr::cmbcatchyr_KeyPress)});
-    pickIsClick(m_catchyr);
 
     m_router->add(w(kSalary), {.gotFocus = [this] { txtsalary_GotFocus(); },
                                .lostFocus = [this] { txtsalary_LostFocus(); },

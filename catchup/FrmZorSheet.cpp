@@ -62,11 +62,6 @@ void FrmZorSheet::wire()
     auto key = [this](bool (FrmZorSheet::*handler)(QKeyEvent *)) {
         return [this, handler](QKeyEvent *e) { return (this->*handler)(e); };
     };
-    // A date, year or count picked from a list is the list's Click.
-    auto pickIsClick = [this](QComboBox *list) {
-        connect_guarded(list, &QComboBox::activated, this,
-                        [this, list] { m_router->clickFromCode(list); });
-    };
     m_router->add(w(QStringLiteral("txtalready")),
                   {.gotFocus = [this] { txtalready_GotFocus(); },
                    .lostFocus = [this] { txtalready_LostFocus(); },
@@ -78,17 +73,14 @@ void FrmZorSheet::wire()
     m_router->add(m_retire, {.gotFocus = [this] { cmbretire_GotFocus(); },
                              .click = [this] { cmbretire_Click(); },
                              .keyPress = key(&FrmZorSheet::cmbretire_KeyPress)});
-    pickIsClick(m_retire);
     m_router->add(m_start, {.gotFocus = [this] { cmbzorstart_GotFocus(); },
                             .lostFocus = [this] { cmbzorstart_LostFocus(); },
                             .click = [this] { cmbzorstart_Click(); },
                             .keyPress = key(&FrmZorSheet::cmbzorstart_KeyPress)});
-    pickIsClick(m_start);
     m_router->add(m_periods, {.gotFocus = [this] { cmbpayperiod_GotFocus(); },
                               .lostFocus = [this] { cmbpayperiod_LostFocus(); },
                               .click = [this] { cmbpayperiod_Click(); },
                               .keyPress = key(&FrmZorSheet::cmbpayperiod_KeyPress)});
-    pickIsClick(m_periods);
     m_router->add(w(QStringLiteral("txtzoramt")), {.gotFocus = [this] { txtzoramt_GotFocus(); },
                                                    .lostFocus = [this] { txtzoramt_LostFocus(); }});
 

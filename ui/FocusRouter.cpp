@@ -61,8 +61,14 @@ void FocusRouter::add(QWidget *control, Handlers handlers)
     Entry &entry = m_controls[control];
     if (entry.clickConnection) disconnect(entry.clickConnection);
     entry.handlers = std::move(handlers);
-    if (entry.handlers.click && control->metaObject()->indexOfSignal("clicked()") >= 0)
+    if (auto *combo = qobject_cast<QComboBox *>(control); combo && entry.handlers.click) {
+        // A value picked from the list, by mouse or keys, is the list's Click; a value the code
+        // sets is none.
+        entry.clickConnection = connect(combo, &QComboBox::activated, this,
+                                        [this, control] { clickFromCode(control); });
+    } else if (entry.handlers.click && control->metaObject()->indexOfSignal("clicked()") >= 0) {
         entry.clickConnection = connect(control, SIGNAL(clicked()), this, SLOT(onClicked()));
+    }
     if (known) return;
 
     auto watch = [this, control](QWidget *w) {

@@ -35,7 +35,8 @@ class FocusRouter : public QObject
         std::function<void()> gotFocus = {};
         std::function<void()> lostFocus = {};
         // A user's click (QAbstractButton::clicked, or a `clicked()` signal such as
-        // PictureBox's), and a value change made by set_check on a check box.
+        // PictureBox's), a value the user picks from a combo box's list (activated), and a value
+        // change made by set_check on a check box.
         std::function<void()> click = {};
         std::function<void()> dblClick = {};
         // Every key press delivered to the control but Tab and Backtab, which move the focus

@@ -751,6 +751,41 @@ TEST_F(FocusRouterTest, EditableComboBoxIsRoutedThroughItsLineEdit)
     EXPECT_EQ(log, QStringList({"Lost:txtDate", "Got:cmbKind", "Lost:cmbKind", "Got:txtQty"}));
 }
 
+// A value the user picks from a list is the list's Click, once, with the handler registered
+// last; a value the code sets, and a list without a Click, run nothing.
+TEST_F(FocusRouterTest, PickFromAListIsItsClick)
+{
+    auto *list = new QComboBox(form.get());
+    list->setObjectName("cmbYear");
+    list->addItems({"2011", "2012", "2013"});
+    form->layout()->addWidget(list);
+    auto *plain = new QComboBox(form.get());
+    plain->setObjectName("cmbPlain");
+    plain->addItems({"a", "b"});
+    form->layout()->addWidget(plain);
+    QStringList clicks;
+    form->router->add(list, {.click = [&] { clicks << "old:" + list->currentText(); }});
+    form->router->add(list, {.click = [&] { clicks << "Click:" + list->currentText(); }});
+    form->router->add(plain, {.gotFocus = [&] { clicks << "Got:cmbPlain"; }});
+    startFilled("txtDate");
+
+    list->setCurrentIndex(2);                // the code's choice
+    QTest::mouseClick(list, Qt::LeftButton); // the list takes the focus; its popup opens
+    EXPECT_TRUE(settle([&] { return form->router->logical() == list; }));
+    list->hidePopup();
+    QTest::keyClick(list, Qt::Key_Up); // the user's: 2012
+    EXPECT_TRUE(settle());
+    list->setCurrentIndex(0); // a pick from the opened list: the index, then activated
+    emit list->activated(0);
+    EXPECT_TRUE(settle());
+    plain->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(settle([&] { return form->router->logical() == plain; }));
+    QTest::keyClick(plain, Qt::Key_Down);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(plain->currentText(), "b");
+    EXPECT_EQ(clicks, QStringList({"Click:2012", "Click:2011", "Got:cmbPlain"}));
+}
+
 // A dialog with its own router, as the forms' dialogs have: its handlers run while the page's
 // handler that opened it waits in exec(), and its OK refuses an empty box with a message.
 class RoutedDialog : public QDialog
