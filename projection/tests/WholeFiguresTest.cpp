@@ -74,43 +74,39 @@ class WholeFiguresTest : public ProjectionFixture
     }
 
     struct Field {
-        const char *page;
         const char *name;
-        int index;
+        int index; // -1: not in an array
     };
 
-    // Every field of the result pages that shows a projected figure, a year or a rate.
-    static QList<Field> fields()
+    // Every field of a result page that shows a projected figure, a year or a rate.
+    static QList<Field> fields(const QString &page)
     {
-        return {
-            {"frmftable", "lblavgamt", 0},   {"frmftable", "lblavgamt", 1},
-            {"frmftable", "payval", -1},     {"frmftable", "lblcontrdif", -1},
-            {"frmftable", "fcont", -1},      {"frmftable", "lblcuramt", -1},
-            {"frmftable", "lblsavedif", -1}, {"frmftable", "fsave", -1},
-            {"frmftable", "fvalue", -1},     {"frmftable", "age", -1},
-            {"frmftable", "lblcontr", 0},    {"frmftable", "lblcontr", 1},
-            {"frmftable", "lblcontr", 2},    {"frmftable", "lblexist", 1},
-            {"frmftable", "lblexist", 2},    {"frmftable", "cmbyear", -1},
-            {"frmftable", "CmbRt", -1},      {"frmzorfuture", "zorval", -1},
-            {"frmzorfuture", "lblzor", 3},   {"frmzorfuture", "zorfvalue", -1},
-            {"frmzorfuture", "age", -1},     {"frmzorfuture", "lblzor", 0},
-            {"frmzorfuture", "lblzor", 1},   {"frmzorfuture", "lblzor", 2},
-            {"frmzorfuture", "cmbyear", -1}, {"frmzorfuture", "CmbRt", -1},
-            {"frmtotal", "payval", -1},      {"frmtotal", "fcont", -1},
-            {"frmtotal", "lblcuramt", -1},   {"frmtotal", "fsave", -1},
-            {"frmtotal", "zorval", -1},      {"frmtotal", "zorfvalue", -1},
-            {"frmtotal", "fvalue", -1},      {"frmtotal", "age", -1},
-            {"frmtotal", "lblcontr", 0},     {"frmtotal", "lblcontr", 1},
-            {"frmtotal", "lblexist", 1},     {"frmtotal", "lblzorcontr", 0},
-            {"frmtotal", "lblzorcontr", 1},  {"frmtotal", "cmbyear", -1},
-            {"frmtotal", "CmbRt", -1},
-        };
+        if (page == kTable)
+            return {
+                {"lblavgamt", 0}, {"lblavgamt", 1},  {"payval", -1},     {"lblcontrdif", -1},
+                {"fcont", -1},    {"lblcuramt", -1}, {"lblsavedif", -1}, {"fsave", -1},
+                {"fvalue", -1},   {"age", -1},       {"lblcontr", 0},    {"lblcontr", 1},
+                {"lblcontr", 2},  {"lblexist", 1},   {"lblexist", 2},    {"cmbyear", -1},
+                {"CmbRt", -1},
+            };
+        if (page == kZor)
+            return {
+                {"zorval", -1}, {"lblzor", 3}, {"zorfvalue", -1}, {"age", -1},   {"lblzor", 0},
+                {"lblzor", 1},  {"lblzor", 2}, {"cmbyear", -1},   {"CmbRt", -1},
+            };
+        if (page == kTotal)
+            return {
+                {"payval", -1},     {"fcont", -1},     {"lblcuramt", -1}, {"fsave", -1},
+                {"zorval", -1},     {"zorfvalue", -1}, {"fvalue", -1},    {"age", -1},
+                {"lblcontr", 0},    {"lblcontr", 1},   {"lblexist", 1},   {"lblzorcontr", 0},
+                {"lblzorcontr", 1}, {"cmbyear", -1},   {"CmbRt", -1},
+            };
+        return {};
     }
 
     // The room a field gives its text, and the text.
-    std::pair<int, QString> roomAndText(const Field &f)
+    static std::pair<int, QString> roomAndText(QWidget *w)
     {
-        QWidget *w = control(QString::fromLatin1(f.page), QString::fromLatin1(f.name), f.index);
         if (auto *combo = qobject_cast<QComboBox *>(w)) {
             QLineEdit *edit = combo->lineEdit();
             const QMargins m = edit->textMargins();
@@ -118,18 +114,19 @@ class WholeFiguresTest : public ProjectionFixture
             return {edit->contentsRect().width() - m.left() - m.right() - 4, combo->currentText()};
         }
         auto *label = qobject_cast<QLabel *>(w);
-        EXPECT_NE(label, nullptr) << f.name;
+        EXPECT_NE(label, nullptr) << w->objectName().toStdString();
         if (!label) return {0, {}};
         return {label->contentsRect().width() - 2 * label->margin(), label->text()};
     }
 
     void expectWhole(const QString &page)
     {
-        for (const Field &f : fields()) {
-            if (QString::fromLatin1(f.page) != page) continue;
+        const QList<Field> shown = fields(page);
+        ASSERT_FALSE(shown.isEmpty()) << page.toStdString();
+        for (const Field &f : shown) {
             QWidget *w = control(page, QString::fromLatin1(f.name), f.index);
-            const auto [room, text] = roomAndText(f);
-            const std::string where = std::string(f.page) + " " + f.name + "(" +
+            const auto [room, text] = roomAndText(w);
+            const std::string where = page.toStdString() + " " + f.name + "(" +
                                       std::to_string(f.index) + ") \"" + text.toStdString() + "\"";
             EXPECT_FALSE(text.isEmpty()) << where;
             EXPECT_FALSE(text.contains(u'e') && text.contains(u'+')) << where;
