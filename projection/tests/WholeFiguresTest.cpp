@@ -1,8 +1,8 @@
 #include "projection/tests/LargestFigures.h"
 #include "projection/tests/ProjectionFixture.h"
 
-#include "charts/BarChart.h"
 #include "engine/Numbers.h"
+#include "projection/ProjectionRebuild.h"
 
 #include <QFontMetrics>
 
@@ -43,25 +43,16 @@ class WholeFiguresTest : public ProjectionFixture
         s.nowtotamt = most.deferral;
         s.curbal = projection::kMaxBalance;
 
-        projection::ProjectionInput in;
-        in.rates = {QStringLiteral("15"), QStringLiteral("-10"), QStringLiteral("-9.75"),
-                    QStringLiteral("12.5")};
-        in.chosen = {true, true, true, true};
-        in.nowtotamt = s.nowtotamt;
-        in.curbal = s.curbal;
-        in.curage = s.curage;
-        in.retireage = s.retireage;
-        in.nperiods = s.nperiods;
-        in.today = today;
-        const projection::Projection p = projection::new_table(in);
-        ASSERT_EQ(p.future.size(), 100);
-        app->db.projection().rebuild_future(p.future);
+        // The tables as the rates page builds them, from the rates of table rate.
+        rebuild_projection(app->ctx, {true, true, true, true});
+        const QList<FutureRow> future = app->db.projection().future_rows();
+        ASSERT_EQ(future.size(), 100);
 
         // The catch-up value can never come near the whole account: the rows hold the whole
         // account's value, more than any catch-up schedule reaches, so the catch-up fields are
         // tried with figures as wide as the total.
         QList<CatchupFutureRow> zor;
-        for (const FutureRow &f : p.future) {
+        for (const FutureRow &f : future) {
             CatchupFutureRow row;
             row.years = f.years;
             for (int k = 0; k < RateRow::kCount; ++k)
