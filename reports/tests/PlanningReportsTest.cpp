@@ -909,7 +909,6 @@ TEST_F(PlanningReports, LargestProjectedFiguresFitTheirBoxes)
     const largest::Figures f = largest::largest(t.state, QDate(2025, 6, 15));
     ASSERT_EQ(f.years, 100);
     const auto money = [](double v) { return num::money(num::round_to(v, 2)); };
-    const QString growth = num::general(num::round_to(f.savings - projection::kMaxBalance, 2));
     SQLite::Database sql(t.path().toStdString(), SQLite::OPEN_READWRITE);
     SQLite::Statement update(sql, R"(UPDATE brannix SET eachpay = ?, "Year" = 100, age = '100',
         "Rate" = '-9.75%', "current" = ?, fsave = ?, savinggrowth = ?, payval = ?, fcont = ?,
@@ -919,7 +918,7 @@ TEST_F(PlanningReports, LargestProjectedFiguresFitTheirBoxes)
     update.bind(++i, money(f.deferral).toStdString());
     update.bind(++i, projection::kMaxBalance);
     update.bind(++i, money(f.savings).toStdString());
-    update.bind(++i, growth.toDouble());
+    update.bind(++i, num::round_to(f.savings - projection::kMaxBalance, 2));
     update.bind(++i, money(f.contributed).toStdString());
     update.bind(++i, money(f.contributions).toStdString());
     update.bind(++i, num::round_to(f.contributions - f.contributed, 2));
