@@ -45,7 +45,7 @@ FrmNow::FrmNow(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmnow, pare
 
 void FrmNow::load()
 {
-    // form_me: the page stack gives the page frmheight × frmwidth at (0, 0).
+    // The page stack shows the page at (0, 0) in the standard size set_formsize records.
     set_formsize(ctx().state);
     nowage = 0;
     toprage = 100;

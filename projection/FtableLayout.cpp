@@ -76,7 +76,7 @@ QList<ControlSpec> ftable_controls()
                  .fore(worth ? QColor(Qt::black) : QColor())
                  .back(worth ? kCyan : QColor(Qt::white));
     }
-    // The total keeps the page's size: its row has room to the left of the worth above it.
+    // The total keeps the page's text size: its row has room to the left of the worth above it.
     t << shape_row(QStringLiteral("Shape3"), 120, 3660, 9540, 420).fore(kRuleGrey);
     t << summary(3720, 180, 4860, 2640, 7560, 1980);
 
@@ -103,7 +103,7 @@ QList<ControlSpec> ftable_controls()
              .in(kPanel)
              .font(kButtonFont);
 
-    // The cover of the chart (tblcover) places no control: picover1 stays parked, small.
+    // Nothing moves picover1 over the chart: it stays parked here, small.
     t << picture_row(QStringLiteral("picover1"), 0, 3360, 30, 30).back(Qt::white);
     return t;
 }
