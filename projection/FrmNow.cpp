@@ -118,16 +118,13 @@ void FrmNow::wire()
         m_router->add(w(box), h);
     }
 
-    auto next = [this](const char *by) {
-        return [this, by] { show_next(need<QWidget>(this, QLatin1String(by))); };
-    };
     auto previous = [this] {
         // A locked Previous takes no click (its picture neither).
         if (!need<QWidget>(this, QStringLiteral("Cmdnewprev"))->isEnabled()) return;
         ctx().pages.unload(pages::frmnow);
     };
-    m_router->add(w(QStringLiteral("Cmdnewnext")), {.click = next("Cmdnewnext")});
-    m_router->add(w(QStringLiteral("picnext")), {.click = next("picnext")});
+    for (QWidget *by : {w(QStringLiteral("Cmdnewnext")), w(QStringLiteral("picnext"))})
+        m_router->add(by, {.click = [this, by] { show_next(by); }});
     m_router->add(w(QStringLiteral("Cmdnewprev")), {.click = previous});
     m_router->add(w(QStringLiteral("picprev")), {.click = previous});
     m_router->add(w(QStringLiteral("piccover")), {});
