@@ -134,9 +134,6 @@ void Connection::use_write_ahead_log()
 void Connection::closeHandle()
 {
     m_statements.clear();
-    m_begin.reset();
-    m_commit.reset();
-    m_rollback.reset();
     m_db.reset();
 }
 
@@ -166,27 +163,18 @@ SQLite::Statement &Connection::prepared(const std::string &sql)
     return *statement;
 }
 
-void Connection::runKept(std::unique_ptr<SQLite::Statement> &statement, const char *sql)
-{
-    if (!statement) statement = std::make_unique<SQLite::Statement>(*m_db, sql);
-    // The code a reset returns is that of the last run, a failure already told.
-    statement->tryReset();
-    statement->exec();
-    statement->tryReset();
-}
-
 Connection::WriteTransaction::WriteTransaction(Connection &connection) : m_connection(connection)
 {
-    m_connection.runKept(m_connection.m_begin, "BEGIN IMMEDIATE");
+    m_connection.prepared("BEGIN IMMEDIATE").exec();
 }
 
 Connection::WriteTransaction::~WriteTransaction()
 {
     SQLite::Database *db = m_connection.m_db.get();
-    // A failed statement may have ended the transaction itself already.
-    if (!m_open || !db || sqlite3_get_autocommit(db->getHandle())) return;
+    // Committed, or ended by the failed statement itself: nothing to undo.
+    if (!db || sqlite3_get_autocommit(db->getHandle())) return;
     try {
-        m_connection.runKept(m_connection.m_rollback, "ROLLBACK");
+        m_connection.prepared("ROLLBACK").exec();
     } catch (const SQLite::Exception &) {
         // The changes are undone when the connection closes; the fault that got here is the
         // one the user hears about.
@@ -195,8 +183,7 @@ Connection::WriteTransaction::~WriteTransaction()
 
 void Connection::WriteTransaction::commit()
 {
-    m_connection.runKept(m_connection.m_commit, "COMMIT");
-    m_open = false;
+    m_connection.prepared("COMMIT").exec();
 }
 
 SQLite::Database &Connection::handle()

@@ -169,8 +169,8 @@ class Connection
 
   private:
     // One transaction of write(): BEGIN IMMEDIATE when made, ROLLBACK when it goes without
-    // commit(). The three statements are compiled once per connection, as the comparison
-    // writes the report row on every computation.
+    // commit(). Its statements are kept like prepared() ones, as the comparison writes the
+    // report row on every computation.
     class WriteTransaction
     {
       public:
@@ -182,10 +182,7 @@ class Connection
 
       private:
         Connection &m_connection;
-        bool m_open = true;
     };
-    // Runs one of the kept statements that begin and end a transaction.
-    void runKept(std::unique_ptr<SQLite::Statement> &statement, const char *sql);
 
     // The open connection; a connection closed since it was opened is opened again.
     SQLite::Database &handle();
@@ -196,9 +193,6 @@ class Connection
     std::unique_ptr<SQLite::Database> m_db;
     // Closed before the connection they belong to.
     std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_statements;
-    std::unique_ptr<SQLite::Statement> m_begin;
-    std::unique_ptr<SQLite::Statement> m_commit;
-    std::unique_ptr<SQLite::Statement> m_rollback;
     // The file that was opened first (device and inode), to tell it from one put in its place.
     bool m_known = false;
     // The file opened first, held open until the connection goes (a descriptor, or -1).
