@@ -110,12 +110,10 @@ struct Series {
             std::printf("  %-44s (not measured)\n", what);
             return;
         }
-        std::vector<double> rest(ms.begin() + 1, ms.end());
-        std::sort(rest.begin(), rest.end());
-        const double median = rest.empty() ? ms.front() : rest[rest.size() / 2];
         std::printf("  %-44s first %6.1f ms, then median %6.1f ms (%zu runs)\n", what, ms.front(),
-                    median, rest.size());
+                    median(), ms.size() - 1);
     }
+    // The median of the runs after the first (the first alone when there is one).
     double median() const
     {
         std::vector<double> rest(ms.begin() + (ms.size() > 1 ? 1 : 0), ms.end());
