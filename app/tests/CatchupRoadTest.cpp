@@ -169,11 +169,7 @@ class CatchupRoad : public ::testing::Test
 
     void TearDown() override { program_road::stop(program); }
 
-    QString top() const
-    {
-        Page *p = program->pages.top();
-        return p ? p->objectName() : QString();
-    }
+    QString top() const { return program_road::top(*program); }
     Page *page(const char *name) const { return program->pages.page(QLatin1String(name)); }
     template <class T = QWidget> T *control(const char *name, int index = -1) const
     {
@@ -200,16 +196,7 @@ class CatchupRoad : public ::testing::Test
     }
 
     // The focus as the user gives it: a click in a box, Tab into a list.
-    void focus(const char *name)
-    {
-        QWidget *w = control(name);
-        auto *combo = qobject_cast<QComboBox *>(w);
-        if (combo && !combo->isEditable())
-            w->setFocus(Qt::TabFocusReason);
-        else
-            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
-        EXPECT_TRUE(settle());
-    }
+    void focus(const char *name) { program_road::focus(*program, QLatin1String(name)); }
     void type(const char *name, const QString &typed)
     {
         program_road::type(*program, QLatin1String(name), typed);
@@ -217,12 +204,7 @@ class CatchupRoad : public ::testing::Test
     // An item of a list chosen with the mouse.
     void choose(const char *name, const QString &item)
     {
-        auto *combo = control<QComboBox>(name);
-        const int i = combo->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString() << " is not offered in " << name;
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
-        EXPECT_TRUE(settle());
+        program_road::choose(*program, QLatin1String(name), item);
     }
 
     // Eligibility of a managerial or civilian employee who began after 1976 and answers the

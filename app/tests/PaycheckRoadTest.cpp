@@ -35,11 +35,7 @@ class PaycheckRoad : public ::testing::Test
 
     void TearDown() override { program_road::stop(program); }
 
-    QString top() const
-    {
-        Page *p = program->pages.top();
-        return p ? p->objectName() : QString();
-    }
+    QString top() const { return program_road::top(*program); }
     Page *page(const char *name) const { return program->pages.page(QLatin1String(name)); }
     QString text(const char *pageName, const char *control, int index = -1) const
     {

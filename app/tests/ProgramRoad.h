@@ -135,7 +135,13 @@ inline void choose(Program &program, const QString &name, const QString &item)
 {
     auto *combo = need<QComboBox>(program.pages.top(), name);
     const int i = combo->findText(item, Qt::MatchExactly);
-    ASSERT_GE(i, 0) << item.toStdString() << " is not offered in " << name.toStdString();
+    if (i < 0) {
+        QStringList offered;
+        for (int k = 0; k < combo->count(); ++k)
+            offered << combo->itemText(k);
+        FAIL() << item.toStdString() << " is not offered in " << name.toStdString() << ": "
+               << offered.join(u'|').toStdString();
+    }
     combo->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(settle());
     combo->setCurrentIndex(i);
@@ -143,8 +149,9 @@ inline void choose(Program &program, const QString &name, const QString &item)
     ASSERT_TRUE(settle());
 }
 
-// Types into a box of the top page as a user who selects what is there first.
-inline void type(Program &program, const QString &name, const QString &typed)
+// The focus given to a box of the top page as the user gives it: a click in a box, Tab into a
+// list that cannot be typed in.
+inline void focus(Program &program, const QString &name)
 {
     QWidget *w = need<QWidget>(program.pages.top(), name);
     auto *combo = qobject_cast<QComboBox *>(w);
@@ -153,6 +160,14 @@ inline void type(Program &program, const QString &name, const QString &typed)
     else
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, w->height() / 2));
     EXPECT_TRUE(settle());
+}
+
+// Types into a box of the top page as a user who selects what is there first.
+inline void type(Program &program, const QString &name, const QString &typed)
+{
+    focus(program, name);
+    QWidget *w = need<QWidget>(program.pages.top(), name);
+    auto *combo = qobject_cast<QComboBox *>(w);
     QLineEdit *edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(w);
     ASSERT_TRUE(edit) << name.toStdString();
     edit->selectAll();

@@ -192,11 +192,7 @@ class ProjectionRoad : public ::testing::Test
 
     void TearDown() override { program_road::stop(program); }
 
-    QString top() const
-    {
-        Page *p = program->pages.top();
-        return p ? p->objectName() : QString();
-    }
+    QString top() const { return program_road::top(*program); }
     Page *page(const QString &name) const { return program->pages.page(name); }
     template <class T = QWidget> T *control(const QString &name, int index = -1) const
     {
@@ -271,15 +267,7 @@ class ProjectionRoad : public ::testing::Test
     // Chooses an entry of a list as the user does.
     void choose(const QString &name, const QString &item)
     {
-        auto *combo = control<QComboBox>(name);
-        const int i = combo->findText(item, Qt::MatchExactly);
-        ASSERT_GE(i, 0) << item.toStdString() << " is not offered in " << name.toStdString() << ": "
-                        << items(name).join(u'|').toStdString();
-        combo->setFocus(Qt::MouseFocusReason);
-        ASSERT_TRUE(settle());
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
-        ASSERT_TRUE(settle());
+        program_road::choose(*program, name, item);
     }
 
     // The entry page from the menu, for a person entered for the first time.
