@@ -320,7 +320,7 @@ const Allowance *allowance(const QString &form, const QString &control)
     return nullptr;
 }
 
-class LostFileSweep : public ::testing::Test
+class PageSweep : public ::testing::Test
 {
   public:
     using Walk = std::function<void(Program &)>;
@@ -502,28 +502,9 @@ void paystubKept(Program &p, const Outcome &)
     }
 }
 
-} // namespace
-
-TEST_F(LostFileSweep, Menu)
-{
-    sweep(QStringLiteral("frmnewmn"), [](Program &) {}, {});
-}
-
-TEST_F(LostFileSweep, PaycheckEntryAndItsDialogs)
-{
-    sweep(QStringLiteral("frmcur"),
-          [](Program &p) { program_road::enter_worked_paystub(p, QStringLiteral("20")); },
-          paystubKept,
-          {{QStringLiteral("frmerror1"), ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1"))},
-           {QStringLiteral("frmnewnt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok"))}});
-}
-
-namespace
-{
-
 // The catch-up road's entries: the salary of 65,000 and, from the page of earlier years on, the
 // age of the date of birth given.
-LostFileSweep::Kept catchupKept(bool born)
+PageSweep::Kept catchupKept(bool born)
 {
     return [born](Program &p, const Outcome &) {
         EXPECT_EQ(p.state.annsalary, 65000);
@@ -535,7 +516,7 @@ LostFileSweep::Kept catchupKept(bool born)
 
 // The projection road's entries: the salary of 52,000, the 457 plan at 5 % and, from the balance
 // page on, the age of the date of birth given.
-LostFileSweep::Kept projectionKept(bool born)
+PageSweep::Kept projectionKept(bool born)
 {
     return [born](Program &p, const Outcome &) {
         EXPECT_EQ(p.state.annsalary, 52000);
@@ -609,7 +590,7 @@ void toTotal(Program &p)
 }
 
 // Both roads' entries: the catch-up road's salary of 65,000 and date of birth.
-LostFileSweep::Kept bothKept()
+PageSweep::Kept bothKept()
 {
     return [](Program &p, const Outcome &) {
         EXPECT_EQ(p.state.annsalary, 65000);
@@ -617,56 +598,56 @@ LostFileSweep::Kept bothKept()
     };
 }
 
+// A page swept: how the program is walked to it, what must still be there after each control,
+// and how the questions on the way are answered.
+struct SweptPage {
+    const char *name;
+    const char *form;
+    PageSweep::Walk walk;
+    PageSweep::Kept kept;
+    Answers answers;
+};
+
+void PrintTo(const SweptPage &page, std::ostream *os)
+{
+    *os << page.name;
+}
+
+const QList<SweptPage> kSweptPages = {
+    {"Menu", "frmnewmn", [](Program &) {}, {}, {}},
+    {"PaycheckEntryAndItsDialogs",
+     "frmcur",
+     [](Program &p) { program_road::enter_worked_paystub(p, QStringLiteral("20")); },
+     paystubKept,
+     {{QStringLiteral("frmerror1"), ModalAnswerer::clickOn(QStringLiteral("cmdyesno_1"))},
+      {QStringLiteral("frmnewnt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok"))}}},
+    {"CatchupEligibility", "frmzor", program_road::catchup_eligibility, catchupKept(false),
+     kQuestionsYes},
+    {"CatchupEarlierYears", "frmzorcontr", toZorContr, catchupKept(true), kQuestionsYes},
+    {"CatchupScheduleEntry", "frmzorsheet", toZorSheet, catchupKept(true), kQuestionsYes},
+    {"CatchupSchedule", "frmzorsheet1", toZorSheet1, catchupKept(true), kQuestionsYes},
+    {"ProjectionEntry", "frmfuture", program_road::projection_entry, projectionKept(false),
+     kQuestionsYes},
+    {"ProjectionBalance", "frmnow", toNow, projectionKept(true), kQuestionsYes},
+    {"ProjectionRates", "frmrate", toRate, projectionKept(true), kQuestionsYes},
+    {"ProjectionTable", "frmftable", toFtable, projectionKept(true), kQuestionsYes},
+    {"CatchupValue", "frmzorfuture", toZorFuture, bothKept(), kQuestionsYes},
+    {"TotalValue", "frmtotal", toTotal, bothKept(), kQuestionsYes},
+};
+
+class LostFileSweep : public PageSweep, public ::testing::WithParamInterface<SweptPage>
+{
+};
+
 } // namespace
 
-TEST_F(LostFileSweep, CatchupEligibility)
+TEST_P(LostFileSweep, EveryControlTellsTheFileIsGoneOrIsListed)
 {
-    sweep(QStringLiteral("frmzor"), program_road::catchup_eligibility, catchupKept(false),
-          kQuestionsYes);
+    const SweptPage &page = GetParam();
+    sweep(QLatin1String(page.form), page.walk, page.kept, page.answers);
 }
 
-TEST_F(LostFileSweep, CatchupEarlierYears)
-{
-    sweep(QStringLiteral("frmzorcontr"), toZorContr, catchupKept(true), kQuestionsYes);
-}
-
-TEST_F(LostFileSweep, CatchupScheduleEntry)
-{
-    sweep(QStringLiteral("frmzorsheet"), toZorSheet, catchupKept(true), kQuestionsYes);
-}
-
-TEST_F(LostFileSweep, CatchupSchedule)
-{
-    sweep(QStringLiteral("frmzorsheet1"), toZorSheet1, catchupKept(true), kQuestionsYes);
-}
-
-TEST_F(LostFileSweep, ProjectionEntry)
-{
-    sweep(QStringLiteral("frmfuture"), program_road::projection_entry, projectionKept(false),
-          kQuestionsYes);
-}
-
-TEST_F(LostFileSweep, ProjectionBalance)
-{
-    sweep(QStringLiteral("frmnow"), toNow, projectionKept(true), kQuestionsYes);
-}
-
-TEST_F(LostFileSweep, ProjectionRates)
-{
-    sweep(QStringLiteral("frmrate"), toRate, projectionKept(true), kQuestionsYes);
-}
-
-TEST_F(LostFileSweep, ProjectionTable)
-{
-    sweep(QStringLiteral("frmftable"), toFtable, projectionKept(true), kQuestionsYes);
-}
-
-TEST_F(LostFileSweep, CatchupValue)
-{
-    sweep(QStringLiteral("frmzorfuture"), toZorFuture, bothKept(), kQuestionsYes);
-}
-
-TEST_F(LostFileSweep, TotalValue)
-{
-    sweep(QStringLiteral("frmtotal"), toTotal, bothKept(), kQuestionsYes);
-}
+INSTANTIATE_TEST_SUITE_P(Pages, LostFileSweep, ::testing::ValuesIn(kSweptPages),
+                         [](const ::testing::TestParamInfo<SweptPage> &info) {
+                             return std::string(info.param.name);
+                         });
