@@ -26,7 +26,7 @@ namespace
 
 const char *const kMessage = "frmerror";
 const char *const kPrintDialog = "printdialog";
-const QString kGone = QStringLiteral("is gone: it was deleted or moved while Ormell was running");
+using lost_file::kGone;
 
 // One control of a page and what pressing it with the file gone does.
 struct Press {
