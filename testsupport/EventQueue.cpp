@@ -58,13 +58,10 @@ class Watch : public QObject
     long work = 0;
 
   protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    // Counts the work delivered anywhere; the marker itself is taken by event().
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == marker) {
-            if (watched == this) markerBack = true;
-        } else if (isWork(event->type())) {
-            ++work;
-        }
+        if (event->type() != marker && isWork(event->type())) ++work;
         return false;
     }
 
@@ -90,12 +87,13 @@ void pump()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-} // namespace
-
+// How long a display server's events are waited for: 0 on the offscreen platform.
 int serverQuietMs()
 {
     return QGuiApplication::platformName() == QLatin1String("offscreen") ? 0 : 50;
 }
+
+} // namespace
 
 bool round(int timeoutMs)
 {

@@ -22,7 +22,4 @@ bool drain(int timeoutMs = 5000);
 // Returns whether work (anything but ticks, repaints, layout and hover) ran in the round.
 bool round(int timeoutMs = 5000);
 
-// How long a display server's events are waited for: 0 on the offscreen platform.
-int serverQuietMs();
-
 } // namespace eventqueue
