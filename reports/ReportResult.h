@@ -16,6 +16,8 @@ struct ReportResult {
     QString report;      // the report of the page; empty when the page prints none
     QString error;       // why the report could not be shown; empty when it could
     QString reopenError; // why the database could not be opened again; empty when it was
+    // The file was lost (deleted or replaced while the program runs): trying again cannot help.
+    bool retryCannotHelp = false;
 
     bool databaseOpen() const { return outcome != ReportOutcome::DatabaseLost; }
 };

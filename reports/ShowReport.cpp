@@ -1,6 +1,7 @@
 #include "reports/ShowReport.h"
 
 #include "data/Database.h"
+#include "engine/Failure.h"
 #include "reports/OrmellDE.h"
 #include "reports/ReportCatalog.h"
 #include "reports/ReportError.h"
@@ -24,6 +25,7 @@ ReportResult show_report(QWidget *page, Database &db, SharedState &state,
     } catch (const std::exception &e) {
         result.outcome = ReportOutcome::Failed;
         result.error = QString::fromUtf8(e.what());
+        result.retryCannotHelp = dynamic_cast<const RetryCannotHelp *>(&e) != nullptr;
         return result;
     }
 
@@ -51,6 +53,7 @@ ReportResult show_report(QWidget *page, Database &db, SharedState &state,
     } catch (const std::exception &e) {
         result.outcome = ReportOutcome::DatabaseLost;
         result.reopenError = QString::fromUtf8(e.what());
+        result.retryCannotHelp = dynamic_cast<const RetryCannotHelp *>(&e) != nullptr;
     }
     return result;
 }

@@ -11,10 +11,10 @@
 class RecordingReports : public Reports
 {
   public:
-    bool print_report(QWidget *page) override
+    void print_report(QWidget *page) override
     {
         pages << (page ? page->objectName() : QString());
-        return printer ? printer->print_report(page) : true;
+        if (printer) printer->print_report(page);
     }
 
     QStringList pages;          // page names, in the order their reports were asked for

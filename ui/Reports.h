@@ -7,8 +7,9 @@ class Reports
 {
   public:
     virtual ~Reports() = default;
-    // Shows the report of the page (found by its name) and returns when it is closed. False
-    // when the database could not be opened again afterwards (the user was told why); the page
+    // Shows the report of the page (found by its name) and returns when it is closed. A report
+    // that cannot be shown or printed, or a database that cannot be opened again afterwards,
+    // throws with a message for the user: the page's handler boundary tells it, and the page
     // stays as it was.
-    virtual bool print_report(QWidget *page) = 0;
+    virtual void print_report(QWidget *page) = 0;
 };

@@ -6,12 +6,12 @@
 #include "testsupport/ModalAnswerer.h"
 #include "testsupport/Settle.h"
 #include "ui/Controls.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Page.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
-#include <QMessageBox>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -107,7 +107,8 @@ class DatabaseFaults : public ::testing::Test
     void toWorksheet() { ASSERT_NO_FATAL_FAILURE(program_road::next_to_worksheet(*program)); }
 
     // Print on the worksheet; `whilePreviewed` runs while the program's print preview is open,
-    // which is then closed. Returns the texts of the system message boxes that follow.
+    // which is then closed. Returns the texts of the program's messages that follow: Print's
+    // faults are told by its handler boundary, in the message form.
     QStringList printWorksheet(const std::function<void()> &whilePreviewed, bool previewOpens)
     {
         QStringList messages;
@@ -117,9 +118,9 @@ class DatabaseFaults : public ::testing::Test
                 whilePreviewed();
                 d->reject();
             });
-        ans.expect(QStringLiteral("reportMessage"), [&](QDialog *d) {
-            if (auto *box = qobject_cast<QMessageBox *>(d)) messages << box->text();
-            d->accept();
+        ans.expect(QStringLiteral("frmerror"), [&](QDialog *d) {
+            messages << text_of(d, QStringLiteral("lblmsg"));
+            ModalAnswerer::click(d, QStringLiteral("cmdok"));
         });
         QTest::mouseClick(need<QWidget>(page("frmcursheet"), QStringLiteral("cmdprint")),
                           Qt::LeftButton, {}, QPoint(4, 4));
@@ -233,9 +234,9 @@ TEST_F(DatabaseFaults, PrintRefusesAFileSwappedForAnotherDatabase)
 
     QString message;
     ModalAnswerer ans;
-    ans.expect(QStringLiteral("reportMessage"), [&](QDialog *d) {
-        if (auto *box = qobject_cast<QMessageBox *>(d)) message = box->text();
-        d->accept();
+    ans.expect(QStringLiteral("frmerror"), [&](QDialog *d) {
+        message = text_of(d, QStringLiteral("lblmsg"));
+        ModalAnswerer::click(d, QStringLiteral("cmdok"));
     });
     QTest::mouseClick(need<QWidget>(page("frmcursheet"), QStringLiteral("cmdprint")),
                       Qt::LeftButton, {}, QPoint(4, 4));
@@ -267,17 +268,17 @@ TEST_F(DatabaseFaults, FileLostWhileThePreviewIsOpenIsToldAndTheProgramGoesOn)
     const QString net = text_of(page("frmcursheet"), QStringLiteral("lblnet"), 1);
 
     EXPECT_EQ(printWorksheet([&] { ASSERT_TRUE(QFile::rename(db.path(), away)); }, true),
-              QStringList{gone});
+              QStringList{handler_failure_text(gone, false)});
     EXPECT_EQ(top(), QStringLiteral("frmcursheet"));
     EXPECT_TRUE(program->frame.isVisible());
     EXPECT_EQ(text_of(page("frmcursheet"), QStringLiteral("lblnet"), 1), net);
     EXPECT_EQ(program->state.annsalary, 52000);
-    EXPECT_EQ(printWorksheet({}, false), QStringList{gone});
+    EXPECT_EQ(printWorksheet({}, false), QStringList{handler_failure_text(gone, false)});
 
     // Another file put in its place is refused at the next Print and by the next write.
     ASSERT_TRUE(QFile::copy(other.path(), db.path()));
     const QByteArray replacement = contentOf(db.path());
-    EXPECT_EQ(printWorksheet({}, false), QStringList{replaced});
+    EXPECT_EQ(printWorksheet({}, false), QStringList{handler_failure_text(replaced, false)});
     try {
         program->db.report().update_report({{"gross", 1.0}});
         ADD_FAILURE() << "written";

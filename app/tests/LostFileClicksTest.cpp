@@ -118,8 +118,7 @@ class LostFileClicks : public ::testing::Test
 const QList<Press> kWorksheetStays = {
     {"picnew", nullptr, "frmcursheet"},
     {"cmdhelp", nullptr, "frmcursheet"},
-    // The printer tells it in its own box.
-    {"cmdprint", "reportMessage", "frmcursheet"},
+    {"cmdprint", kMessage, "frmcursheet"},
 };
 // The catch-up eligibility page reads nothing from the file when it opens.
 const QList<Press> kWorksheetLeaves = {
@@ -128,7 +127,7 @@ const QList<Press> kWorksheetLeaves = {
     {"cmdclose", nullptr, "frmnewmn"},  {"cmdzor", nullptr, "frmzor"},
     {"piczor", nullptr, "frmzor"},
 };
-// The chart prints the picture on the page: the file is not needed.
+// The chart prints the page as it shows: the file is not needed.
 const QList<Press> kChartStays = {
     {"picpie", nullptr, "frmcurpie"},
     {"pictext", nullptr, "frmcurpie"},

@@ -7,6 +7,7 @@
 #include "reports/tests/CapturePresenter.h"
 #include "reports/tests/ModalCatcher.h"
 #include "reports/tests/ReportTestDatabase.h"
+#include "ui/HandlerGuard.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,9 +52,18 @@ void expectDatabaseUsable(ReportTestDatabase &t, const char *where)
 class ShowReport : public ::testing::Test
 {
   protected:
-    void SetUp() override { t.compute(); }
-    // The Print button's path through `with`.
-    bool print(QWidget *page) { return ReportPrinter(*t.db, t.state, *with).print_report(page); }
+    void SetUp() override
+    {
+        t.compute();
+        set_handler_failure_reporter([this](QWidget *, const QString &text) { told << text; });
+    }
+    void TearDown() override { set_handler_failure_reporter({}); }
+    // The Print button's path through `with`, inside the handler boundary of a click as the
+    // pages run it. False when the click's handler failed; `told` has what the boundary said.
+    bool print(QWidget *page)
+    {
+        return run_guarded(page, [&] { ReportPrinter(*t.db, t.state, *with).print_report(page); });
+    }
     std::string writeFails()
     {
         try {
@@ -80,6 +90,7 @@ class ShowReport : public ::testing::Test
     CapturePresenter presenter;
     PreviewPresenter preview; // the program's
     ReportPresenter *with = &presenter;
+    QStringList told; // the handler boundary's messages, in order
 };
 
 } // namespace
@@ -266,7 +277,9 @@ TEST_F(ShowReport, DatabaseGoneWhenThePreviewClosesIsReported)
     EXPECT_FALSE(QFile::exists(t.path())); // opening never creates a file
 }
 
-TEST_F(ShowReport, PrintButtonShowsAFailureInTheSystemMessageBox)
+// Print tells a report that cannot be shown as every other click tells its fault: through the
+// handler boundary, which says what the user can do; no message box of its own.
+TEST_F(ShowReport, PrintButtonTellsAFailureThroughTheHandlerBoundary)
 {
     QFile journal(t.path() + QStringLiteral("-journal"));
     ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
@@ -275,12 +288,13 @@ TEST_F(ShowReport, PrintButtonShowsAFailureInTheSystemMessageBox)
 
     const auto sheet = page(QStringLiteral("frmcursheet"));
     ModalCatcher catcher;
-    EXPECT_TRUE(print(sheet.get()));
-    ASSERT_EQ(catcher.titles, QStringList{QStringLiteral("Ormell")});
-    EXPECT_EQ(catcher.kinds, QStringList{QStringLiteral("QMessageBox")});
-    EXPECT_TRUE(catcher.texts.first().startsWith(
-        QStringLiteral("The report cannot read the database file.")))
-        << catcher.texts.first().toStdString();
+    EXPECT_FALSE(print(sheet.get()));
+    EXPECT_TRUE(catcher.titles.isEmpty()) << catcher.titles.join(u'|').toStdString();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(QStringLiteral("The report cannot read the database file.")))
+        << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith(QStringLiteral("What you entered is kept; you can try again.")))
+        << told[0].toStdString();
     EXPECT_FALSE(catcher.timedOut);
     expectDatabaseUsable(t, "after a failed print");
 
@@ -288,6 +302,7 @@ TEST_F(ShowReport, PrintButtonShowsAFailureInTheSystemMessageBox)
     ModalCatcher quiet;
     EXPECT_TRUE(print(sheet.get()));
     EXPECT_TRUE(quiet.titles.isEmpty());
+    EXPECT_EQ(told.size(), 1);
     EXPECT_EQ(presenter.shown, QStringList{QStringLiteral("rptCur")});
 }
 
@@ -323,12 +338,12 @@ TEST_F(ShowReport, FileLostWhileThePreviewIsOpenIsToldAndTheProgramGoesOn)
                 if (!c.gone) replacement = contentOf(t.path());
             };
             t.state.maxlimit = 22000;
+            told.clear();
             EXPECT_FALSE(print(sheet.get())) << c.fault;
             EXPECT_FALSE(catcher.timedOut) << c.fault;
-            ASSERT_EQ(catcher.kinds, QStringList({"QPrintPreviewDialog", "QMessageBox"}))
-                << c.fault;
-            EXPECT_EQ(catcher.titles.last(), QStringLiteral("Ormell"));
-            EXPECT_EQ(catcher.texts.last(), expected) << c.fault;
+            ASSERT_EQ(catcher.kinds, QStringList({"QPrintPreviewDialog"})) << c.fault;
+            // Printing again cannot bring the file back: the message says what can.
+            EXPECT_EQ(told, QStringList{handler_failure_text(expected, false)}) << c.fault;
         }
         EXPECT_EQ(t.state.maxlimit, 22000) << c.fault; // the inputs' state as it was
 
@@ -336,9 +351,10 @@ TEST_F(ShowReport, FileLostWhileThePreviewIsOpenIsToldAndTheProgramGoesOn)
         EXPECT_EQ(writeFails(), expected.toStdString()) << c.fault;
         {
             ModalCatcher again;
-            EXPECT_TRUE(print(sheet.get())) << c.fault;
-            EXPECT_EQ(again.kinds, QStringList{"QMessageBox"}) << c.fault;
-            EXPECT_EQ(again.texts, QStringList{expected}) << c.fault;
+            told.clear();
+            EXPECT_FALSE(print(sheet.get())) << c.fault;
+            EXPECT_TRUE(again.kinds.isEmpty()) << c.fault;
+            EXPECT_EQ(told, QStringList{handler_failure_text(expected, false)}) << c.fault;
         }
         if (!c.gone) {
             EXPECT_EQ(contentOf(t.path()), replacement) << c.fault;
@@ -350,7 +366,9 @@ TEST_F(ShowReport, FileLostWhileThePreviewIsOpenIsToldAndTheProgramGoesOn)
         EXPECT_EQ(writeFails(), "no DatabaseError") << c.fault;
         {
             ModalCatcher back;
+            told.clear();
             EXPECT_TRUE(print(sheet.get())) << c.fault;
+            EXPECT_TRUE(told.isEmpty()) << c.fault;
             EXPECT_EQ(back.kinds, QStringList{"QPrintPreviewDialog"}) << c.fault;
         }
         expectDatabaseUsable(t, c.fault);
@@ -365,10 +383,10 @@ TEST_F(ShowReport, FileRemovedBeforeTheReportIsToldAndTheProgramGoesOn)
 
     const auto sheet = page(QStringLiteral("FRMCURSHEET"));
     ModalCatcher catcher;
-    EXPECT_TRUE(print(sheet.get()));
+    EXPECT_FALSE(print(sheet.get()));
     EXPECT_TRUE(presenter.shown.isEmpty());
-    ASSERT_EQ(catcher.texts.size(), 1);
-    EXPECT_EQ(catcher.texts[0], gone());
+    EXPECT_TRUE(catcher.texts.isEmpty());
+    EXPECT_EQ(told, QStringList{handler_failure_text(gone(), false)});
     EXPECT_FALSE(QFile::exists(t.path()));
 }
 
