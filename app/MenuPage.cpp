@@ -2,7 +2,6 @@
 
 #include "app/Artwork.h"
 #include "data/Database.h"
-#include "engine/Messages.h"
 #include "engine/SharedState.h"
 #include "ui/AppContext.h"
 #include "ui/ClickLabel.h"
@@ -19,7 +18,6 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
-#include <exception>
 
 namespace
 {
@@ -228,10 +226,11 @@ void MenuPage::whichnew(int index)
     }
     try {
         c.pages.show(next);
-    } catch (const std::exception &e) {
-        // A page that cannot be made must not leave the frame empty: say so and come back.
-        c.messages.show_error(QString::fromUtf8(e.what()));
+    } catch (...) {
+        // A page that cannot be made must not leave the frame empty: the menu comes back, and
+        // the click's handler boundary tells why, as it tells every other click's fault.
         c.pages.show(pages::frmnewmn);
+        throw;
     }
 }
 

@@ -207,3 +207,21 @@ TEST_F(MenuTest, EachFlowsCloseReturnsToTheMenu)
         EXPECT_EQ(note(option), QString());
     }
 }
+
+// A page of a road that cannot be made (its data unreadable) is told as every other click's
+// fault is, by the handler boundary, and the menu comes back instead of an empty frame.
+TEST_F(MenuTest, APageThatCannotBeMadeIsToldByTheBoundaryAndTheMenuComesBack)
+{
+    const QString fault = QStringLiteral("The sample portfolios cannot be read.");
+    app.pages.registerPage(QStringLiteral("frmfuture"),
+                           [&]() -> Page * { throw std::runtime_error(fault.toStdString()); });
+    for (const bool onLabel : {true, false}) {
+        SCOPED_TRACE(onLabel ? "label" : "row");
+        app.messages.clear();
+        clickOption(3, onLabel);
+        EXPECT_EQ(app.messages.errors, QStringList{handler_failure_text(fault)});
+        EXPECT_EQ(app.pages.loadedNames(), QStringList({"frmnewmn"}));
+        menu = qobject_cast<MenuPage *>(app.pages.top());
+        ASSERT_NE(menu, nullptr);
+    }
+}
