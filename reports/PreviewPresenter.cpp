@@ -27,7 +27,7 @@ void PreviewPresenter::present(const ReportLayout &layout, const QList<ReportRec
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&](QPrinter *target) {
                          try {
-                             renderer.paint(*target);
+                             renderer.print(*target);
                          } catch (const ReportError &e) {
                              failure = QString::fromStdString(e.what());
                          }

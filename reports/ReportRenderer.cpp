@@ -3,6 +3,7 @@
 #include "ui/ControlTable.h"
 
 #include "engine/Numbers.h"
+#include "reports/PdfFile.h"
 #include "reports/ReportArt.h"
 #include "reports/ReportError.h"
 
@@ -16,6 +17,8 @@ namespace
 {
 
 constexpr double kTwipsPerInch = 1440.0;
+// A PDF is drawn as finely as the printer's high resolution draws it.
+constexpr int kPdfResolution = 1200;
 
 bool hasItems(const ReportBand *band)
 {
@@ -242,17 +245,22 @@ void ReportRenderer::paint(QPagedPaintDevice &device) const
                               .toStdString());
 }
 
+void ReportRenderer::print(QPrinter &printer) const
+{
+    const QString file = pdf_file_of(printer);
+    if (file.isEmpty())
+        paint(printer);
+    else
+        save_pdf(file);
+}
+
 void ReportRenderer::save_pdf(const QString &path) const
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(m_layout.caption);
-    try {
-        paint(printer);
-    } catch (const ReportError &) {
-        throw ReportError(QStringLiteral("The report %1 cannot be saved as %2.")
-                              .arg(m_layout.name, path)
-                              .toStdString());
-    }
+    const PdfFile file{.path = path,
+                       .title = m_layout.caption,
+                       .what = QStringLiteral("The report %1").arg(m_layout.name),
+                       .resolution = kPdfResolution,
+                       .layout = QPageLayout(QPageSize(m_layout.paper), QPageLayout::Portrait,
+                                             QMarginsF(0, 0, 0, 0))};
+    write_pdf_file(file, [this](QPagedPaintDevice &device) { paint(device); });
 }

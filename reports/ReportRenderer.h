@@ -9,6 +9,7 @@
 #include <QSizeF>
 
 class QPagedPaintDevice;
+class QPrinter;
 
 // Lays a banded report out on pages and paints it. The layout is worked out once, in twips,
 // when the renderer is made: the report header on the first page, the page header at the top of
@@ -35,7 +36,11 @@ class ReportRenderer
     // to the layout's (portrait, no printer margins: the report keeps its own). Throws
     // ReportError when the device refuses.
     void paint(QPagedPaintDevice &device) const;
-    // Prints the report into a PDF file.
+    // Prints the report on the printer the print dialog set up: on paper, or into the PDF file
+    // it names, written whole or not at all (PdfFile). Throws ReportError, naming the file and
+    // why, when it cannot.
+    void print(QPrinter &printer) const;
+    // Prints the report into a PDF file, whole or not at all (PdfFile).
     void save_pdf(const QString &path) const;
 
     // The printing font of a font description: Arial prints in Liberation Sans, Times New Roman in

@@ -7,12 +7,15 @@
 #include "reports/tests/CapturePresenter.h"
 #include "reports/tests/ModalCatcher.h"
 #include "reports/tests/ReportTestDatabase.h"
+#include "reports/tests/SmallDisk.h"
 #include "ui/HandlerGuard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -443,4 +446,65 @@ TEST_F(ShowReport, PlanningReportsOpenThePreviewOnOnePage)
     }
     EXPECT_EQ(pages, QList<int>({1, 1, 1, 1}));
     expectDatabaseUsable(t, "after the planning previews");
+}
+
+// Printing from the program's preview into a PDF file (what the print dialog's "Print to File"
+// sets up): a file that cannot be written is told by Print's handler boundary with the file and
+// why, and nothing is left at its place; a file that can is written whole.
+TEST_F(ShowReport, PreviewPrintedIntoAPdfFileIsWrittenWholeOrToldWhyNot)
+{
+    with = &preview;
+    SmallDisk disk(256);
+    if (!disk.usable()) GTEST_SKIP() << disk.why().toStdString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("gone"));
+    struct Case {
+        const char *where;
+        QString path;
+        qint64 leaveFree; // -1: the disk not filled
+        QString why;
+    };
+    const QList<Case> cases = {
+        {"full disk", disk.filePath(QStringLiteral("rptCur.pdf")), 4096,
+         QStringLiteral("the disk is full")},
+        {"missing folder", missing + QStringLiteral("/rptCur.pdf"), -1,
+         QStringLiteral("the folder %1 does not exist.").arg(missing)},
+        {"room", dir.filePath(QStringLiteral("rptCur.pdf")), -1, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.where);
+        if (c.leaveFree >= 0) {
+            ASSERT_TRUE(disk.fill(c.leaveFree));
+        }
+        const auto sheet = page(QStringLiteral("frmcursheet"));
+        told.clear();
+        ModalCatcher catcher;
+        catcher.inspect = [&](QWidget *w) {
+            auto *dialog = qobject_cast<QPrintPreviewDialog *>(w);
+            auto *widget = w->findChild<QPrintPreviewWidget *>();
+            if (!dialog || !widget) return;
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(c.path);
+            widget->print(); // as the preview's Print does once the print dialog is accepted
+        };
+        EXPECT_EQ(print(sheet.get()), c.why.isEmpty());
+        EXPECT_EQ(catcher.kinds, QStringList{"QPrintPreviewDialog"});
+        if (c.why.isEmpty()) {
+            EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
+            const QByteArray pdf = contentOf(c.path);
+            EXPECT_TRUE(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
+        } else {
+            ASSERT_EQ(told.size(), 1);
+            const QString prefix =
+                QStringLiteral("The report rptCur cannot be saved as %1: ").arg(c.path);
+            EXPECT_TRUE(told[0].startsWith(prefix + c.why)) << told[0].toStdString();
+            EXPECT_TRUE(
+                told[0].endsWith(QStringLiteral("What you entered is kept; you can try again.")))
+                << told[0].toStdString();
+            EXPECT_FALSE(QFile::exists(c.path));
+        }
+        EXPECT_EQ(disk.files(), QStringList());
+        expectDatabaseUsable(t, c.where);
+    }
 }
