@@ -4,6 +4,8 @@
 #include "comparison/PayChart.h"
 #include "comparison/WorksheetLayout.h"
 #include "engine/SharedState.h"
+#include "reports/PdfFile.h"
+#include "reports/ReportError.h"
 #include "ui/AppContext.h"
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
@@ -120,23 +122,14 @@ QList<ControlSpec> chart_controls(bool catchUp)
     return t;
 }
 
-void printPictureOnPaper(QWidget *parent, const QPixmap &picture)
+// The print dialog, for US Letter across the sheet as the worksheet's report prints: true when
+// the user chose to print.
+bool askForPrinter(QWidget *parent, QPrinter &printer)
 {
-    // The chart prints on US Letter, as the worksheet's report does, across the sheet.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPageOrientation(QPageLayout::Landscape);
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printdialog"));
     dialog.setWindowTitle(QStringLiteral("Ormell"));
-    if (dialog.exec() != QDialog::Accepted) return;
-    QPainter painter(&printer);
-    const QRect page = painter.viewport();
-    QSize size = picture.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(picture.rect());
-    painter.drawPixmap(0, 0, picture);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 // A row of plans ("457 - 5.0%; Pretax 401k - 4.0%; ...") broken into lines between its items,
@@ -205,16 +198,43 @@ void PayChartPage::load()
     m_chart->setChartData(content.grid);
 }
 
-void PayChartPage::setPicturePrinter(std::function<void(const QPixmap &)> printer)
+void PayChartPage::setPrinterChooser(std::function<bool(QPrinter &)> chooser)
 {
-    m_printer = std::move(printer);
+    m_chooser = std::move(chooser);
 }
 
 void PayChartPage::print_pic()
 {
-    const QPixmap picture = grab();
-    if (m_printer)
-        m_printer(picture);
-    else
-        printPictureOnPaper(this, picture);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (!(m_chooser ? m_chooser(printer) : askForPrinter(this, printer))) return;
+    const QString file = pdf_file_of(printer);
+    if (file.isEmpty()) {
+        print_on(printer);
+        return;
+    }
+    write_pdf_file({.path = file,
+                    .title = windowTitle(),
+                    .what = QStringLiteral("The chart"),
+                    .resolution = printer.resolution(),
+                    .layout = printer.pageLayout()},
+                   [this](QPagedPaintDevice &device) { print_on(device); });
+}
+
+void PayChartPage::print_on(QPagedPaintDevice &device)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        throw ReportError("The chart cannot be printed: the printer does not accept it.");
+    // The page drawn again in the printer's own dots, scaled to the printable area with its
+    // proportions kept: text, bars and lines as sharp as the printer prints them, never a
+    // picture of the screen blown up.
+    const QRect area = painter.viewport();
+    const double scale = qMin(double(area.width()) / width(), double(area.height()) / height());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(area.topLeft());
+    painter.scale(scale, scale);
+    render(&painter);
+    if (!painter.end()) throw ReportError("The chart could not be finished on the printer.");
 }

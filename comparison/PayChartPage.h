@@ -2,10 +2,11 @@
 
 #include "ui/Page.h"
 
-#include <QPixmap>
 #include <functional>
 
 class BarChart;
+class QPagedPaintDevice;
+class QPrinter;
 
 // The paycheck comparison chart: frmcurpie (the plain comparison) or frmdcurpie (with the
 // catch-up column), chosen by the page name. Its load fills the chart, the title, the row
@@ -21,14 +22,18 @@ class PayChartPage : public Page
 
     BarChart *chart() const { return m_chart; }
 
-    // Prints the page as it shows: the picture goes to the printer the user picks.
+    // Prints the page as it shows on the printer the user picks, on US Letter across the sheet:
+    // on paper, or into a PDF file written whole or not at all. Throws ReportError, naming the
+    // file and why, when it cannot (the handler boundary of Print tells it).
     void print_pic();
-    // Where print_pic sends the page's picture; the default asks for a printer and prints it
-    // scaled to the paper. Tests put in their own.
-    void setPicturePrinter(std::function<void(const QPixmap &)> printer);
+    // Draws the page as it shows, at the device's resolution, scaled to its printable area.
+    void print_on(QPagedPaintDevice &device);
+    // Where print_pic asks for the printer: by default the print dialog. Tests put in their own,
+    // which sets the printer up and says whether to print.
+    void setPrinterChooser(std::function<bool(QPrinter &)> chooser);
 
   private:
     bool m_catchUp;
     BarChart *m_chart = nullptr;
-    std::function<void(const QPixmap &)> m_printer;
+    std::function<bool(QPrinter &)> m_chooser;
 };

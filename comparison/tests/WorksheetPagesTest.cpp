@@ -7,12 +7,16 @@
 #include "reports/ReportPresenter.h"
 #include "reports/ReportPrinter.h"
 #include "testsupport/ModalAnswerer.h"
+#include "ui/HandlerGuard.h"
 #include "ui/Twips.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace
 {
@@ -38,6 +42,30 @@ using WorksheetPages = ComparisonFixture;
 bool shown(QWidget *w)
 {
     return w && w->isVisible();
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+int pdfPages(const QString &path)
+{
+    const QString pdf = QString::fromLatin1(contentOf(path));
+    if (!pdf.startsWith(QStringLiteral("%PDF"))) return -1;
+    return int(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+// The width in dots of each picture a PDF holds.
+QList<int> imageWidths(const QByteArray &pdf)
+{
+    QList<int> widths;
+    const QRegularExpression image(QStringLiteral("/Subtype\\s*/Image[^>]*?/Width\\s+(\\d+)"));
+    auto it = image.globalMatch(QString::fromLatin1(pdf));
+    while (it.hasNext())
+        widths << it.next().captured(1).toInt();
+    return widths;
 }
 
 // The worked paycheck from the entry page to the chart and back, then the catch-up worksheet.
@@ -321,13 +349,25 @@ TEST_F(WorksheetPages, ChartPagesPrintWhatTheyShowAndHelpOnThePlainOne)
     click(kSheet, "cmdchart");
     auto *chart = qobject_cast<PayChartPage *>(app->pages.top());
     ASSERT_TRUE(chart);
-    QList<QSize> printed;
-    chart->setPicturePrinter([&](const QPixmap &p) { printed << p.size(); });
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QList<QPageLayout> asked;
+    chart->setPrinterChooser([&](QPrinter &printer) {
+        asked << printer.pageLayout();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("chart%1.pdf").arg(asked.size())));
+        return true;
+    });
     click(kChart, "cmdprint");
-    ASSERT_EQ(printed.size(), 1);
-    EXPECT_EQ(printed[0], chart->size());
-    // Without a picture printer of its own the page prints on US Letter, across the sheet.
-    chart->setPicturePrinter(nullptr);
+    ASSERT_EQ(asked.size(), 1);
+    // On US Letter, across the sheet.
+    EXPECT_EQ(asked[0].pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(asked[0].orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(pdfPages(dir.filePath(QStringLiteral("chart1.pdf"))), 1);
+    EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();
+    // Without a chooser of its own the page asks through the print dialog; cancelled, nothing
+    // is printed.
+    chart->setPrinterChooser(nullptr);
     {
         ModalAnswerer ans;
         QPageLayout layout;
@@ -356,9 +396,71 @@ TEST_F(WorksheetPages, ChartPagesPrintWhatTheyShowAndHelpOnThePlainOne)
     auto *dchart = qobject_cast<PayChartPage *>(app->pages.top());
     ASSERT_TRUE(dchart);
     EXPECT_FALSE(find_control(dchart, "cmdhelp"));
-    dchart->setPicturePrinter([&](const QPixmap &p) { printed << p.size(); });
+    dchart->setPrinterChooser([&](QPrinter &printer) {
+        asked << printer.pageLayout();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("chart%1.pdf").arg(asked.size())));
+        return true;
+    });
     click(kDChart, "cmdprint");
-    EXPECT_EQ(printed.size(), 2);
+    EXPECT_EQ(asked.size(), 2);
+    EXPECT_EQ(pdfPages(dir.filePath(QStringLiteral("chart2.pdf"))), 1);
+}
+
+// The chart prints as it shows, drawn again at the printer's resolution: its texts as text and
+// its bars as shapes, never a picture of the screen blown up to the paper (which printed at
+// about 70 dots per inch).
+TEST_F(WorksheetPages, ChartPrintsAtThePrintersResolution)
+{
+    openWorksheet();
+    click(kSheet, "cmdchart");
+    auto *chart = qobject_cast<PayChartPage *>(app->pages.top());
+    ASSERT_TRUE(chart);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("chart.pdf"));
+    chart->setPrinterChooser([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    });
+    click(kChart, "cmdprint");
+    const QByteArray pdf = contentOf(path);
+    ASSERT_TRUE(pdf.startsWith("%PDF")) << "no PDF printed";
+    // The texts are set in fonts: the title, the legend, the notes.
+    EXPECT_TRUE(pdf.contains("/FontFile")) << "no text is printed as text";
+    // Pictures there are only the page's small artworks, each at most a few hundred dots; the
+    // page shown on screen is some 750 dots wide.
+    const QList<int> widths = imageWidths(pdf);
+    for (int w : widths)
+        EXPECT_LT(w, chart->width() / 3) << "a picture " << w << " dots wide is printed";
+}
+
+// The chart printed into a PDF file that cannot be written: Print's handler boundary tells the
+// file and why, and nothing is left at its place.
+TEST_F(WorksheetPages, ChartPrintedIntoAFileThatCannotBeWrittenIsTold)
+{
+    openWorksheet();
+    click(kSheet, "cmdchart");
+    auto *chart = qobject_cast<PayChartPage *>(app->pages.top());
+    ASSERT_TRUE(chart);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("gone"));
+    const QString path = missing + QStringLiteral("/chart.pdf");
+    chart->setPrinterChooser([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    });
+    app->messages.clear();
+    click(kChart, "cmdprint");
+    EXPECT_EQ(app->messages.errors,
+              QStringList{handler_failure_text(
+                  QStringLiteral("The chart cannot be saved as %1: the folder %2 does not exist.")
+                      .arg(path, missing))});
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_EQ(app->pages.top(), chart);
 }
 
 TEST_F(WorksheetPages, EachLoadComputesAgainAndShowsTheNote)
