@@ -479,6 +479,8 @@ TEST_F(ShowReport, PreviewPrintedIntoAPdfFileIsWrittenWholeOrToldWhyNot)
         }
         const auto sheet = page(QStringLiteral("frmcursheet"));
         told.clear();
+        int previewPages = -1;
+        bool writtenByThePreview = true;
         ModalCatcher catcher;
         catcher.inspect = [&](QWidget *w) {
             auto *dialog = qobject_cast<QPrintPreviewDialog *>(w);
@@ -486,10 +488,16 @@ TEST_F(ShowReport, PreviewPrintedIntoAPdfFileIsWrittenWholeOrToldWhyNot)
             if (!dialog || !widget) return;
             dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
             dialog->printer()->setOutputFileName(c.path);
+            // The preview drawn again with the file chosen draws its page, and writes no file.
+            widget->updatePreview();
+            previewPages = widget->pageCount();
+            writtenByThePreview = QFile::exists(c.path);
             widget->print(); // as the preview's Print does once the print dialog is accepted
         };
         EXPECT_EQ(print(sheet.get()), c.why.isEmpty());
         EXPECT_EQ(catcher.kinds, QStringList{"QPrintPreviewDialog"});
+        EXPECT_EQ(previewPages, 1);
+        EXPECT_FALSE(writtenByThePreview);
         if (c.why.isEmpty()) {
             EXPECT_TRUE(told.isEmpty()) << told.join(u'\n').toStdString();
             const QByteArray pdf = contentOf(c.path);
