@@ -155,7 +155,7 @@ void FrmZor::get_class(int index)
     set_visible(this, QStringLiteral("chkstart"), shown, 0);
     set_visible(this, QStringLiteral("chkstart"), shown, 1);
     set_visible(this, QStringLiteral("lblman"), shown);
-    ask_pension();
+    askPension();
 }
 
 void FrmZor::get_start(int index)
@@ -173,10 +173,10 @@ void FrmZor::get_start(int index)
     empstart = b0->isChecked()   ? QStringLiteral("B")
                : b1->isChecked() ? QStringLiteral("A")
                                  : QString();
-    ask_pension();
+    askPension();
 }
 
-void FrmZor::ask_pension()
+void FrmZor::askPension()
 {
     SharedState &s = ctx().state;
     const bool needed = zor_needs_pension(s.empclass, empstart);
@@ -363,7 +363,7 @@ void FrmZor::proc_next()
         zor_needs_pension(s.empclass, empstart) && !m_pensionAnswered) {
         // The rule needs the answer: asked now when no click asked it yet.
         m_pensionNeeded = false;
-        ask_pension();
+        askPension();
         in.pensys = s.pensys;
         r = zor_next(in, today);
     }

@@ -36,7 +36,7 @@ class FrmZor : public Page
     void show_sal();
     void get_service();
     int chk_birth();
-    void ask_pension();
+    void askPension();
 
     void txtgross_GotFocus();
     void txtgross_LostFocus();

@@ -222,7 +222,7 @@ int FrmZorContr::chk_row()
     return 0;
 }
 
-bool FrmZorContr::has_rows()
+bool FrmZorContr::hasRows()
 {
     return !ctx().db.catchup().under_rows().isEmpty();
 }
@@ -233,7 +233,7 @@ void FrmZorContr::add_row()
     const QString year = m_catchyr->currentText();
     const UnderRow row{year, text_of(this, kSalary), text_of(this, kMax), text_of(this, kContr),
                        text_of(this, kUnder)};
-    if (!has_rows() || !store.find_under(year.trimmed()))
+    if (!hasRows() || !store.find_under(year.trimmed()))
         store.add_under(row);
     else if (ctx().messages.ask_yesno(QStringLiteral("The ") + year +
                                       QStringLiteral(" data is in file. Overwrite it?")) == 1)
@@ -275,7 +275,7 @@ void FrmZorContr::zor_index(int nind)
 
 void FrmZorContr::zorcontrnext()
 {
-    if (has_rows()) {
+    if (hasRows()) {
         ctx().pages.show(pages::frmzorsheet);
         return;
     }
@@ -284,7 +284,7 @@ void FrmZorContr::zorcontrnext()
     m_router->requestFocus(QStringLiteral("cmbcatchyr"));
 }
 
-void FrmZorContr::set_comment(const QString &text)
+void FrmZorContr::setComment(const QString &text)
 {
     set_text(this, QStringLiteral("lblcomment"), text);
 }
@@ -321,9 +321,9 @@ void FrmZorContr::cmbcatchyr_Click()
 
 void FrmZorContr::cmbcatchyr_GotFocus()
 {
-    set_comment(QStringLiteral("Catchup Year:  The year in which you were otherwise eligible to "
-                               "participate in the Plan but did not contribute the maximum amount "
-                               "you would have been permitted to contribute."));
+    setComment(QStringLiteral("Catchup Year:  The year in which you were otherwise eligible to "
+                              "participate in the Plan but did not contribute the maximum amount "
+                              "you would have been permitted to contribute."));
     if (show_under(ZorTotalMode::YearList) == 1)
         m_router->requestFocus(QStringLiteral("Cmdnewnext"));
 }
@@ -347,7 +347,7 @@ void FrmZorContr::cmbcatchyr_LostFocus()
 
 void FrmZorContr::txtsalary_GotFocus()
 {
-    set_comment(QStringLiteral("Salary For Year:  The gross salary for that year. "));
+    setComment(QStringLiteral("Salary For Year:  The gross salary for that year. "));
 }
 
 bool FrmZorContr::txtsalary_KeyPress(QKeyEvent *e)
@@ -381,9 +381,9 @@ void FrmZorContr::txtsalary_LostFocus()
 void FrmZorContr::txtmax_GotFocus()
 {
     maxcont();
-    set_comment(QStringLiteral(
-                    "Maximum Contribution:  The lesser of 50% of your salary for that year OR ") +
-                num::format(figure(text_of(this, kMax)), QStringLiteral("$#,#00.00")));
+    setComment(QStringLiteral(
+                   "Maximum Contribution:  The lesser of 50% of your salary for that year OR ") +
+               num::format(figure(text_of(this, kMax)), QStringLiteral("$#,#00.00")));
 }
 
 bool FrmZorContr::txtmax_KeyPress(QKeyEvent *e)
@@ -405,7 +405,7 @@ void FrmZorContr::txtmax_LostFocus()
 
 void FrmZorContr::txtcontr_GotFocus()
 {
-    set_comment(QStringLiteral(
+    setComment(QStringLiteral(
         "Amount Contributed:  The amount contributed to Velmont Plan in that year."));
 }
 
@@ -437,9 +437,9 @@ void FrmZorContr::txtcontr_LostFocus()
 
 void FrmZorContr::txtunder_GotFocus()
 {
-    set_comment(QStringLiteral("Underutilized Contribution:  The contributions which a participant "
-                               "was otherwise eligible to make, but, for whatever reason, did "
-                               "not."));
+    setComment(QStringLiteral("Underutilized Contribution:  The contributions which a participant "
+                              "was otherwise eligible to make, but, for whatever reason, did "
+                              "not."));
     set_visible(this, QStringLiteral("picarrow"), true);
 }
 
@@ -452,7 +452,7 @@ bool FrmZorContr::txtunder_KeyPress(QKeyEvent *e)
 
 void FrmZorContr::Cmdsave_GotFocus()
 {
-    set_comment(QStringLiteral(" "));
+    setComment(QStringLiteral(" "));
 }
 
 void FrmZorContr::Cmdsave_Click()

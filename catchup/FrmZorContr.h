@@ -77,8 +77,8 @@ class FrmZorContr : public Page
     void get_last();
     void maxcont();
     int chk_row();
-    void set_comment(const QString &text);
-    bool has_rows();
+    void setComment(const QString &text);
+    bool hasRows();
 
     FocusRouter *m_router;
     QCheckBox *m_yes;

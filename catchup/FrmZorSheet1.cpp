@@ -93,7 +93,7 @@ void FrmZorSheet1::load()
         add_RptSheet();
         get_zorlabel();
     }
-    set_panel();
+    setPanel();
     for (int i = 0; i < 4; ++i)
         set_visible(this, QStringLiteral("note"), true, i);
     set_text(this, QStringLiteral("note"),
@@ -147,7 +147,7 @@ void FrmZorSheet1::add_zornote()
     ctx().db.report().update_report(::add_zornote(m_lblzoryear));
 }
 
-void FrmZorSheet1::set_panel()
+void FrmZorSheet1::setPanel()
 {
     const int how = ctx().state.nwhichnew;
     const bool next = how == 1 || how == 2;

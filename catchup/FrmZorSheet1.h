@@ -37,7 +37,7 @@ class FrmZorSheet1 : public Page
     void get_zorlabel();
     void add_RptSheet();
     void add_zornote();
-    void set_panel();
+    void setPanel();
 
     int m_yrslost = 0;
     std::array<QString, 3> m_lblzoryear; // the schedule years shown, or empty
