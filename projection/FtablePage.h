@@ -19,8 +19,6 @@ class FtablePage : public ResultPage
     bool ftb_get_value() override;
     void tblchart() override;
 
-    // The rate (1 to 4) the chart shows: that of the last lookup that found its column.
-    int chartRate() const { return m_rate; }
     // The grey of the page, which an empty deferral row and an unused legend take.
     static QColor get_backcolor() { return result_layout::kPageGrey; }
 
@@ -35,5 +33,6 @@ class FtablePage : public ResultPage
     void showNote();
 
     QList<FutureRow> m_rows;
+    // The rate (1 to 4) the chart shows: that of the last lookup that found its column.
     int m_rate = 0;
 };

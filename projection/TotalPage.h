@@ -16,13 +16,10 @@ class TotalPage : public ResultPage
     bool ftb_get_value() override;
     void tblchart() override;
 
-    // The rate (1 to 4) the chart shows: that of the last computation.
-    int chartRate() const { return m_rate; }
-
   private:
     void blankLegend(const QString &array);
 
     QList<FutureRow> m_future;
     QList<CatchupFutureRow> m_zorfuture;
-    int m_rate = 0;
+    int m_rate = 0; // the rate (1 to 4) the chart shows
 };

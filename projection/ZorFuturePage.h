@@ -17,13 +17,10 @@ class ZorFuturePage : public ResultPage
     bool ftb_get_value() override;
     void tblchart() override;
 
-    // The rate (1 to 4) the chart shows: that of the last computation.
-    int chartRate() const { return m_rate; }
-
   protected:
     QString nextPage() const override { return pages::frmtotal; }
 
   private:
     QList<CatchupFutureRow> m_rows;
-    int m_rate = 0;
+    int m_rate = 0; // the rate (1 to 4) the chart shows
 };
