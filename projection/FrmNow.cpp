@@ -45,7 +45,8 @@ FrmNow::FrmNow(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmnow, pare
 
 void FrmNow::load()
 {
-    // The page stack shows the page at (0, 0) in the standard size set_formsize records.
+    // form_me is the page stack's: it shows the page at (0, 0) in the standard size
+    // set_formsize records.
     set_formsize(ctx().state);
     nowage = 0;
     toprage = 100;

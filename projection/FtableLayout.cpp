@@ -103,7 +103,8 @@ QList<ControlSpec> ftable_controls()
              .in(kPanel)
              .font(kButtonFont);
 
-    // Nothing moves picover1 over the chart: it stays parked here, small.
+    // tblcover, the chart's cover, places no control: nothing moves picover1 over the chart, so
+    // it stays parked here, small.
     t << picture_row(QStringLiteral("picover1"), 0, 3360, 30, 30).back(Qt::white);
     return t;
 }
