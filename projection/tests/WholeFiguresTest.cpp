@@ -1,4 +1,4 @@
-#include "projection/tests/LargestFigures.h"
+#include "engine/tests/LargestFigures.h"
 #include "projection/tests/ProjectionFixture.h"
 
 #include "engine/Numbers.h"

@@ -1,6 +1,6 @@
 #include "engine/Numbers.h"
 #include "engine/ZorSchedule.h"
-#include "projection/tests/LargestFigures.h"
+#include "engine/tests/LargestFigures.h"
 #include "reports/OrmellDE.h"
 #include "reports/ProjectionReports.h"
 #include "reports/ReportCatalog.h"
