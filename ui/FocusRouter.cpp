@@ -294,7 +294,7 @@ void FocusRouter::drain()
         if (!destination) continue;
         if (QWidget *old = m_logical) {
             const QPointer<QWidget> outer = m_leavingFor;
-            // What its LostFocus may ask (leavingFor()): the control the user went to. A move
+            // What its LostFocus may ask (leavingForOneOf): the control the user went to. A move
             // the code asked for leaves for no control in particular: nothing of the control it
             // lands on (a Next's Click) follows it.
             m_leavingFor = m_pendingByUser ? destination : nullptr;

@@ -81,21 +81,17 @@ class FocusRouter : public QObject
     // handler, and leaves the focus where it is. A picture button takes no focus, so a click on
     // it leaves no box; a picture whose action must see what was just typed or picked (a Next)
     // calls this first, as leaving the box would have done, and names itself as `forControl`:
-    // that LostFocus then sees it as the control the box is left for (leavingFor).
+    // that LostFocus then sees it as the control the box is left for (leavingForOneOf).
     void commitLogical(QWidget *forControl = nullptr);
 
-    // While a LostFocus handler of this form runs (and whatever it calls): the control the
-    // focus is leaving for. In a focus move the user made (a click, Tab, Backtab) that is the
-    // control about to take the focus; in commitLogical the control that asked for it. nullptr
-    // outside a LostFocus, in a move the code asked for (requestFocus: no click of the control
-    // it lands on follows), and when the box is committed for nobody in particular. A box whose
-    // refusal Next tells anyway stays silent when it is left for Next, so that one click gives one
-    // message.
-    QWidget *leavingFor() const { return m_leavingFor; }
-    // Whether the running LostFocus leaves its box for `control` (never for nullptr).
-    bool leavingFor(const QWidget *control) const { return control && m_leavingFor == control; }
-    // Whether it leaves its box for one of the form's controls of these names (found as
-    // find_control finds them): a page's Next button and Next picture, say.
+    // While a LostFocus handler of this form runs (and whatever it calls): whether the focus is
+    // leaving its box for one of the form's controls of these names (found as find_control
+    // finds them), a page's Next button and Next picture, say. In a focus move the user made (a
+    // click, Tab, Backtab) that is the control about to take the focus; in commitLogical the
+    // control that asked for it. None outside a LostFocus, in a move the code asked for
+    // (requestFocus: no click of the control it lands on follows), and when the box is committed
+    // for nobody in particular. A box whose refusal Next tells anyway stays silent when it is
+    // left for Next, so that one click gives one message.
     bool leavingForOneOf(std::initializer_list<QString> names) const;
 
     // Opens a dialog modally from a handler and re-activates the window that was active before

@@ -473,11 +473,15 @@ TEST_F(FocusRouterTest, NextClickSendsTheFocusToTheFirstEmptyBox)
                                 "Got:txtPrice"}));
 }
 
-// What a handler sees as the control the focus is leaving for: "none" for nullptr.
+// What a handler sees as the control the focus is leaving for, asked as a page asks it, by name
+// (leavingForOneOf), of every named control of the form: "none" when it is none of them.
 QString leavingForName(const FocusRouter &router)
 {
-    const QWidget *to = router.leavingFor();
-    return to ? to->objectName() : QStringLiteral("none");
+    QStringList names;
+    for (const QWidget *w : router.form()->findChildren<QWidget *>())
+        if (!w->objectName().isEmpty() && router.leavingForOneOf({w->objectName()}))
+            names << w->objectName();
+    return names.isEmpty() ? QStringLiteral("none") : names.join('+');
 }
 
 // txtName's LostFocus learns where the user leaves it for (a click, Tab, Backtab, a picture
@@ -488,7 +492,7 @@ TEST_F(FocusRouterTest, LostFocusKnowsTheControlItsBoxIsLeftFor)
     struct Case {
         const char *way;
         std::function<void(EntryForm &)> act;
-        QStringList seen; // each handler run, with what leavingFor() answered in it
+        QStringList seen; // each handler run, with the control it was told the box is left for
     };
     const Case cases[] = {
         {"Tab",
@@ -527,13 +531,12 @@ TEST_F(FocusRouterTest, LostFocusKnowsTheControlItsBoxIsLeftFor)
         const auto saw = [&](const QString &what) { seen << what + "->" + leavingForName(router); };
         router.add(form->box("txtName"), {.lostFocus = [&] {
                        saw("Lost:txtName");
-                       QWidget *to = router.leavingFor();
-                       EXPECT_EQ(router.leavingFor(to), to != nullptr);
-                       EXPECT_FALSE(router.leavingFor(form->box("txtName")));
-                       // By name, case ignored: a Next button or picture.
+                       // Any of the names, case ignored: a Next button or picture.
                        EXPECT_EQ(router.leavingForOneOf({"BtnNext", "picname"}),
-                                 to == form->btnNext || to == form->pics[2]);
+                                 c.seen.contains("Lost:txtName->btnNext") ||
+                                     c.seen.contains("Lost:txtName->picName"));
                        EXPECT_FALSE(router.leavingForOneOf({"txtName", "noSuchControl"}));
+                       EXPECT_FALSE(router.leavingForOneOf({}));
                    }});
         for (QWidget *w : std::initializer_list<QWidget *>{
                  form->box("txtCode"), form->box("txtPrice"), form->box("txtDate"), form->chkPaid})
@@ -549,13 +552,11 @@ TEST_F(FocusRouterTest, LostFocusKnowsTheControlItsBoxIsLeftFor)
                        router.commitLogical();
                    }});
 
-        EXPECT_EQ(router.leavingFor(), nullptr);
+        EXPECT_EQ(leavingForName(router), "none");
         c.act(*form);
         EXPECT_TRUE(settle());
         EXPECT_EQ(seen, c.seen);
-        EXPECT_EQ(router.leavingFor(), nullptr) << "nothing is left for anything after it";
-        EXPECT_FALSE(router.leavingForOneOf({"btnNext", "picName"}));
-        EXPECT_FALSE(router.leavingFor(nullptr));
+        EXPECT_EQ(leavingForName(router), "none") << "nothing is left for anything after it";
     }
 }
 
@@ -581,7 +582,7 @@ TEST_F(FocusRouterTest, LostFocusSendingTheFocusBackStillKnowsWhereItWasLeftFor)
                         {"Lost:txtName->btnNext", "Click:btnNext->none", "Lost:txtName->btnNext"}));
     EXPECT_EQ(router.logical(), form->box("txtName"));
     EXPECT_EQ(QApplication::focusWidget(), form->box("txtName"));
-    EXPECT_EQ(router.leavingFor(), nullptr);
+    EXPECT_EQ(leavingForName(router), "none");
 }
 
 // A LostFocus that fails inside commitLogical: the fault reaches the handler boundary once, and
@@ -605,7 +606,7 @@ TEST_F(FocusRouterTest, FailingLostFocusInACommitLeavesNothingLeftFor)
     set_handler_failure_reporter({});
     EXPECT_EQ(reported, QStringList{"The box cannot be read."});
     EXPECT_EQ(seenAfter, "none");
-    EXPECT_EQ(router.leavingFor(), nullptr);
+    EXPECT_EQ(leavingForName(router), "none");
 }
 
 TEST_F(FocusRouterTest, TabBacktabAndMouseAreRouted)
