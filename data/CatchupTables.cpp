@@ -168,29 +168,3 @@ void CatchupTables::write_schedule_report(const ZorScheduleReport &row)
             m_connection.failText(QStringLiteral("has no record in table zorschrpt."));
     });
 }
-
-ZorScheduleReport CatchupTables::schedule_report()
-{
-    QStringList fields{QStringLiteral("paydate")};
-    for (int year = 1; year <= 3; ++year)
-        for (int i = 0; i < kYearFieldCount; ++i)
-            fields.append(yearField(i, year));
-    fields.append(QStringLiteral("paynototal"));
-    fields.append(QStringLiteral("yrpaytotal"));
-    const std::string sql = utf8(QStringLiteral("SELECT %1 FROM zorschrpt ORDER BY rowid LIMIT 1")
-                                     .arg(fields.join(QStringLiteral(", "))));
-    return m_connection.read([&](SQLite::Database &db) {
-        SQLite::Statement query(db, sql);
-        if (!query.executeStep())
-            m_connection.failText(QStringLiteral("has no record in table zorschrpt."));
-        ZorScheduleReport row;
-        int index = 0;
-        row.paydate = textOf(query.getColumn(index++));
-        for (int year = 0; year < 3; ++year)
-            for (int i = 0; i < kYearFieldCount; ++i)
-                yearValue(row, i, year) = textOf(query.getColumn(index++));
-        row.paynototal = textOf(query.getColumn(index++));
-        row.yrpaytotal = textOf(query.getColumn(index++));
-        return row;
-    });
-}

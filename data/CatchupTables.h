@@ -23,7 +23,6 @@ class CatchupTables : public CatchupStore
     QList<ZorSheetRow> schedule() override;
 
     void write_schedule_report(const ZorScheduleReport &row) override;
-    ZorScheduleReport schedule_report() override;
 
   private:
     Connection &m_connection;

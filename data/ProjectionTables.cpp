@@ -65,11 +65,6 @@ void bindZorfuture(SQLite::Statement &query, const CatchupFutureRow &row)
 
 } // namespace
 
-void ProjectionTables::rebuild_future(const QList<FutureRow> &rows)
-{
-    m_connection.rebuild("future", kInsertFuture, rows, bindFuture);
-}
-
 QList<FutureRow> ProjectionTables::future_rows()
 {
     return m_connection.read([](SQLite::Database &db) {
@@ -87,11 +82,6 @@ QList<FutureRow> ProjectionTables::future_rows()
         }
         return rows;
     });
-}
-
-void ProjectionTables::rebuild_zorfuture(const QList<CatchupFutureRow> &rows)
-{
-    m_connection.rebuild("zorfuture", kInsertZorfuture, rows, bindZorfuture);
 }
 
 QList<CatchupFutureRow> ProjectionTables::zorfuture_rows()

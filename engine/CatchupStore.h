@@ -43,7 +43,6 @@ class CatchupStore
     // The rows in the order written (ascending pay date).
     virtual QList<ZorSheetRow> schedule() = 0;
 
-    // Table zorschrpt: edits its one record in place, and reads it back.
+    // Table zorschrpt: edits its one record in place (the schedule report reads it).
     virtual void write_schedule_report(const ZorScheduleReport &row) = 0;
-    virtual ZorScheduleReport schedule_report() = 0;
 };

@@ -23,18 +23,15 @@ struct CatchupFutureRow {
     bool operator==(const CatchupFutureRow &) const = default;
 };
 
-// The projection's working tables. Each rebuild replaces a table's rows in one step: a failing
-// file (the database's DatabaseError) leaves the table as it was. Rows come back in the order
-// written, row k being year k.
+// The projection's working tables, which the projection rebuilds together. A failing file (the
+// database's DatabaseError) leaves the tables as they were. Rows come back in the order written,
+// row k being year k.
 class ProjectionStore
 {
   public:
     virtual ~ProjectionStore() = default;
 
-    virtual void rebuild_future(const QList<FutureRow> &rows) = 0;
     virtual QList<FutureRow> future_rows() = 0;
-
-    virtual void rebuild_zorfuture(const QList<CatchupFutureRow> &rows) = 0;
     virtual QList<CatchupFutureRow> zorfuture_rows() = 0;
 
     // Replaces the rows of both tables in one step, as a projection makes them together: both

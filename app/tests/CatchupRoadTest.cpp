@@ -1,6 +1,7 @@
 #include "app/Program.h"
 #include "app/tests/AppTestFiles.h"
 #include "app/tests/ProgramRoad.h"
+#include "data/tests/ScheduleReportRecord.h"
 #include "data/tests/TestDatabase.h"
 #include "engine/CatchupStore.h"
 #include "reports/OrmellDE.h"
@@ -383,7 +384,7 @@ TEST_F(CatchupRoad, FromTheMenuToThePrintedScheduleAndAgain)
     EXPECT_EQ(text("lbltotal", 3), dollars(under));
 
     // The report row of table zorschrpt.
-    const ZorScheduleReport report = program->db.catchup().schedule_report();
+    const ZorScheduleReport report = printed_schedule_report(program->db);
     EXPECT_EQ(report.paydate, first.toString(QStringLiteral("M/d/yyyy")));
     before = 0;
     for (int j = 0; j < 3; ++j) {

@@ -1,6 +1,7 @@
 #include "catchup/FrmZor.h"
 #include "catchup/tests/CatchupFixture.h"
 #include "data/Database.h"
+#include "data/tests/ScheduleReportRecord.h"
 #include "engine/CatchupStore.h"
 #include "reports/ReportPrinter.h"
 #include "reports/tests/CapturePresenter.h"
@@ -167,7 +168,7 @@ TEST_F(ZorRoad, FromTheMenuToThePrintedScheduleAndBack)
     EXPECT_EQ(text(QStringLiteral("lblamount"), 4), QStringLiteral("$634.50"));
     EXPECT_EQ(text(QStringLiteral("lbltotal"), 1), QStringLiteral("$8,249.94"));
     EXPECT_EQ(text(QStringLiteral("lbltotal"), 3), QStringLiteral("$16,500.00"));
-    const ZorScheduleReport report = app->db.catchup().schedule_report();
+    const ZorScheduleReport report = printed_schedule_report(app->db);
     EXPECT_EQ(report.paydate, QStringLiteral("7/15/2011"));
     EXPECT_EQ(report.numpayd[1], QStringLiteral("No.14-No.25"));
     EXPECT_EQ(report.numpaydl[1], QStringLiteral("No.26"));

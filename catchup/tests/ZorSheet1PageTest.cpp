@@ -1,6 +1,7 @@
 #include "catchup/FrmZorSheet1.h"
 #include "catchup/tests/CatchupFixture.h"
 #include "data/Database.h"
+#include "data/tests/ScheduleReportRecord.h"
 #include "engine/CatchupStore.h"
 #include "reports/ReportPrinter.h"
 #include "reports/tests/CapturePresenter.h"
@@ -98,7 +99,7 @@ TEST_F(ZorSheet1Page, SummarisesTheScheduleByYearAndFillsTheReportRows)
     }
 
     // The schedule report's row and the schedule fields of the report row.
-    const ZorScheduleReport r = app->db.catchup().schedule_report();
+    const ZorScheduleReport r = printed_schedule_report(app->db);
     EXPECT_EQ(r.paydate, QStringLiteral("1/14/2005"));
     EXPECT_EQ(r.yr[0], QStringLiteral("2005"));
     EXPECT_EQ(r.payno[0], QStringLiteral("24"));

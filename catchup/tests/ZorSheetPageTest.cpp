@@ -2,6 +2,7 @@
 #include "catchup/ZorLayouts.h"
 #include "catchup/tests/CatchupFixture.h"
 #include "data/Database.h"
+#include "data/tests/ScheduleReportRecord.h"
 #include "engine/CatchupStore.h"
 #include "testsupport/CaseNames.h"
 
@@ -606,7 +607,7 @@ TEST_F(ZorSheetPage, NextRefusalsLeaveNoEarlierScheduleBehind)
     EXPECT_EQ(app->state.zordone, 0);
     EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
     EXPECT_TRUE(rows().isEmpty());
-    const ZorScheduleReport report = app->db.catchup().schedule_report();
+    const ZorScheduleReport report = printed_schedule_report(app->db);
     EXPECT_EQ(report.yr[0], QString());
     EXPECT_EQ(report.numpayd[0], QString());
     EXPECT_EQ(report.yrpaytotal, QStringLiteral("$0.00"));

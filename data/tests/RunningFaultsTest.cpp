@@ -167,7 +167,7 @@ const Read kReads[] = {
     {"zorunder", [](Database &d) { (void)d.catchup().under_rows(); }},
     {"zorunder by year", [](Database &d) { (void)d.catchup().find_under(QStringLiteral("2008")); }},
     {"zorsheet", [](Database &d) { (void)d.catchup().schedule(); }},
-    {"zorschrpt", [](Database &d) { (void)d.catchup().schedule_report(); }},
+    {"zorschrpt", [](Database &d) { (void)d.report().read_record(QStringLiteral("zorReport")); }},
     {"future", [](Database &d) { (void)d.projection().future_rows(); }},
     {"zorfuture", [](Database &d) { (void)d.projection().zorfuture_rows(); }},
     {"brannix", [](Database &d) { (void)d.report().read_record(QStringLiteral("brannix")); }},
@@ -216,7 +216,7 @@ TEST_F(RunningFaults, OpeningAgainRefusesAReplacedFileAndWritesNothingToIt)
     const QByteArray replacement = contentOf(file.path());
     EXPECT_EQ(messageOf([&] { db.open_db(state); }), replaced());
     EXPECT_EQ(messageOf([&] { write(); }), replaced());
-    EXPECT_EQ(messageOf([&] { db.projection().rebuild_future({FutureRow{}}); }), replaced());
+    EXPECT_EQ(messageOf([&] { db.projection().rebuild_tables({FutureRow{}}, {}); }), replaced());
     EXPECT_EQ(messageOf([&] { (void)db.report().read_record(QStringLiteral("brannix")); }),
               replaced());
     EXPECT_EQ(contentOf(file.path()), replacement);

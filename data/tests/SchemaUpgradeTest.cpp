@@ -89,7 +89,7 @@ TEST_F(OlderFile, OpensWithItsWorkingTablesInTheTypesNowWrittenAndItsRowsKept)
     EXPECT_EQ(referenceRows(*this), reference);
 
     // It works as a new file does, and opens again without another upgrade.
-    db.projection().rebuild_future({{1, {1.0}, {2.0}}});
+    db.projection().rebuild_tables({{1, {1.0}, {2.0}}}, {});
     db.close();
     db.open_db(state);
     EXPECT_EQ(db.projection().future_rows().size(), 1);

@@ -1,4 +1,5 @@
 #include "data/Database.h"
+#include "data/tests/ScheduleReportRecord.h"
 #include "data/tests/TestDatabase.h"
 #include "engine/SharedState.h"
 
@@ -127,12 +128,13 @@ TEST_F(WorkingTables, ScheduleRebuildReplacesEveryRowAndKeepsTheAmountText)
 TEST_F(WorkingTables, AFailedRebuildLeavesTheOldRows)
 {
     db.catchup().rebuild_schedule(schedule(2));
-    db.projection().rebuild_future({{1, {1.0, 2.0, 3.0, 4.0}, {5.0, 6.0, 7.0, 8.0}}});
+    db.projection().rebuild_tables({{1, {1.0, 2.0, 3.0, 4.0}, {5.0, 6.0, 7.0, 8.0}}}, {});
     failInsertOf("zorsheet", "payorder", "3");
     failInsertOf("future", "rt1", "99");
     EXPECT_THROW(db.catchup().rebuild_schedule(schedule(4)), DatabaseError);
     EXPECT_EQ(textOf(db.catchup().schedule()), textOf(schedule(2)));
-    EXPECT_THROW(db.projection().rebuild_future({{1, {2.0}, {}}, {2, {99.0}, {}}}), DatabaseError);
+    EXPECT_THROW(db.projection().rebuild_tables({{1, {2.0}, {}}, {2, {99.0}, {}}}, {}),
+                 DatabaseError);
     EXPECT_EQ(count("future"), 1);
     EXPECT_EQ(db.projection().future_rows().first().rt[0], 1.0);
 }
@@ -174,7 +176,7 @@ TEST_F(WorkingTables, ScheduleReportRowRoundTripsThroughItsFieldNames)
     row.paynototal = "44";
     row.yrpaytotal = "$26,000.00";
     db.catchup().write_schedule_report(row);
-    EXPECT_EQ(textOf(db.catchup().schedule_report()), textOf(row));
+    EXPECT_EQ(textOf(printed_schedule_report(db)), textOf(row));
 
     // The report reads the same record by the table's own names.
     const ReportRecord r = db.report().read_record("zorReport");
@@ -198,22 +200,20 @@ TEST_F(WorkingTables, ProjectionYearsAreTextWithALeadingBlankAndUnchosenRatesSta
         rows.append({y,
                      {std::nullopt, std::nullopt, 2676.4 * y, std::nullopt},
                      {std::nullopt, std::nullopt, 10618.31, std::nullopt}});
-    db.projection().rebuild_future(rows);
+    const QList<CatchupFutureRow> zor = {{1, {0.0, 0.0, 0.0, 0.0}, 0},
+                                         {2, {1061.83, std::nullopt, 1000.5, 1.0}, 1000}};
+    // A second rebuild replaces the rows rather than adding to them.
+    db.projection().rebuild_tables(rows, zor);
+    db.projection().rebuild_tables(rows, zor);
     EXPECT_EQ(db.projection().future_rows(), rows);
     EXPECT_EQ(stored("SELECT years, typeof(years) FROM future"),
               qMakePair(QStringLiteral(" 1"), QStringLiteral("text")));
     EXPECT_EQ(stored("SELECT typeof(rt1), typeof(rt3) FROM future"),
               qMakePair(QStringLiteral("null"), QStringLiteral("real")));
 
-    const QList<CatchupFutureRow> zor = {{1, {0.0, 0.0, 0.0, 0.0}, 0},
-                                         {2, {1061.83, std::nullopt, 1000.5, 1.0}, 1000}};
-    db.projection().rebuild_zorfuture(zor);
-    db.projection().rebuild_zorfuture(zor);
     EXPECT_EQ(db.projection().zorfuture_rows(), zor);
     EXPECT_EQ(stored("SELECT years, typeof(years) FROM zorfuture ORDER BY rowid DESC"),
               qMakePair(QStringLiteral(" 2"), QStringLiteral("text")));
-    // A rebuild of one table leaves the other alone.
-    EXPECT_EQ(db.projection().future_rows().size(), 3);
 }
 
 TEST_F(WorkingTables, AClosedFileRefusesEveryTable)
@@ -223,7 +223,7 @@ TEST_F(WorkingTables, AClosedFileRefusesEveryTable)
     EXPECT_THROW(db.catchup().add_under(under("2001", "1")), DatabaseError);
     EXPECT_THROW(db.catchup().rebuild_schedule({}), DatabaseError);
     EXPECT_THROW((void)db.projection().future_rows(), DatabaseError);
-    EXPECT_THROW(db.projection().rebuild_zorfuture({}), DatabaseError);
+    EXPECT_THROW(db.projection().rebuild_tables({}, {}), DatabaseError);
     db.open_db(state);
     EXPECT_NO_THROW(db.catchup().add_under(under("2001", "1")));
 }

@@ -129,7 +129,7 @@ TEST_F(RatePageTest, AllAndTheSingleRatesStayApart)
 
 TEST_F(RatePageTest, NextWithoutARateIsRefusedAndTouchesNoTable)
 {
-    app.db.projection().rebuild_future({FutureRow{7, {1.0}, {2.0}}});
+    app.db.projection().rebuild_tables({FutureRow{7, {1.0}, {2.0}}}, {});
     clickButton("Cmdnewnext");
     EXPECT_EQ(app.messages.errors, QStringList{"Please select an assumed annual rate of return."});
     EXPECT_EQ(page->ratechosen(), 0);
@@ -141,7 +141,7 @@ TEST_F(RatePageTest, NextWithoutARateIsRefusedAndTouchesNoTable)
 TEST_F(RatePageTest, NextRebuildsTheTablesForTheChosenRatesAndShowsTheTablePage)
 {
     // Rows of an earlier catch-up projection go even without a catch-up total now.
-    app.db.projection().rebuild_zorfuture({CatchupFutureRow{1, {5.0}, 5}});
+    app.db.projection().rebuild_tables({}, {CatchupFutureRow{1, {5.0}, 5}});
     click(2); // 6 %
     ModalAnswerer answers;
     answers.expect(QStringLiteral("frmfunt"), ModalAnswerer::clickOn(QStringLiteral("cmdnoteok")));
@@ -205,7 +205,7 @@ TEST_F(RatePageTest, ACatchupScheduleGetsItsOwnTable)
 
 TEST_F(RatePageTest, AFailedRebuildIsShownLeavesTheTablesAndThePage)
 {
-    app.db.projection().rebuild_future({FutureRow{7, {1.0}, {2.0}}});
+    app.db.projection().rebuild_tables({FutureRow{7, {1.0}, {2.0}}}, {});
     {
         SQLite::Database other(path.toStdString(), SQLite::OPEN_READWRITE);
         other.exec("DROP TABLE zorfuture");

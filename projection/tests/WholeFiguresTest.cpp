@@ -60,7 +60,7 @@ class WholeFiguresTest : public ProjectionFixture
             row.yearamt = most.contributed;
             zor << row;
         }
-        app->db.projection().rebuild_zorfuture(zor);
+        app->db.projection().rebuild_tables(future, zor);
         markCatchUp();
     }
 
