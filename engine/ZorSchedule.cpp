@@ -102,6 +102,7 @@ ZorSchedule add_zorsheet(const ZorScheduleInput &in)
     // What rounding the amount per pay period to cents leaves over (or takes too much) per
     // deduction, in cents.
     const double drift = std::fabs(in.zorperamt * 100 - double(amount));
+    const bool roundedDown = in.zorperamt * 100 > double(amount);
     const int firstYear = in.zorstartdate.year();
     const int lastYear = std::min(firstYear + 2, zor_last_year(in.zorstartyr, in.retireyr));
     QDate yearStart = in.zorstartdate;
@@ -119,14 +120,20 @@ ZorSchedule add_zorsheet(const ZorScheduleInput &in)
             if (cut <= 0) break; // the limit is reached exactly: the year ends
             int flag = cut < amount ? 1 : 0;
             const qint64 after = remaining - cut;
-            // Only what is left below one deduction, and no more than rounding the amount to
-            // cents over the deductions so far can leave, joins this deduction; anything more
-            // goes on at the regular amount on the next pay dates.
-            if (flag == 0 && after > 0 && after < amount && drift > 0 &&
-                after <= std::llround(double(out.rows.size() + 1) * drift) &&
-                used + cut + after <= limit) {
-                cut += after;
-                flag = 1;
+            // What is left only because the amount per pay period was rounded down to cents
+            // (less than a cent for each deduction made) joins this deduction, so that the rows
+            // add up to the total; where the year's limit cannot take it, the schedule ends
+            // here and the total is held to what it placed. Anything more goes on at the
+            // regular amount on the next pay dates.
+            bool roundingLeft = false;
+            if (flag == 0 && after > 0 && drift > 0 && (roundedDown || after < amount) &&
+                after <= std::llround(double(out.rows.size() + 1) * drift)) {
+                if (used + cut + after <= limit) {
+                    cut += after;
+                    flag = 1;
+                } else {
+                    roundingLeft = true;
+                }
             }
             ZorSheetRow row;
             row.payorder = ++payorder;
@@ -139,8 +146,13 @@ ZorSchedule add_zorsheet(const ZorScheduleInput &in)
             out.rows << row;
             used += cut;
             remaining -= cut;
+            if (roundingLeft) {
+                out.roundingYear = year;
+                break;
+            }
             if (flag == 1) break;
         }
+        if (out.roundingYear != 0) break;
         yrtime = int(out.rows.size());
     }
     qint64 placed = 0;
@@ -149,6 +161,14 @@ ZorSchedule add_zorsheet(const ZorScheduleInput &in)
     out.placed = dollars(placed);
     out.unplaced = dollars(remaining);
     return out;
+}
+
+QString zor_rounding_message(double placed, int year)
+{
+    return QStringLiteral("Your ZOR total is limited to ") + money(placed) +
+           QStringLiteral(": what rounding the amount per pay period to whole cents leaves "
+                          "would pass the ") +
+           QString::number(year) + QStringLiteral(" limit.");
 }
 
 QString zor_placed_message(double placed)

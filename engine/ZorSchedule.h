@@ -52,20 +52,27 @@ struct ZorSchedule {
     QList<ZorSheetRow> rows;
     double placed = 0;   // the rows added up
     double unplaced = 0; // what the yearly limits and the pay dates left could not take
+    // The year whose limit could not take what rounding the amount per pay period to cents
+    // left over (the schedule ends there); 0 when nothing is left for that reason.
+    int roundingYear = 0;
 };
 
 // Lays the deductions out: every pay date of a year takes the amount per pay period until the
 // year's limit or the total is reached; the deduction that would pass either is cut to the
 // smaller remainder, flagged, and ends the year. Deductions go on at the regular amount while
-// something remains and pay dates remain; only a remainder below the regular amount that comes
-// from rounding the amount per pay period to cents is added to the deduction it follows,
-// flagged.
+// something remains and pay dates remain; a remainder that comes only from rounding the amount
+// per pay period down to cents (less than a cent per deduction made) is added to the deduction
+// it follows, flagged, when that year's limit takes it, and else ends the schedule there
+// (roundingYear).
 // Nothing is laid out for a cycle without a pay-date step. Each year is laid out as add_sheet
 // does; no deduction of 0.00 is ever made, so nothing is left for clean_zero to remove.
 ZorSchedule add_zorsheet(const ZorScheduleInput &in);
 
 // "Your ZOR total is limited to $7,000.00 by the yearly limits and the pay dates left."
 QString zor_placed_message(double placed);
+// "Your ZOR total is limited to $24,500.00: what rounding the amount per pay period to whole
+// cents leaves would pass the 2026 limit."
+QString zor_rounding_message(double placed, int year);
 
 // The schedule by year, as the worksheet sums it up.
 struct ZorYearSummary {

@@ -221,9 +221,47 @@ TEST(ZorScheduleBuild, RoundingRemainderJoinsTheLastDeduction)
     EXPECT_EQ(t.rows.last().Flag, 1);
 }
 
+// A rounding remainder that the year's limit cannot take is not moved to another year: the
+// schedule ends at the limit and says that rounding is the cause.
+TEST(ZorScheduleBuild, RoundingRemainderThatWouldPassTheLimitEndsTheSchedule)
+{
+    // 2011 only (the window began in 2009); 16,500.01 over the three December pay dates is
+    // 5,500.00 each with a cent left, and 3 × 5,500.00 is the 2011 limit itself.
+    ZorScheduleInput in = biweekly(QDate(2011, 12, 2), 16500.01 / 3, 16500.01);
+    in.zorstartyr = 2009;
+    const ZorSchedule s = add_zorsheet(in);
+    ASSERT_EQ(s.rows.size(), 3);
+    for (const ZorSheetRow &r : s.rows) {
+        EXPECT_EQ(r.payamount, 5500);
+        EXPECT_EQ(r.Flag, 0);
+    }
+    EXPECT_EQ(s.placed, 16500);
+    EXPECT_EQ(s.unplaced, 0.01);
+    EXPECT_EQ(s.roundingYear, 2011);
+    EXPECT_EQ(zor_rounding_message(s.placed, s.roundingYear),
+              "Your ZOR total is limited to $16,500.00: what rounding the amount per pay period "
+              "to whole cents leaves would pass the 2011 limit.");
+    expectWellFormed(s, in);
+
+    // With a window that goes on, the cents are still not carried into the next year.
+    in.zorstartyr = 2011;
+    const ZorSchedule t = add_zorsheet(in);
+    EXPECT_EQ(t.rows.size(), 3);
+    EXPECT_EQ(t.roundingYear, 2011);
+    EXPECT_EQ(t.unplaced, 0.01);
+
+    // A cent below the limit and the limit takes it: the last deduction carries the cent.
+    const ZorSchedule u = add_zorsheet(biweekly(QDate(2011, 12, 2), 16499.02 / 3, 16499.02));
+    ASSERT_EQ(u.rows.size(), 3);
+    EXPECT_EQ(u.rows.last().payamount, 5499.68);
+    EXPECT_EQ(u.rows.last().Flag, 1);
+    EXPECT_EQ(u.roundingYear, 0);
+    EXPECT_EQ(u.placed, 16499.02);
+}
+
 // Amounts of a few cents: rounding to cents moves each deduction by a large share of itself,
-// yet deductions go on at the regular amount while something remains, and only what is left
-// below one deduction joins the last.
+// yet deductions go on at the regular amount while something remains, and only what rounding
+// down to cents left over (less than a cent for each deduction made) joins the last.
 TEST(ZorScheduleBuild, CentAmountsGoOnAtTheRegularAmountToTheEnd)
 {
     struct Case {
@@ -238,7 +276,8 @@ TEST(ZorScheduleBuild, CentAmountsGoOnAtTheRegularAmountToTheEnd)
         {1.73, 48, 43, 0.04, 0.05, 1}, // 43 × 0.04 leaves 0.01, which joins the last
         {0.90, 32, 30, 0.03, 0.03, 0}, // 30 × 0.03 is exactly 0.90
         {1.30, 32, 32, 0.04, 0.06, 1}, // rounded down: 32 × 0.04 leaves 0.02
-        {0.44, 10, 11, 0.04, 0.04, 0}, // rounded down by a whole deduction over ten: one more
+        {0.44, 10, 10, 0.04, 0.08, 1}, // rounded down 0.4 cent a deduction: 0.04 joins the last
+        {1.00, 48, 48, 0.02, 0.06, 1}, // rounded down: 47 × 0.02 and a last 0.06
         {0.10, 3, 3, 0.03, 0.04, 1},   // rounded down: the cent left joins the last
         {2.00, 3, 3, 0.67, 0.66, 1},   // rounded up: the last is the smaller remainder
     };
@@ -300,8 +339,9 @@ TEST(ZorScheduleBuild, RandomSpreadTotalsKeepTheRegularAmountToTheLastDeduction)
         const double drift = std::fabs(in.zorperamt * 100 - double(regular));
         const qsizetype rows = s.rows.size();
         if (last > regular) {
-            EXPECT_LT(last, 2 * regular);
+            // Less than a cent for each deduction made, and only what rounding down left.
             EXPECT_LE(last - regular, std::llround(double(rows) * drift));
+            EXPECT_LT(last - regular, rows);
             EXPECT_EQ(s.rows.last().Flag, 1);
         } else if (last < regular) {
             EXPECT_GT(last, std::llround(double(rows - 1) * drift))
