@@ -73,7 +73,7 @@ QString zor_last_year_message(int lastYear)
 QString zor_no_dates_message(int lastYear)
 {
     return QStringLiteral("There is no pay date left for ZOR deductions before the end of %1.")
-        .arg(lastYear + 1);
+        .arg(lastYear);
 }
 
 QString zor_check_startdate(const QDate &date, const QList<QDate> &offered, int thisyr,

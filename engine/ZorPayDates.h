@@ -55,7 +55,8 @@ inline const QString kZorPickDateMessage =
 
 // "Select a ZOR deduction commencement date in or before 2012."
 QString zor_last_year_message(int lastYear);
-// "There is no pay date left for ZOR deductions before the end of 2012."
+// "There is no pay date left for ZOR deductions before the end of 2012.": 2012 the last year in
+// which a deduction may be made.
 QString zor_no_dates_message(int lastYear);
 
 // Why a first deduction date cannot be used, or empty when it can: a year after next year, a

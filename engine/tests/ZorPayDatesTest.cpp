@@ -141,7 +141,7 @@ TEST(ZorStartDate, RefusedDatesSayWhy)
     EXPECT_EQ(zor_check_startdate(QDate(2011, 1, 7), offered, 2010, 2012), kZorPickDateMessage);
     EXPECT_EQ(zor_check_startdate(QDate(), offered, 2010, 2012), kZorPickDateMessage);
     EXPECT_EQ(zor_no_dates_message(2010),
-              "There is no pay date left for ZOR deductions before the end of 2011.");
+              "There is no pay date left for ZOR deductions before the end of 2010.");
 }
 
 TEST(ZorPeriodCount, WholeNumberFromOneToTheMaximum)
