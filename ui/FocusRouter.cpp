@@ -111,6 +111,13 @@ bool FocusRouter::requestFocus(const QString &name)
     return target && requestFocus(target);
 }
 
+bool FocusRouter::requestFocus(const QString &name, QWidget *forControl)
+{
+    if (!requestFocus(name)) return false;
+    m_pendingFor = forControl;
+    return true;
+}
+
 std::function<bool(QKeyEvent *)> FocusRouter::enterMovesTo(const QString &next)
 {
     return [this, next](QKeyEvent *e) {
@@ -129,6 +136,7 @@ bool FocusRouter::requestFocus(QWidget *target)
     m_pending = target;
     m_pendingName = target->objectName();
     m_pendingByUser = false;
+    m_pendingFor = nullptr;
     post();
     return true;
 }
@@ -297,7 +305,7 @@ void FocusRouter::drain()
             // What its LostFocus may ask (leavingForOneOf): the control the user went to. A move
             // the code asked for leaves for no control in particular: nothing of the control it
             // lands on (a Next's Click) follows it.
-            m_leavingFor = m_pendingByUser ? destination : nullptr;
+            m_leavingFor = m_pendingByUser ? destination : m_pendingFor.data();
             call(old, m_controls.value(old).handlers.lostFocus);
             if (!self) return;
             m_leavingFor = outer;
@@ -386,6 +394,7 @@ void FocusRouter::afterHandlers()
             m_pending = now;
             m_pendingName = now->objectName();
             m_pendingByUser = false;
+            m_pendingFor = nullptr;
             post();
         }
     }
@@ -442,6 +451,7 @@ bool FocusRouter::eventFilter(QObject *watched, QEvent *event)
         m_pending = control;
         m_pendingName = control->objectName();
         m_pendingByUser = true;
+        m_pendingFor = nullptr;
         post();
         return false;
     }

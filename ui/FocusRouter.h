@@ -68,6 +68,10 @@ class FocusRouter : public QObject
     // The same for the form's control of that name; false (and nothing reported) when the
     // form has no such control.
     bool requestFocus(const QString &name);
+    // A move that a control's Click asks for as its own answer (a Next that refused the page
+    // and sends the focus to what is wrong): the LostFocus it runs sees that control as the one
+    // the box is left for, so a box that leaves its telling to that control stays silent.
+    bool requestFocus(const QString &name, QWidget *forControl);
 
     // A KeyPress handler for a box whose Enter moves on to the form's control `next`, as the
     // catch-up pages' boxes do; Enter is eaten there, every other key passes to the box.
@@ -154,6 +158,7 @@ class FocusRouter : public QObject
     QPointer<QWidget> m_pending;
     QPointer<QWidget> m_leavingFor; // set only while a LostFocus runs
     bool m_pendingByUser = false;   // the pending move is the user's (a click, Tab), not the code's
+    QPointer<QWidget> m_pendingFor; // the control a move of the code's is made for, if any
     QPointer<QWidget> m_first;
     QString m_pendingName;       // to report a pending target deleted before the move
     QPointer<QWidget> m_blocker; // a modal window this form waits for

@@ -585,6 +585,32 @@ TEST_F(FocusRouterTest, LostFocusSendingTheFocusBackStillKnowsWhereItWasLeftFor)
     EXPECT_EQ(leavingForName(router), "none");
 }
 
+// A move a Next's Click asks for as its answer (the focus to what it refused): the box it
+// leaves is left for that Next, and a later move of the code's, or the user's, is not.
+TEST_F(FocusRouterTest, AMoveAskedForByAControlLeavesTheBoxForIt)
+{
+    startFilled("txtName");
+    FocusRouter &router = *form->router;
+    QStringList seen;
+    router.add(form->box("txtName"),
+               {.lostFocus = [&] { seen << "Lost:txtName->" + leavingForName(router); }});
+    router.add(form->box("txtCode"),
+               {.lostFocus = [&] { seen << "Lost:txtCode->" + leavingForName(router); }});
+    router.add(form->pics[2], {.click = [&] {
+                   router.commitLogical(form->pics[2]);
+                   router.requestFocus(QStringLiteral("txtCode"), form->pics[2]);
+               }});
+    QTest::mouseClick(form->pics[2], Qt::LeftButton);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(router.logical(), form->box("txtCode"));
+    router.requestFocus(QStringLiteral("txtName"));
+    EXPECT_TRUE(settle());
+    const QString pic = form->pics[2]->objectName();
+    EXPECT_EQ(seen,
+              QStringList({"Lost:txtName->" + pic, "Lost:txtName->" + pic, "Lost:txtCode->none"}));
+    EXPECT_EQ(router.leavingFor(), nullptr);
+}
+
 // A LostFocus that fails inside commitLogical: the fault reaches the handler boundary once, and
 // the box is no longer taken as left for the picture afterwards.
 TEST_F(FocusRouterTest, FailingLostFocusInACommitLeavesNothingLeftFor)
