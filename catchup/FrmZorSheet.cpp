@@ -13,6 +13,7 @@
 #include "engine/ZorAmounts.h"
 #include "engine/ZorPayDates.h"
 #include "engine/ZorSchedule.h"
+#include "engine/ZorSheetVerdict.h"
 #include "ui/AppContext.h"
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
@@ -43,6 +44,23 @@ QString amount(double v)
 }
 
 } // namespace
+
+// One action of the user's (a box left, a choice, a click) tells at most one message: the
+// handlers it runs, nested or not, share one scope.
+class FrmZorSheet::Action
+{
+  public:
+    explicit Action(FrmZorSheet &page) : m_page(page)
+    {
+        if (m_page.m_actionDepth++ == 0) m_page.m_told = false;
+    }
+    ~Action() { --m_page.m_actionDepth; }
+    Action(const Action &) = delete;
+    Action &operator=(const Action &) = delete;
+
+  private:
+    FrmZorSheet &m_page;
+};
 
 FrmZorSheet::FrmZorSheet(AppContext &ctx, QWidget *parent) : Page(ctx, pages::frmzorsheet, parent)
 {
@@ -168,6 +186,7 @@ bool FrmZorSheet::cmbpayperiod_KeyPress(QKeyEvent *e)
 
 void FrmZorSheet::cmbpayperiod_Click()
 {
+    Action action(*this);
     get_threeamount();
     if (over_net() == 1) {
         m_errshown = 1;
@@ -183,16 +202,18 @@ void FrmZorSheet::txtzoramt_GotFocus()
 
 void FrmZorSheet::Cmdnewnext_Click()
 {
-    go_schedule();
+    go_schedule(need<QWidget>(this, QStringLiteral("Cmdnewnext")));
 }
 
 void FrmZorSheet::picnext_Click()
 {
-    // The picture takes no focus: what was typed just before it is checked and taken first, as
-    // leaving its box would, and errshown goes back to 0 as picnext_GotFocus would.
-    m_router->commitLogical(need<QWidget>(this, QStringLiteral("picnext")));
+    // The picture takes no focus: what was typed just before it is taken first, as leaving its
+    // box for Next would, and errshown goes back to 0 as picnext_GotFocus would.
+    QWidget *picnext = need<QWidget>(this, QStringLiteral("picnext"));
+    Action action(*this);
+    m_router->commitLogical(picnext);
     m_errshown = 0;
-    go_schedule();
+    go_schedule(picnext);
 }
 
 void FrmZorSheet::cmdhelp_Click()
@@ -216,6 +237,7 @@ bool FrmZorSheet::eventFilter(QObject *watched, QEvent *event)
 
 void FrmZorSheet::load()
 {
+    Action action(*this);
     SharedState &s = ctx().state;
     set_formsize(s);
     const int year = ctx().clock.today().year();
@@ -228,8 +250,9 @@ void FrmZorSheet::load()
     set_enabled(this, QStringLiteral("txtalready"), !firstElection);
     set_visible(this, QStringLiteral("lblzoryr"), !firstElection, 0);
     set_visible(this, QStringLiteral("lblzoryr"), !firstElection, 1);
-    set_text(this, QStringLiteral("txtzortotal"), text_of(this, QStringLiteral("lblunder")));
-    s.zorcontrib = num::full_val(text_of(this, QStringLiteral("lblunder")));
+    set_text(this, QStringLiteral("txtzortotal"), amount(s.zortotal));
+    s.zorcontrib = num::round_to(s.zortotal, 2);
+    m_already = 0;
     m_minperiod = 1;
     m_errshown = 0;
     // The default retirement year runs the retirement-year rule, which offers the dates, the
@@ -256,13 +279,14 @@ void FrmZorSheet::fill_retire()
 
 void FrmZorSheet::cmbretire_Click()
 {
+    Action action(*this);
     SharedState &s = ctx().state;
     const int year = ctx().clock.today().year();
     m_retireyr = int(num::val(m_retire->currentText()));
     const std::optional<int> age = zor_retireage(m_retireyr, s.birthdate.year(), year);
     if (!age) {
         if (m_errshown != 0) return;
-        ctx().messages.show_error(kZorRetireMessage);
+        tell(kZorRetireMessage);
         set_next(0);
         m_errshown = 1;
         m_router->requestFocus(QStringLiteral("cmbretire"));
@@ -301,20 +325,15 @@ void FrmZorSheet::get_firstpd()
     if (base && base->isValid()) s.basepaydate = *base;
     const std::optional<QDate> first = zor_first_paydate(base, s.nperiods, ctx().clock.today());
     m_first = first ? *first : QDate();
-    m_dateMessage.clear();
-    if (!first) {
-        // Nothing is stepped from a missing date: no date is offered and Next refuses.
-        m_dateMessage = zor_missing_paydate_message(s.nperiods);
-        ctx().messages.show_error(m_dateMessage);
-        m_goodDate = QDate();
-        return;
-    }
-    s.zorstartdate = *first;
+    m_paydateStored = first.has_value();
+    if (first) s.zorstartdate = *first;
     const QList<QDate> dates = offered();
     for (const QDate &d : dates)
         m_start->addItem(dateText(d));
     if (dates.isEmpty()) {
-        m_dateMessage = zor_no_dates_message(last_year());
+        // Nothing to step from, or no date left before the last year of deductions: none is
+        // offered, the user is told why, and Next refuses the same way.
+        tell(zor_no_date_refusal(shown()));
         m_start->setEditText(QString());
         m_goodDate = QDate();
         return;
@@ -358,7 +377,7 @@ int FrmZorSheet::over_net()
     SharedState &s = ctx().state;
     const ZorOverNet cap = ::over_net(s.nwhichnew, s.zorperamt, s.newnet, s.zorcontrib, s.zorcount);
     if (cap.applied != 1) return 0;
-    ctx().messages.show_error(cap.message);
+    tell(cap.message);
     s.zorperamt = cap.zorperamt;
     set_text(this, QStringLiteral("txtzoramt"), cap.amountText);
     s.zorcontrib = cap.zorcontrib;
@@ -394,6 +413,7 @@ void FrmZorSheet::set_next(int nset)
 
 void FrmZorSheet::cmbzorstart_Click()
 {
+    Action action(*this);
     take_date(num::parse_mdy(m_start->currentText()).value_or(QDate()));
 }
 
@@ -404,7 +424,7 @@ void FrmZorSheet::take_date(const QDate &date)
         zor_check_startdate(date, offered(), ctx().clock.today().year(), last_year());
     if (!refusal.isEmpty()) {
         // A refused date is never used: the last accepted one comes back.
-        ctx().messages.show_error(refusal);
+        tell(refusal);
         m_errshown = 1;
         s.zorstartdate = m_goodDate;
         const int i = m_start->findText(dateText(m_goodDate));
@@ -421,53 +441,97 @@ void FrmZorSheet::take_date(const QDate &date)
     m_router->requestFocus(QStringLiteral("cmbpayperiod"));
 }
 
+bool FrmZorSheet::leftForNext() const
+{
+    return m_router->leavingForOneOf({QStringLiteral("Cmdnewnext"), QStringLiteral("picnext")});
+}
+
+void FrmZorSheet::tell(const QString &message)
+{
+    // A box left for Next leaves the telling to Next, which judges the whole page and tells the
+    // first thing wrong; and one action of the user's tells one message.
+    if (message.isEmpty() || m_told || leftForNext()) return;
+    m_told = true;
+    ctx().messages.show_error(message);
+}
+
+ZorSheetShown FrmZorSheet::shown()
+{
+    const SharedState &s = ctx().state;
+    ZorSheetShown p;
+    p.thisyr = ctx().clock.today().year();
+    p.zorstartyr = s.zorstartyr;
+    p.retireyr = m_retireyr;
+    p.nperiods = s.nperiods;
+    p.paydateStored = m_paydateStored;
+    p.offered = offered();
+    p.dateText = m_start->currentText();
+    p.allowance = num::round_to(s.zortotal, 2);
+    p.alreadyOpen = s.zorstartyr != p.thisyr;
+    p.zorstatus = s.zorstatus;
+    p.alreadyText = text_of(this, QStringLiteral("txtalready"));
+    p.totalText = text_of(this, QStringLiteral("txtzortotal"));
+    p.periodsText = m_periods->currentText();
+    p.amountText = text_of(this, QStringLiteral("txtzoramt"));
+    p.nwhichnew = s.nwhichnew;
+    p.newnet = s.newnet;
+    return p;
+}
+
 void FrmZorSheet::cmbzorstart_LostFocus()
 {
-    const std::optional<QDate> d = num::parse_mdy(m_start->currentText());
-    if (!d) {
-        // A text that is no date is refused where it stands: it stays for the user to mend,
-        // and the last accepted date stays in use (Next refuses while the box shows another).
-        tell_unless_next(kZorPickDateMessage);
+    Action action(*this);
+    const QString text = m_start->currentText();
+    const std::optional<QDate> d = num::parse_mdy(text);
+    if (d && *d == m_goodDate) return;
+    const QString noDate = zor_no_date_refusal(shown());
+    const QString refusal =
+        !noDate.isEmpty()
+            ? noDate
+            : zor_date_refusal(text, offered(), ctx().clock.today().year(), last_year());
+    if (!refusal.isEmpty() && (leftForNext() || !d || !noDate.isEmpty())) {
+        // Refused where it stands: the text stays for the user to mend, and the last accepted
+        // date stays in use (Next refuses while the box shows another).
+        tell(refusal);
+        if (leftForNext()) return;
         m_errshown = 1;
         m_router->requestFocus(QStringLiteral("cmbzorstart"));
         return;
     }
-    // A typed date takes effect at once, as a chosen one does.
-    if (*d != m_goodDate) take_date(*d);
+    // A typed date takes effect at once, as a chosen one does; one that is refused gives back
+    // the last one accepted.
+    take_date(*d);
 }
 
 void FrmZorSheet::cmbpayperiod_LostFocus()
 {
-    if (!num::is_numeric(m_periods->currentText())) {
-        // A text that is no number is refused where it stands; the last number taken stays.
-        tell_unless_next(kZorPeriodsMessage);
-        m_errshown = 1;
-        m_router->requestFocus(QStringLiteral("cmbpayperiod"));
-        return;
-    }
-    const ZorPeriods p = zor_check_periods(m_periods->currentText(), m_maxperiod);
-    m_periods->setEditText(p.text);
-    if (!p.accepted) {
-        // Refused each time the box is left with it, so that no number outside the list
-        // passes unnoticed.
-        tell_unless_next(p.message);
+    Action action(*this);
+    const QString refusal = zor_periods_refusal(m_periods->currentText(), m_maxperiod);
+    if (!refusal.isEmpty()) {
+        // Refused where it stands, each time the box is left with it, so that no number outside
+        // the list passes unnoticed; the last number taken stays.
+        tell(refusal);
+        if (leftForNext()) return;
         m_errshown = 1;
         m_router->requestFocus(QStringLiteral("cmbpayperiod"));
         return;
     }
     // A typed number takes effect at once.
     get_threeamount();
-    if (over_net() == 1) m_errshown = 1;
+    if (!leftForNext() && over_net() == 1) m_errshown = 1;
 }
 
 void FrmZorSheet::txtalready_LostFocus()
 {
+    Action action(*this);
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtalready");
     const ZorAlready a = zor_already(text_of(this, box), s.zorstatus, s.zortotal, m_errshown);
-    if (!a.askMessage.isEmpty()) ctx().messages.show_error(a.askMessage);
+    const QString refusal = !a.askMessage.isEmpty() ? a.askMessage : a.invalidMessage;
+    if (leftForNext() && (!refusal.isEmpty() || a.setErrshown))
+        return; // left standing for Next to judge
+    tell(refusal);
     if (a.setErrshown) m_errshown = 1;
-    if (!a.invalidMessage.isEmpty()) ctx().messages.show_error(a.invalidMessage);
     set_text(this, box, a.text);
     if (a.focusBack) m_router->requestFocus(box);
     if (a.amount != 0 && m_retireyr != ctx().clock.today().year()) {
@@ -477,43 +541,34 @@ void FrmZorSheet::txtalready_LostFocus()
         get_payperiod(0);
         get_threeamount();
     }
+    m_already = a.amount;
     s.zorcontrib = a.zorcontrib;
     set_text(this, QStringLiteral("txtzortotal"), a.totalText);
-    txtzortotal_LostFocus(a.invalidMessage);
+    txtzortotal_LostFocus();
 }
 
-void FrmZorSheet::tell_unless_next(const QString &refusal)
+void FrmZorSheet::txtzortotal_LostFocus()
 {
-    // A box left for Next: Next finds the same text refused and tells it itself, so that one
-    // click gives one message.
-    if (!m_router->leavingForOneOf({QStringLiteral("Cmdnewnext"), QStringLiteral("picnext")}))
-        ctx().messages.show_error(refusal);
-}
-
-void FrmZorSheet::txtzortotal_LostFocus(const QString &told)
-{
+    Action action(*this);
     SharedState &s = ctx().state;
-    // Left from the amount-taken box, which has told `told` already: not told twice.
-    const auto tell = [&](const QString &refusal) {
-        if (refusal != told) tell_unless_next(refusal);
-    };
     const QString box = QStringLiteral("txtzortotal");
-    if (!num::is_numeric(text_of(this, box))) {
+    const double cap = num::dollars(num::cents(s.zortotal) - num::cents(m_already));
+    if (leftForNext()) {
+        // Next judges a total it cannot take; one it can is taken as leaving would take it.
+        if (!zor_total_refusal(text_of(this, box), cap).isEmpty()) return;
+    } else if (!num::is_numeric(text_of(this, box))) {
         // A text that is no amount is refused where it stands; the total in use stays.
         tell(kZorInvalidData);
         m_router->requestFocus(box);
         return;
     }
-    const double cap = num::round_to(num::val(text_of(this, QStringLiteral("lblunder"))) -
-                                         num::val(text_of(this, QStringLiteral("txtalready"))),
-                                     2);
     const ZorTotal t = zor_total(text_of(this, box), cap);
     set_text(this, box, t.text);
-    if (!t.message.isEmpty()) tell(t.message); // a total of nothing: Next refuses it too
+    tell(t.message); // a total of nothing: Next refuses it too
     if (t.focusBack) m_router->requestFocus(box);
     s.zorcontrib = t.zorcontrib;
     get_threeamount();
-    if (over_net() == 1) {
+    if (!leftForNext() && over_net() == 1) {
         m_errshown = 1;
         m_router->requestFocus(box);
     }
@@ -521,17 +576,21 @@ void FrmZorSheet::txtzortotal_LostFocus(const QString &told)
 
 void FrmZorSheet::txtzoramt_LostFocus()
 {
+    Action action(*this);
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtzoramt");
+    if (const QString refusal = zor_amount_refusal(text_of(this, box)); !refusal.isEmpty()) {
+        // Refused where it stands: the text stays for the user to mend, and Next refuses while
+        // the box shows it.
+        tell(refusal);
+        if (leftForNext()) return;
+        m_errshown = 1;
+        m_router->requestFocus(box);
+        return;
+    }
     const ZorAmountTyped a =
         zor_amount_typed(text_of(this, box), m_oldzoramt, s.zorperamt, s.zorcontrib, s.zorcount);
     set_text(this, box, a.text);
-    if (!a.message.isEmpty()) {
-        ctx().messages.show_error(a.message);
-        m_errshown = 1;
-        if (a.focusBack) m_router->requestFocus(box);
-        return;
-    }
     if (a.changed) {
         s.zorperamt = a.zorperamt;
         if (a.totalChanged && m_errshown == 0) {
@@ -542,7 +601,7 @@ void FrmZorSheet::txtzoramt_LostFocus()
             m_periods->setEditText(num::format(a.zorcount, QStringLiteral("#0")));
         }
     }
-    if (over_net() == 1) {
+    if (!leftForNext() && over_net() == 1) {
         m_errshown = 1;
         m_router->requestFocus(box);
     }
@@ -557,77 +616,32 @@ void FrmZorSheet::refuse_schedule()
     store.write_schedule_report(add_RptSheet({}, ctx().clock.today()));
 }
 
-QString FrmZorSheet::shown_figures_refusal(QString &box)
+void FrmZorSheet::go_schedule(QWidget *next)
 {
-    const SharedState &s = ctx().state;
-    // While the retirement year is refused the boxes are hidden and that refusal comes first.
-    if (m_periods->isHidden()) return QString();
-    const QString total = text_of(this, QStringLiteral("txtzortotal"));
-    if (!num::is_numeric(total) ||
-        num::round_to(num::val(total), 2) != num::round_to(s.zorcontrib, 2)) {
-        box = QStringLiteral("txtzortotal");
-        return kZorInvalidData;
-    }
-    if (!num::is_numeric(m_periods->currentText())) {
-        box = QStringLiteral("cmbpayperiod");
-        return kZorPeriodsMessage;
-    }
-    if (m_goodDate.isValid() &&
-        num::parse_mdy(m_start->currentText()) != std::optional<QDate>(m_goodDate)) {
-        box = QStringLiteral("cmbzorstart");
-        return kZorPickDateMessage;
-    }
-    return QString();
-}
-
-void FrmZorSheet::go_schedule()
-{
+    Action action(*this);
     SharedState &s = ctx().state;
-    const int year = ctx().clock.today().year();
-    // The schedule is built only from the figures the page shows: a box still holding a text
-    // that was refused stops Next with the box's message.
-    QString box;
-    const QString unshown = shown_figures_refusal(box);
-    if (!unshown.isEmpty()) {
-        refuse_schedule();
-        ctx().messages.show_error(unshown);
-        m_errshown = 1;
-        m_router->requestFocus(box);
-        return;
+    // One verdict on the page as it shows: the figures to lay out, or the first thing wrong,
+    // told once, with the focus on it.
+    const ZorSheetVerdict v = zor_sheet_verdict(shown());
+    if (v.takeFigures) {
+        s.zorstartdate = v.zorstartdate;
+        m_goodDate = v.zorstartdate;
+        s.zorcount = SharedState::count(v.zorcount);
+        s.zorcontrib = v.zorcontrib;
+        s.zorperamt = v.zorperamt;
     }
-    // A number typed into the list counts as it reads now.
-    const ZorPeriods periods = zor_check_periods(m_periods->currentText(), m_maxperiod);
-    QString dateMessage = m_dateMessage;
-    if (dateMessage.isEmpty())
-        dateMessage = zor_check_startdate(m_goodDate, offered(), year, last_year());
-    QString refusal = zor_schedule_refusal(m_retireyr > year, dateMessage, s.zorcontrib,
-                                           periods.accepted ? periods.count : 0, s.zorperamt);
-    if (refusal.isEmpty() && !periods.accepted) refusal = periods.message;
-    if (!refusal.isEmpty()) {
+    apply_update(this, v.update);
+    if (!v.accepted()) {
         refuse_schedule();
-        ctx().messages.show_error(refusal);
+        tell(v.message);
         m_errshown = 1;
-        if (refusal == kZorRetireMessage)
-            m_router->requestFocus(QStringLiteral("cmbretire"));
-        else if (refusal == kZorPeriodsMessage)
-            m_router->requestFocus(QStringLiteral("cmbpayperiod"));
-        else if (!dateMessage.isEmpty() && refusal == dateMessage)
-            m_router->requestFocus(QStringLiteral("cmbzorstart"));
-        else if (!(s.zorcontrib > 0))
-            m_router->requestFocus(QStringLiteral("txtzortotal"));
-        else
-            m_router->requestFocus(QStringLiteral("txtzoramt"));
-        return;
-    }
-    if (over_net() == 1) {
-        m_errshown = 1;
-        m_router->requestFocus(QStringLiteral("txtzortotal"));
+        // The box the focus leaves on the way was left for Next: it stays silent.
+        m_router->requestFocus(v.update.focus, next);
         return;
     }
     // No earlier schedule passes for this one when the rows cannot be written.
     s.zordone = 0;
     if (!get_zorschedule()) return;
-    s.zorstartdate = m_goodDate;
     s.zordone = 1;
     ctx().pages.show(pages::frmzorsheet1);
 }
@@ -639,12 +653,14 @@ bool FrmZorSheet::get_zorschedule()
         add_zorsheet({m_goodDate, s.zorperamt, s.zorcontrib, s.zorstartyr, m_retireyr, s.nperiods});
     if (schedule.rows.isEmpty()) {
         refuse_schedule();
-        ctx().messages.show_error(zor_no_dates_message(last_year()));
+        tell(zor_no_dates_message(last_year()));
         return false;
     }
     if (schedule.unplaced > 0) {
         // What the yearly limits cannot take is not dropped silently.
-        ctx().messages.show_error(zor_placed_message(schedule.placed));
+        tell(schedule.roundingYear != 0
+                 ? zor_rounding_message(schedule.placed, schedule.roundingYear)
+                 : zor_placed_message(schedule.placed));
         s.zorcontrib = schedule.placed;
         set_text(this, QStringLiteral("txtzortotal"), amount(s.zorcontrib));
     }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+struct ZorSheetShown;
 class FocusRouter;
 class QComboBox;
 class QKeyEvent;
@@ -42,7 +43,8 @@ class FrmZorSheet : public Page
     void valdate(int num);
     void set_next(int nset);
     void cmbzorstart_Click();
-    void go_schedule();
+    // Next, from the control that was clicked (the button or its picture).
+    void go_schedule(QWidget *next);
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -66,9 +68,7 @@ class FrmZorSheet : public Page
     void cmdhelp_Click();
     void cmdclose_Click();
     void txtalready_LostFocus();
-    // `told`: the refusal the amount-taken box has just told while leaving, not told again.
-    void txtzortotal_LostFocus(const QString &told = {});
-    void tell_unless_next(const QString &refusal);
+    void txtzortotal_LostFocus();
     void txtzoramt_LostFocus();
     void cmbpayperiod_LostFocus();
     void cmbzorstart_LostFocus();
@@ -77,9 +77,12 @@ class FrmZorSheet : public Page
     // Lays the deductions out from the figures taken and writes them to table zorsheet (the
     // schedule the worksheet shows and prints); false, told, when there is none to lay out.
     bool get_zorschedule();
-    // The message of the first box whose text is not the figure in use (a text refused and
-    // left standing), naming the box in `box`; empty when the page shows what Next would use.
-    QString shown_figures_refusal(QString &box);
+    // Whether the running LostFocus leaves its box for Next (the button or its picture).
+    bool leftForNext() const;
+    // Shows a message, unless this action has told one already or the box is left for Next.
+    void tell(const QString &message);
+    // The page as it shows, for the rules that judge it.
+    ZorSheetShown shown();
     // The first deduction dates offered now: from the first date of the cycle to the end of
     // the last catch-up year.
     QList<QDate> offered() const;
@@ -94,7 +97,11 @@ class FrmZorSheet : public Page
     int m_maxperiod = 0;
     int m_errshown = 0;
     double m_oldzoramt = 0;
-    QDate m_first;         // the first pay date offered
-    QDate m_goodDate;      // the last accepted first deduction date
-    QString m_dateMessage; // why no date can be offered (no pay date on file, none left)
+    QDate m_first;               // the first pay date offered
+    QDate m_goodDate;            // the last accepted first deduction date
+    bool m_paydateStored = true; // a pay date of the cycle was found to step from
+    double m_already = 0;        // the amount already contributed, as last taken
+    class Action;
+    int m_actionDepth = 0;
+    bool m_told = false; // the running action has shown its message
 };

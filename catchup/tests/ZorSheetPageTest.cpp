@@ -274,7 +274,9 @@ TEST_F(ZorSheetPage, TypedAmountPerPayPeriodSetsTheCountOrShrinksTheTotal)
     type(QStringLiteral("txtzoramt"), QStringLiteral("0.004"));
     focus(QStringLiteral("cmbretire"));
     EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("The data is invalid.")});
-    EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("100.00"));
+    // Refused where it stands, for the user to mend; the amount in use stays.
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("0.004"));
+    EXPECT_EQ(focused(), QStringLiteral("txtzoramt"));
     EXPECT_DOUBLE_EQ(app->state.zorperamt, 100);
 }
 
@@ -757,6 +759,163 @@ TEST_F(ZorSheetPage, EnterFromTheAmountTakenTellsTheTotalsRefusalOnce)
         EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
         EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
         app->pages.unload(kPage);
+    }
+}
+
+// An earlier election with nothing left to allow: whichever way Next is reached, one click
+// tells one message, the first thing wrong (the total of nothing), with the focus on it.
+TEST_F(ZorSheetPage, NothingLeftToAllowIsToldOncePerClick)
+{
+    app->state.zortotal = 0;
+    app->state.zorstartyr = 2010;
+    app->state.zorstatus = 1;
+    for (const char *next : {"Cmdnewnext", "picnext"}) {
+        for (const char *from : {"txtalready", "txtzortotal", "cmbpayperiod"}) {
+            SCOPED_TRACE(testing::Message() << next << " from " << from);
+            app->pages.unload(kPage);
+            TestApp::flushDeletes();
+            open(kPage);
+            focus(QString::fromLatin1(from));
+            app->messages.clear();
+            click(QString::fromLatin1(next));
+            EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("The data is invalid.")});
+            EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
+            EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
+            // And again: each click is told once more, never twice.
+            app->messages.clear();
+            click(QString::fromLatin1(next));
+            EXPECT_EQ(app->messages.errors.size(), 1);
+        }
+    }
+}
+
+// An amount per pay period that is refused stops Next, which ever way it is reached, with one
+// message and the focus back in the box, the text kept for the user to mend.
+TEST_F(ZorSheetPage, ARefusedAmountPerPayPeriodStopsNext)
+{
+    const char *refused[] = {"abc",      "1e999", "",     " ",    "0",     "0.00", "0.004",
+                             "-0.001",   "NaN",   "inf",  "$5",   "5$",    "1/2",  "1e308",
+                             "10000000", "..",    "1e-9", "five", "12abc", "-"};
+    int n = 0;
+    for (const char *typed : refused) {
+        const char *next = ++n % 2 ? "Cmdnewnext" : "picnext";
+        SCOPED_TRACE(testing::Message() << '"' << typed << "\" " << next);
+        app->pages.unload(QStringLiteral("frmzorsheet1"));
+        app->pages.unload(kPage);
+        TestApp::flushDeletes();
+        open(kPage);
+        type(QStringLiteral("txtzortotal"), QStringLiteral("1000"));
+        type(QStringLiteral("cmbpayperiod"), QStringLiteral("4"));
+        type(QStringLiteral("txtzoramt"), QString::fromLatin1(typed));
+        if (!*typed) {
+            // Nothing typed over the selection leaves it: the user deletes it.
+            QTest::keyClick(control<QLineEdit>(QStringLiteral("txtzoramt")), Qt::Key_Delete);
+            ASSERT_TRUE(settle());
+        }
+        app->messages.clear();
+        click(QString::fromLatin1(next));
+        EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("The data is invalid.")});
+        EXPECT_EQ(focused(), QStringLiteral("txtzoramt"));
+        EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
+        EXPECT_EQ(app->state.zordone, 0);
+        EXPECT_EQ(text(QStringLiteral("txtzoramt")), QString::fromLatin1(typed));
+    }
+}
+
+// A total above the allowance that Next finds in its box (left for Next, so not held on the
+// way) is told with the allowance; the schedule waits for a total the page can take.
+TEST_F(ZorSheetPage, ATotalAboveTheAllowanceAtNextIsTold)
+{
+    for (const char *typed : {"1e308", "1e999", "10000.01"}) {
+        for (const char *next : {"Cmdnewnext", "picnext"}) {
+            SCOPED_TRACE(testing::Message() << typed << " " << next);
+            app->pages.unload(kPage);
+            TestApp::flushDeletes();
+            open(kPage);
+            type(QStringLiteral("txtzortotal"), QString::fromLatin1(typed));
+            app->messages.clear();
+            click(QString::fromLatin1(next));
+            EXPECT_EQ(app->messages.errors,
+                      QStringList{QStringLiteral("The total you wish to contribute to ZOR "
+                                                 "cannot be more than $10,000.00.")});
+            EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
+            EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
+            EXPECT_EQ(text(QStringLiteral("txtzortotal")), QString::fromLatin1(typed));
+        }
+    }
+}
+
+// 1.00 over 48 semi-monthly deductions is 0.02 each and four cents over: they join the last
+// deduction, and the rows add up to the total without a word.
+TEST_F(ZorSheetPage, ACentsRemainderJoinsTheLastDeductionWithoutAWord)
+{
+    app->state.nperiods = 24;
+    open(kPage);
+    type(QStringLiteral("txtzortotal"), QStringLiteral("1.00"));
+    type(QStringLiteral("cmbpayperiod"), QStringLiteral("48"));
+    focus(QStringLiteral("txtzoramt"));
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("0.02"));
+    app->messages.clear();
+    click(QStringLiteral("Cmdnewnext"));
+    EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();
+    const QList<ZorSheetRow> r = rows();
+    ASSERT_EQ(r.size(), 48);
+    for (int i = 0; i < 47; ++i)
+        EXPECT_DOUBLE_EQ(r[i].payamount, 0.02) << i;
+    EXPECT_DOUBLE_EQ(r.last().payamount, 0.06);
+    EXPECT_EQ(r.last().Flag, 1);
+    EXPECT_EQ(app->state.zorcontrib, 1.0);
+}
+
+// 30 December 2028, weekly pay, a first election of 4,541: retiring in 2029 leaves no pay date
+// before the end of 2028, the last year a deduction may be made. Choosing the year says so;
+// each way to Next says so once, with the focus on the empty date list.
+class ZorSheetLateDecember : public CatchupFixture
+{
+  protected:
+    ZorSheetLateDecember() : CatchupFixture(QDate(2028, 12, 30)) {}
+
+    void SetUp() override
+    {
+        CatchupFixture::SetUp();
+        SharedState &s = app->state;
+        s.nperiods = 52;
+        s.zortotal = 4541;
+        s.zorstartyr = 2028;
+        s.zorstatus = 0;
+    }
+};
+
+TEST_F(ZorSheetLateDecember, NoPayDateLeftIsToldOnceWithTheLastYearOfDeductions)
+{
+    const QString noDate =
+        QStringLiteral("There is no pay date left for ZOR deductions before the end of 2028.");
+    for (const char *next : {"Cmdnewnext", "picnext", "Enter"}) {
+        SCOPED_TRACE(next);
+        app->pages.unload(kPage);
+        TestApp::flushDeletes();
+        open(kPage);
+        type(QStringLiteral("txtzortotal"), QStringLiteral("4541"));
+        app->messages.clear();
+        focus(QStringLiteral("cmbretire"));
+        choose(QStringLiteral("cmbretire"), QStringLiteral("2029"));
+        EXPECT_EQ(app->messages.errors, QStringList{noDate});
+        EXPECT_TRUE(items(QStringLiteral("cmbzorstart")).isEmpty());
+        app->messages.clear();
+        if (QByteArray(next) == "Enter") {
+            // Enter goes down the page, into the empty date list and out of it: told once.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_TRUE(settle());
+            ASSERT_EQ(focused(), QStringLiteral("cmbzorstart"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_TRUE(settle());
+        } else {
+            click(QString::fromLatin1(next));
+        }
+        EXPECT_EQ(app->messages.errors, QStringList{noDate});
+        EXPECT_EQ(focused(), QStringLiteral("cmbzorstart"));
+        EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
+        EXPECT_EQ(app->state.zordone, 0);
     }
 }
 
