@@ -125,14 +125,3 @@ ZorOverNet over_net(int nwhichnew, double zorperamt, double newnet, double zorco
     r.totalText = num::format(r.zorcontrib, kAmt);
     return r;
 }
-
-QString zor_schedule_refusal(bool retireOk, const QString &dateMessage, double zorcontrib,
-                             int zorcount, double zorperamt)
-{
-    if (!retireOk) return kZorRetireMessage;
-    if (!dateMessage.isEmpty()) return dateMessage;
-    if (cents(zorcontrib) <= 0) return kZorInvalidData;
-    if (zorcount <= 0) return kZorPeriodsMessage;
-    if (cents(zorperamt) <= 0) return kZorInvalidData;
-    return QString();
-}

@@ -79,9 +79,3 @@ struct ZorOverNet {
 };
 ZorOverNet over_net(int nwhichnew, double zorperamt, double newnet, double zorcontrib,
                     int zorcount);
-
-// Why Next may not build a schedule, or empty: a retirement year not after this year, a first
-// deduction date refused (dateMessage), a total of 0, a number of deductions or an amount per
-// pay period of 0 or less.
-QString zor_schedule_refusal(bool retireOk, const QString &dateMessage, double zorcontrib,
-                             int zorcount, double zorperamt);

@@ -185,19 +185,4 @@ TEST(ZorPaycheckCap, OnlyFromThePaycheckComparisonAndOnlyAboveTheNetPay)
     EXPECT_EQ(r.zorcontrib, 617.3);
 }
 
-TEST(ZorNextRefusal, NoScheduleFromNothing)
-{
-    EXPECT_TRUE(zor_schedule_refusal(true, QString(), 7500, 26, 288.46).isEmpty());
-    EXPECT_EQ(zor_schedule_refusal(false, QString(), 7500, 26, 288.46),
-              "As per IRS regulations, you may not contribute to ZOR in the same year that you "
-              "retire.");
-    EXPECT_EQ(zor_schedule_refusal(true, "date refused", 7500, 26, 288.46), "date refused");
-    EXPECT_EQ(zor_schedule_refusal(true, QString(), 0, 26, 288.46), "The data is invalid.");
-    EXPECT_EQ(zor_schedule_refusal(true, QString(), 0.004, 26, 288.46), "The data is invalid.");
-    EXPECT_EQ(zor_schedule_refusal(true, QString(), 7500, 0, 288.46), "Invalid pay periods.");
-    EXPECT_EQ(zor_schedule_refusal(true, QString(), 7500, -2, 288.46), "Invalid pay periods.");
-    EXPECT_EQ(zor_schedule_refusal(true, QString(), 7500, 26, 0), "The data is invalid.");
-    EXPECT_EQ(zor_schedule_refusal(true, QString(), 7500, 26, -5), "The data is invalid.");
-}
-
 } // namespace
