@@ -608,7 +608,7 @@ TEST_F(FocusRouterTest, AMoveAskedForByAControlLeavesTheBoxForIt)
     const QString pic = form->pics[2]->objectName();
     EXPECT_EQ(seen,
               QStringList({"Lost:txtName->" + pic, "Lost:txtName->" + pic, "Lost:txtCode->none"}));
-    EXPECT_EQ(router.leavingFor(), nullptr);
+    EXPECT_EQ(leavingForName(router), "none");
 }
 
 // A LostFocus that fails inside commitLogical: the fault reaches the handler boundary once, and
