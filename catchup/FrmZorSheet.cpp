@@ -306,14 +306,14 @@ void FrmZorSheet::cmbretire_Click()
     set_text(this, QStringLiteral("age"), QString::number(s.retireage));
 }
 
-int FrmZorSheet::last_year() const
+int FrmZorSheet::lastYear() const
 {
     return zor_last_year(ctx().state.zorstartyr, m_retireyr);
 }
 
 QList<QDate> FrmZorSheet::offered() const
 {
-    return m_first.isValid() ? zor_paydates(m_first, ctx().state.nperiods, last_year())
+    return m_first.isValid() ? zor_paydates(m_first, ctx().state.nperiods, lastYear())
                              : QList<QDate>();
 }
 
@@ -345,7 +345,7 @@ void FrmZorSheet::get_firstpd()
 int FrmZorSheet::get_max()
 {
     SharedState &s = ctx().state;
-    const int n = m_goodDate.isValid() ? zor_maxperiod(m_goodDate, s.nperiods, last_year()) : 0;
+    const int n = m_goodDate.isValid() ? zor_maxperiod(m_goodDate, s.nperiods, lastYear()) : 0;
     s.zorcount = SharedState::count(n);
     return n;
 }
@@ -414,14 +414,14 @@ void FrmZorSheet::set_next(int nset)
 void FrmZorSheet::cmbzorstart_Click()
 {
     Action action(*this);
-    take_date(num::parse_mdy(m_start->currentText()).value_or(QDate()));
+    takeDate(num::parse_mdy(m_start->currentText()).value_or(QDate()));
 }
 
-void FrmZorSheet::take_date(const QDate &date)
+void FrmZorSheet::takeDate(const QDate &date)
 {
     SharedState &s = ctx().state;
     const QString refusal =
-        zor_check_startdate(date, offered(), ctx().clock.today().year(), last_year());
+        zor_check_startdate(date, offered(), ctx().clock.today().year(), lastYear());
     if (!refusal.isEmpty()) {
         // A refused date is never used: the last accepted one comes back.
         tell(refusal);
@@ -488,7 +488,7 @@ void FrmZorSheet::cmbzorstart_LostFocus()
     const QString refusal =
         !noDate.isEmpty()
             ? noDate
-            : zor_date_refusal(text, offered(), ctx().clock.today().year(), last_year());
+            : zor_date_refusal(text, offered(), ctx().clock.today().year(), lastYear());
     if (!refusal.isEmpty() && (leftForNext() || !d || !noDate.isEmpty())) {
         // Refused where it stands: the text stays for the user to mend, and the last accepted
         // date stays in use (Next refuses while the box shows another).
@@ -500,7 +500,7 @@ void FrmZorSheet::cmbzorstart_LostFocus()
     }
     // A typed date takes effect at once, as a chosen one does; one that is refused gives back
     // the last one accepted.
-    take_date(*d);
+    takeDate(*d);
 }
 
 void FrmZorSheet::cmbpayperiod_LostFocus()
@@ -607,7 +607,7 @@ void FrmZorSheet::txtzoramt_LostFocus()
     }
 }
 
-void FrmZorSheet::refuse_schedule()
+void FrmZorSheet::refuseSchedule()
 {
     // No earlier schedule may pass for the current one: shown, printed or projected.
     ctx().state.zordone = 0;
@@ -632,7 +632,7 @@ void FrmZorSheet::go_schedule(QWidget *next)
     }
     apply_update(this, v.update);
     if (!v.accepted()) {
-        refuse_schedule();
+        refuseSchedule();
         tell(v.message);
         m_errshown = 1;
         // The box the focus leaves on the way was left for Next: it stays silent.
@@ -652,8 +652,8 @@ bool FrmZorSheet::get_zorschedule()
     const ZorSchedule schedule =
         add_zorsheet({m_goodDate, s.zorperamt, s.zorcontrib, s.zorstartyr, m_retireyr, s.nperiods});
     if (schedule.rows.isEmpty()) {
-        refuse_schedule();
-        tell(zor_no_dates_message(last_year()));
+        refuseSchedule();
+        tell(zor_no_dates_message(lastYear()));
         return false;
     }
     if (schedule.unplaced > 0) {

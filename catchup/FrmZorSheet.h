@@ -29,7 +29,7 @@ class FrmZorSheet : public Page
     int maxperiod() const { return m_maxperiod; }
     int errshown() const { return m_errshown; }
     // The last year in which deductions may fall.
-    int last_year() const;
+    int lastYear() const;
 
     // The page's procedures.
     void fill_retire();
@@ -72,8 +72,8 @@ class FrmZorSheet : public Page
     void txtzoramt_LostFocus();
     void cmbpayperiod_LostFocus();
     void cmbzorstart_LostFocus();
-    void take_date(const QDate &date);
-    void refuse_schedule();
+    void takeDate(const QDate &date);
+    void refuseSchedule();
     // Lays the deductions out from the figures taken and writes them to table zorsheet (the
     // schedule the worksheet shows and prints); false, told, when there is none to lay out.
     bool get_zorschedule();
