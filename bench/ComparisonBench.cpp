@@ -6,10 +6,12 @@
 // writes, each a real change of the row; BM_ComparisonInMemory works on in-memory tables and
 // times the rules alone. The two between them split the difference: BM_ComparisonFileLookups
 // takes the reference tables from the file and keeps the report row in memory,
-// BM_ComparisonFileWrites the other way round. At the end the program prints how many times
-// the in-memory run the file's run takes (the medians of the repetitions); run it in a release
-// build.
+// BM_ComparisonFileWrites the other way round. Every run of a benchmark is a process of its
+// own (the program starts itself again for it, twelve rounds of the four in random order); at
+// the end the program prints the medians per comparison, how many times the in-memory run the
+// file's runs take, and what one report-row write costs. Run it in a release build.
 
+#include "bench/SelfRun.h"
 #include "data/Database.h"
 #include "engine/Messages.h"
 #include "engine/NetPay.h"
@@ -18,14 +20,19 @@
 #include "testsupport/RecordingMessages.h"
 #include "testsupport/WorkedExample.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -131,9 +138,8 @@ void BM_ComparisonInMemory(benchmark::State &st)
 }
 BENCHMARK(BM_ComparisonInMemory)->Unit(benchmark::kMicrosecond);
 
-// The console report, and the real and CPU time of every run kept by benchmark name
-// (repetitions each), for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter
+// The console report, and the real and CPU time of the runs.
+class TimesReporter : public benchmark::ConsoleReporter
 {
   public:
     void ReportRuns(const std::vector<Run> &runs) override
@@ -141,59 +147,127 @@ class RatioReporter : public benchmark::ConsoleReporter
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                real[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
-                cpu[run.run_name.function_name].push_back(run.GetAdjustedCPUTime());
+                real.push_back(run.GetAdjustedRealTime());
+                cpu.push_back(run.GetAdjustedCPUTime());
             }
     }
-
-    static double median(const std::map<std::string, std::vector<double>> &times,
-                         const std::string &name)
-    {
-        const auto it = times.find(name);
-        if (it == times.end() || it->second.empty()) return 0;
-        std::vector<double> t = it->second;
-        std::sort(t.begin(), t.end());
-        const size_t n = t.size();
-        return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
-    }
-
-    std::map<std::string, std::vector<double>> real;
-    std::map<std::string, std::vector<double>> cpu;
+    std::vector<double> real;
+    std::vector<double> cpu;
 };
+
+double median(std::vector<double> t)
+{
+    if (t.empty()) return 0;
+    std::sort(t.begin(), t.end());
+    const size_t n = t.size();
+    return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
+}
+
+const char *const kBenchmarks[] = {"BM_ComparisonInMemory", "BM_ComparisonSampleDatabase",
+                                   "BM_ComparisonFileLookups", "BM_ComparisonFileWrites"};
+constexpr int kRounds = 12;
+constexpr int kRunTimeoutMs = 300000;
+// The argument that makes the program run one benchmark alone and print its time, and the words
+// before that time.
+const QString kOne = QStringLiteral("--one=");
+constexpr const char *kAlone = " alone: real";
+
+// One benchmark, once, in this process alone; its real and CPU time per comparison (µs) are
+// printed on a line of their own for the program that started this one.
+int runOne(const std::string &name, std::vector<char *> args)
+{
+    std::string filter = "--benchmark_filter=^" + name + "$";
+    std::string once = "--benchmark_repetitions=1";
+    args.push_back(filter.data());
+    args.push_back(once.data());
+    int argc = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&argc, args.data());
+    if (benchmark::ReportUnrecognizedArguments(argc, args.data())) return 1;
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    if (reporter.real.empty()) return 1; // the console report says why
+    std::printf("%s%s %.3f us, CPU %.3f us\n", name.c_str(), kAlone, reporter.real.front(),
+                reporter.cpu.front());
+    return 0;
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // The runs of the four benchmarks are interleaved in random order, twelve of each, unless
-    // the command line says otherwise: a machine whose speed drifts (other work, frequency
-    // changes) then slows them alike, and the ratios below compare like with like.
-    std::vector<char *> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=12";
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, {repetitions.data(), interleave.data()});
-    int count = int(args.size());
-    args.push_back(nullptr);
-    argv = args.data();
-    argc = count;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    QCoreApplication app(argc, argv);
+    // Times are printed, and read back from the runs alone, with a period as the decimal point
+    // whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
 
-    const std::string memoryRun = "BM_ComparisonInMemory";
-    const double memoryReal = RatioReporter::median(reporter.real, memoryRun);
-    const double memoryCpu = RatioReporter::median(reporter.cpu, memoryRun);
-    if (memoryReal <= 0 || memoryCpu <= 0) return 0;
-    std::printf("\nMedian time against the in-memory run (%zu runs each):   real    CPU\n",
-                reporter.real[memoryRun].size());
-    for (const char *name :
-         {"BM_ComparisonSampleDatabase", "BM_ComparisonFileLookups", "BM_ComparisonFileWrites"}) {
-        const double real = RatioReporter::median(reporter.real, name);
-        const double cpu = RatioReporter::median(reporter.cpu, name);
-        if (real > 0 && cpu > 0)
-            std::printf("  %-52s %5.2fx %5.2fx\n", name, real / memoryReal, cpu / memoryCpu);
+    QStringList passed; // the command line's own flags, given to every run alone
+    std::vector<char *> args{argv[0]};
+    std::string one;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(kOne)) {
+            one = arg.mid(kOne.size()).toStdString();
+        } else {
+            passed.append(arg);
+            args.push_back(argv[i]);
+        }
     }
+    if (!one.empty()) return runOne(one, args);
+
+    // Each run of a benchmark is a process of its own: in one process the runs slow one another
+    // (the in-memory run by about 40 % beside the file's), and the ratios would not be those of
+    // the program. The rounds take the benchmarks in a new random order each, so that a machine
+    // whose speed drifts (other work, frequency changes) slows them alike.
+    std::printf("Engine benchmark: %d rounds, each benchmark alone in a process of its own "
+                "(%s)\n",
+                kRounds, qPrintable(machineLoad()));
+    std::map<std::string, std::vector<double>> real;
+    std::map<std::string, std::vector<double>> cpu;
+    std::vector<std::string> order(std::begin(kBenchmarks), std::end(kBenchmarks));
+    std::mt19937 random{std::random_device{}()};
+    for (int round = 1; round <= kRounds; ++round) {
+        std::shuffle(order.begin(), order.end(), random);
+        std::printf("  round %2d (%s):", round, qPrintable(machineLoad()));
+        for (const std::string &name : order) {
+            const SelfRun run =
+                runSelf(passed + QStringList{kOne + QString::fromStdString(name)}, kRunTimeoutMs);
+            const QList<double> times = run.figures(QByteArray(name.c_str()) + kAlone);
+            if (times.size() != 2) {
+                std::printf("\n");
+                std::fprintf(stderr, "%s gave no time (%s):\n%s%s", name.c_str(),
+                             qPrintable(run.failure.isEmpty() ? QStringLiteral("no time printed")
+                                                              : run.failure),
+                             run.output.constData(), run.errors.constData());
+                return 1;
+            }
+            real[name].push_back(times[0]);
+            cpu[name].push_back(times[1]);
+        }
+        for (const char *name : kBenchmarks)
+            std::printf(" %s %.1f", name + std::strlen("BM_Comparison"), real[name].back());
+        std::printf(" us\n");
+        std::fflush(stdout);
+    }
+
+    const std::string memoryRun = kBenchmarks[0];
+    const double memoryReal = median(real[memoryRun]);
+    const double memoryCpu = median(cpu[memoryRun]);
+    std::printf("\nMedians per comparison, %d runs each (%s):\n", kRounds,
+                qPrintable(machineLoad()));
+    std::printf("  %-30s %8s %8s   %s\n", "", "real us", "CPU us",
+                "against the in-memory run: real   CPU");
+    for (const char *name : kBenchmarks) {
+        const double r = median(real[name]);
+        const double c = median(cpu[name]);
+        std::printf("  %-30s %8.2f %8.2f   %32.2fx %5.2fx\n", name, r, c, r / memoryReal,
+                    c / memoryCpu);
+    }
+    // A comparison writes the report row twice (the plain run's fields, then the catch-up run's).
+    std::printf("  one report-row write (file writes less in memory, halved): real %.2f us, CPU "
+                "%.2f us\n",
+                (median(real["BM_ComparisonFileWrites"]) - memoryReal) / 2,
+                (median(cpu["BM_ComparisonFileWrites"]) - memoryCpu) / 2);
     return 0;
 }

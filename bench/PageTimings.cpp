@@ -16,6 +16,7 @@
 // with the program's first of a run made without the flag.
 
 #include "app/Program.h"
+#include "bench/SelfRun.h"
 #include "testsupport/ModalAnswerer.h"
 #include "testsupport/Settle.h"
 #include "ui/Controls.h"
@@ -31,7 +32,6 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +47,8 @@ namespace
 
 const QDate kToday(2011, 6, 15);
 constexpr int kRepeats = 9;
+// The line of the run with --bare-first that the first run reads its time from.
+constexpr const char *kBareFirst = "bare preview, the first of the run";
 
 using Match = std::function<bool(QObject *)>;
 
@@ -323,37 +325,24 @@ int main(int argc, char **argv)
         bare.ms.push_back(barePreview());
     }
 
-    double load[3] = {0, 0, 0};
-    if (FILE *f = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = -1;
-        std::fclose(f);
-    }
-    std::printf("Page timings (platform %s, load %.2f %.2f %.2f):\n",
-                qPrintable(QApplication::platformName()), load[0], load[1], load[2]);
+    std::printf("Page timings (platform %s, %s):\n", qPrintable(QApplication::platformName()),
+                qPrintable(machineLoad()));
     for (const Series *s : {&toRates, &toNote, &print, &bare})
         s->print();
     if (bareFirst)
-        std::printf("  %-44s first %6.1f ms (before the program's first preview)\n",
-                    "bare preview, the first of the run", bareFirstMs);
+        std::printf("  %-44s first %6.1f ms (before the program's first preview)\n", kBareFirst,
+                    bareFirstMs);
     if (bareFirst) return 0;
     // The first of a run beside a bare preview's first of a run of its own.
-    QProcess other;
-    other.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare-first")});
-    double otherBareFirst = -1;
-    if (other.waitForFinished(120000))
-        for (const QByteArray &line : other.readAllStandardOutput().split('\n'))
-            if (line.contains("bare preview, the first of the run"))
-                otherBareFirst = line.mid(line.indexOf("first ", line.indexOf("run")) + 6)
-                                     .trimmed()
-                                     .split(' ')
-                                     .value(0)
-                                     .toDouble();
+    const SelfRun other = runSelf({QStringLiteral("--bare-first")}, 120000);
+    const double otherBareFirst = other.figures(kBareFirst).value(0, -1);
     if (otherBareFirst > 0)
-        std::printf("  %-44s first %6.1f ms (another run, at the same point)\n",
-                    "bare preview, the first of the run", otherBareFirst);
+        std::printf("  %-44s first %6.1f ms (another run, at the same point)\n", kBareFirst,
+                    otherBareFirst);
     else
-        std::printf("  the run with --bare-first gave no time (exit %d: %s)\n", other.exitCode(),
-                    qPrintable(other.errorString()));
+        std::printf(
+            "  the run with --bare-first gave no time (%s)\n",
+            qPrintable(other.failure.isEmpty() ? QStringLiteral("no such line") : other.failure));
     if (bare.median() > 0 && otherBareFirst > 0)
         std::printf("  preview / bare preview: first %.2fx, then %.2fx\n",
                     print.ms.front() / otherBareFirst, print.median() / bare.median());
