@@ -1,6 +1,9 @@
 #include "data/Connection.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <SQLiteCpp/Statement.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -121,19 +124,69 @@ void Connection::reopen()
 
 void Connection::use_write_ahead_log()
 {
-    read([](SQLite::Database &db) {
+    read([this](SQLite::Database &db) {
         // The working tables and the report row are rebuilt by every run, so a write need not
         // wait for the disk: with write-ahead logging and synchronous=NORMAL a crash or power
         // loss can lose the last writes but never damages the file, and a report's read-only
         // connection can read while the program's connection is open.
         db.exec("PRAGMA journal_mode = WAL");
         db.exec("PRAGMA synchronous = NORMAL");
+        // The copy of the log into the file waits for the disk (it is where synchronous=NORMAL
+        // syncs): SQLite would make it during every thousandth write, on a click the user waits
+        // for. This hook replaces SQLite's own.
+        sqlite3_wal_hook(db.getHandle(), &Connection::afterCommit, this);
     });
+}
+
+int Connection::afterCommit(void *connection, sqlite3 *db, const char *name, int frames)
+{
+    if (frames >= kMaxLogFrames) {
+        // As SQLite's own checkpoint during a write: one that cannot copy everything (a report
+        // reading) is no failure of the write, whose changes are in the log.
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    } else if (frames >= kIdleCheckpointFrames) {
+        static_cast<Connection *>(connection)->checkpointWhenIdle();
+    }
+    return SQLITE_OK;
+}
+
+void Connection::checkpointWhenIdle()
+{
+    // Without an event loop (no application, another thread) there is no idle time: the log is
+    // copied when it is full or when the connection closes.
+    if (!QCoreApplication::instance() || !QAbstractEventDispatcher::instance()) return;
+    if (!m_idleTimer) {
+        m_idleTimer = std::make_unique<QTimer>();
+        m_idleTimer->setSingleShot(true);
+        m_idleTimer->setInterval(kIdleCheckpointMs);
+        QObject::connect(m_idleTimer.get(), &QTimer::timeout, [this] { idleCheckpoint(); });
+    }
+    m_idleTimer->start(); // every write over the size starts the wait again
+}
+
+void Connection::idleCheckpoint()
+{
+    // Closed since: closing copied the log.
+    if (!m_db) return;
+    // A file deleted, replaced or made read-only is left alone; the next use tells the user.
+    try {
+        check_unchanged();
+    } catch (const DatabaseError &) {
+        return;
+    }
+    // A copy that fails leaves the changes in the log, where every read finds them; closing
+    // copies them.
+    sqlite3_wal_checkpoint_v2(m_db->getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                              nullptr);
 }
 
 void Connection::closeHandle()
 {
+    if (m_idleTimer) m_idleTimer->stop();
     m_statements.clear();
+    // SQLite copies the log into the file when the last connection to it closes, and this is
+    // the last: a report opens its read-only connection after this one closed, and finds
+    // everything in the file.
     m_db.reset();
 }
 

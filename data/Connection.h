@@ -14,6 +14,9 @@
 #include <unordered_map>
 #include <utility>
 
+class QTimer;
+struct sqlite3;
+
 // A text as the database engine takes it.
 inline std::string utf8(const QString &text)
 {
@@ -68,8 +71,19 @@ class Connection
     // before the file is touched, a file that is not the one opened first (DatabaseFileLost).
     void open();
     // Lets writes go to a log beside the file instead of waiting for the disk; called once the
-    // file was accepted (a refused file is never changed).
+    // file was accepted (a refused file is never changed). The log is copied into the file
+    // (checkpointed) off the clicks the user waits for: when the program has been idle for
+    // kIdleCheckpointMs with kIdleCheckpointFrames pages or more in the log, and whenever the
+    // connection closes (before a report reads the file, and at the end). A log that reaches
+    // kMaxLogFrames pages without a pause is copied by the write that filled it.
     void use_write_ahead_log();
+    // The log's size (pages) from which an idle program copies it into the file: where SQLite
+    // itself would copy it, during a write.
+    static constexpr int kIdleCheckpointFrames = 1000;
+    // How long the program is without writes before it copies the log.
+    static constexpr int kIdleCheckpointMs = 1000;
+    // The log's size (pages, of 4 KB) at which a write copies it itself.
+    static constexpr int kMaxLogFrames = 10000;
     // Closes the connection; a use before the next open() is refused ("is not open.").
     void close();
     // Closes the connection while something else reads the file (a report); the next use, or
@@ -168,6 +182,12 @@ class Connection
     void check_same_file() const;
 
   private:
+    // Called by SQLite after every commit with the log's size in pages.
+    static int afterCommit(void *connection, sqlite3 *db, const char *name, int frames);
+    // Copies the log into the file once the program has been idle for a while.
+    void checkpointWhenIdle();
+    void idleCheckpoint();
+
     // One transaction of write(): BEGIN IMMEDIATE when made, ROLLBACK when it goes without
     // commit(). Its statements are kept like prepared() ones, as the comparison writes the
     // report row on every computation.
@@ -204,4 +224,6 @@ class Connection
     // The file and its folder as the system names them, for the checks before every write.
     std::string m_filePath;
     std::string m_folderPath;
+    // Runs the idle checkpoint; made at the first one due.
+    std::unique_ptr<QTimer> m_idleTimer;
 };
