@@ -1,15 +1,21 @@
-// One whole paycheck comparison as a worksheet runs it: the plain run (current and desired
-// column, twelve tax lookups, the report row) followed by the catch-up run.
+// One whole paycheck comparison as the two worksheets run it: the plain worksheet's run (current
+// and desired column, twelve tax lookups, the report row) and the catch-up worksheet's run. In
+// the program each is a click of its own and writes its fields of the report row in one
+// transaction.
 //
 // BM_ComparisonSampleDatabase works on a copy of the sample brannix.db that the build makes,
 // so the timing includes the reference tables as the file gives them and the two report-row
 // writes, each a real change of the row; BM_ComparisonInMemory works on in-memory tables and
 // times the rules alone. The two between them split the difference: BM_ComparisonFileLookups
 // takes the reference tables from the file and keeps the report row in memory,
-// BM_ComparisonFileWrites the other way round. Every run of a benchmark is a process of its
-// own (the program starts itself again for it, twelve rounds of the four in random order); at
-// the end the program prints the medians per comparison, how many times the in-memory run the
-// file's runs take, and what one report-row write costs. Run it in a release build.
+// BM_ComparisonFileWrites the other way round. The file's writes leave the copy of the log into
+// the file to idle time, as in the program; a benchmark is never idle, so only a full log is
+// copied during a run.
+//
+// Every run of a benchmark is a process of its own (the program starts itself again for it,
+// twelve rounds of the four in random order); at the end the program prints the medians per
+// comparison, how many times the in-memory run the file's runs take, and what one report-row
+// write costs. Run it in a release build.
 
 #include "bench/SelfRun.h"
 #include "data/Database.h"

@@ -152,22 +152,30 @@ int Connection::afterCommit(void *connection, sqlite3 *db, const char *name, int
 
 void Connection::checkpointWhenIdle()
 {
+    m_lastWrite.start();
+    if (m_idleTimer && m_idleTimer->isActive()) return;
     // Without an event loop (no application, another thread) there is no idle time: the log is
     // copied when it is full or when the connection closes.
     if (!QCoreApplication::instance() || !QAbstractEventDispatcher::instance()) return;
     if (!m_idleTimer) {
         m_idleTimer = std::make_unique<QTimer>();
         m_idleTimer->setSingleShot(true);
-        m_idleTimer->setInterval(kIdleCheckpointMs);
         QObject::connect(m_idleTimer.get(), &QTimer::timeout, [this] { idleCheckpoint(); });
     }
-    m_idleTimer->start(); // every write over the size starts the wait again
+    m_idleTimer->start(kIdleCheckpointMs);
 }
 
 void Connection::idleCheckpoint()
 {
     // Closed since: closing copied the log.
     if (!m_db) return;
+    // Written since the wait began: the wait is counted from the last write. (The writes only
+    // note their time; starting a timer again at every write would cost each click more.)
+    const qint64 quiet = m_lastWrite.elapsed();
+    if (quiet < kIdleCheckpointMs) {
+        m_idleTimer->start(int(kIdleCheckpointMs - quiet));
+        return;
+    }
     // A file deleted, replaced or made read-only is left alone; the next use tells the user.
     try {
         check_unchanged();

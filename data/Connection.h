@@ -2,6 +2,7 @@
 
 #include "engine/Failure.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Exception.h>
@@ -226,4 +227,6 @@ class Connection
     std::string m_folderPath;
     // Runs the idle checkpoint; made at the first one due.
     std::unique_ptr<QTimer> m_idleTimer;
+    // When the last write that made a checkpoint due was committed.
+    QElapsedTimer m_lastWrite;
 };
