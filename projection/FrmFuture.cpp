@@ -121,7 +121,13 @@ void FrmFuture::go_now()
         return;
     }
     if (chk_403b() == 1) {
-        EntryProcs(ctx(), this).focus_to(QStringLiteral("txt403bamt"));
+        // The focus goes to the 403(b) box, which offers its entry again at once, as its
+        // picture does: the box holds the refused amount, and an entry offered only to an
+        // empty box would never come.
+        EntryProcs p(ctx(), this);
+        p.focus_to(QStringLiteral("txt403bamt"));
+        p.ask_plan(1, QStringLiteral("pic403b"));
+        p.chk_deferral(QStringLiteral("txt403bamt"));
         return;
     }
     if (chk_overdeduct(s, ctx().messages, 0, false) != 0) return;

@@ -135,7 +135,17 @@ TEST_P(Max403b, TheAnnualisedAmountIsHeldToTheMaximumForTheAge)
     s.birthdate = c.birth;
     s.amt403b = c.amt403b;
     set_text(future(), QStringLiteral("txt403bamt"), num::format(c.amt403b, "0.00"));
+    // A refused amount is asked again at once, in the 403(b) entry showing it.
+    ModalAnswerer ans;
+    QString askedFor;
+    if (c.shown)
+        ans.expect(QStringLiteral("FrmPopAmt"), [&](QDialog *d) {
+            askedFor = text_of(d, QStringLiteral("txtpopamt"));
+            ModalAnswerer::typeInto(d, QStringLiteral("txtpopamt"), QStringLiteral("500"));
+            ModalAnswerer::click(d, QStringLiteral("cmdpopok"));
+        });
     clickOn(future(), QStringLiteral("Cmdnewwork"));
+    ASSERT_TRUE(settle([&] { return ans.done(); }));
     ASSERT_TRUE(settle());
     if (!c.shown) {
         EXPECT_TRUE(app.messages.all.isEmpty()) << app.messages.all.join(u'\n').toStdString();
@@ -150,9 +160,45 @@ TEST_P(Max403b, TheAnnualisedAmountIsHeldToTheMaximumForTheAge)
                                          "contribution.")})
         << c.what;
     EXPECT_FALSE(app.pages.isLoaded(QStringLiteral("frmnow")));
-    EXPECT_EQ(logical(future()), QStringLiteral("txt403bamt"));
-    // The amount stays as entered; nothing is asked again by itself.
-    EXPECT_EQ(s.amt403b, c.amt403b);
+    EXPECT_EQ(ans.seen, QStringList{QStringLiteral("FrmPopAmt")}) << "the 403(b) entry, once";
+    EXPECT_EQ(askedFor, num::format(c.amt403b, "0.00")) << "it offers the amount refused";
+    EXPECT_EQ(s.amt403b, 500);
+    EXPECT_EQ(box("txt403bamt"), QStringLiteral("500.00"));
+}
+
+// Next refuses the 403(b) amount and puts the focus on its box, which asks for the amount again
+// at once: the amount re-entered there is the one Next then takes.
+TEST_F(FrmFutureTest, ARefused403bAmountIsAskedAgainAtOnceAndTheNewOneIsTaken)
+{
+    enterSimple(true);
+    SharedState &s = app.state;
+    s.amt403b = 700; // 18,200 a year, above the 16,500
+    set_text(future(), QStringLiteral("txt403bamt"), QStringLiteral("700.00"));
+    ModalAnswerer ans;
+    QString title;
+    ans.expect(QStringLiteral("FrmPopAmt"), [&](QDialog *d) {
+        title = s.poptitle;
+        ModalAnswerer::typeInto(d, QStringLiteral("txtpopamt"), QStringLiteral("600"));
+        ModalAnswerer::click(d, QStringLiteral("cmdpopok"));
+    });
+    clickOn(future(), QStringLiteral("Cmdnewwork"));
+    ASSERT_TRUE(settle([&] { return ans.done(); }));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(ans.problems.isEmpty()) << problems(ans).toStdString();
+    ASSERT_EQ(app.messages.errors.size(), 1);
+    EXPECT_TRUE(app.messages.errors[0].endsWith(
+        QStringLiteral("Please re-enter your 403(b) contribution.")));
+    EXPECT_TRUE(title.contains(QStringLiteral("403(b)"))) << title.toStdString();
+    EXPECT_EQ(s.amt403b, 600);
+    EXPECT_EQ(box("txt403bamt"), QStringLiteral("600.00"));
+    EXPECT_FALSE(app.pages.isLoaded(QStringLiteral("frmnow")));
+    // The entry done, the focus is on Next, as after any 403(b) entry; Next now goes on.
+    EXPECT_EQ(logical(future()), QStringLiteral("Cmdnewwork"));
+    app.messages.clear();
+    clickOn(future(), QStringLiteral("Cmdnewwork"));
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(app.messages.all.isEmpty()) << app.messages.all.join(u'\n').toStdString();
+    EXPECT_TRUE(app.pages.isLoaded(QStringLiteral("frmnow")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
