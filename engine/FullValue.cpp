@@ -19,7 +19,7 @@ namespace num
 
 std::optional<double> full_value(const QString &text)
 {
-    const QString s = text.trimmed();
+    const QString s = trim_blanks(text);
     qsizetype i = 0;
     bool negative = false;
     bool sign = false, dollar = false;

@@ -13,18 +13,13 @@
 namespace
 {
 
-bool isBlank(QChar c)
-{
-    return c == u' ' || c == u'\t' || c == u'\n';
-}
-
-// The text without the blanks, tabs and line feeds that reading a number skips.
+// The text without the blanks that reading a number skips.
 QString withoutBlanks(const QString &text)
 {
     QString out;
     out.reserve(text.size());
     for (QChar c : text)
-        if (!isBlank(c)) out += c;
+        if (!num::is_blank(c)) out += c;
     return out;
 }
 
@@ -213,6 +208,23 @@ QString groupThousands(const QString &intPart)
 namespace num
 {
 
+bool is_blank(QChar c)
+{
+    // Text pasted from web pages and spreadsheets brings no-break, figure, narrow and
+    // ideographic spaces, carriage returns and form feeds, and the invisible zero-width ones.
+    return c.isSpace() || c == u'\u200B' || c == u'\uFEFF';
+}
+
+QString trim_blanks(const QString &text)
+{
+    qsizetype first = 0, end = text.size();
+    while (first < end && is_blank(text[first]))
+        ++first;
+    while (end > first && is_blank(text[end - 1]))
+        --end;
+    return text.mid(first, end - first);
+}
+
 double val(const QString &text)
 {
     std::string ascii;
@@ -222,7 +234,7 @@ double val(const QString &text)
 
 bool is_numeric(const QString &text)
 {
-    const QString s = text.trimmed();
+    const QString s = trim_blanks(text);
     if (s.isEmpty()) return false;
     std::string ascii;
     const qsizetype used = scanNumber(s, ascii);

@@ -13,15 +13,23 @@ class Messages;
 namespace num
 {
 
-// The leading number of a text: optional sign, digits, one period, optional exponent; blanks,
-// tabs and line feeds are skipped wherever they stand; the first other character ends it.
+// Whether a character is a blank that reading a number passes over: a space of any kind
+// (no-break, figure, narrow, ideographic, zero-width), a tab, a line feed or carriage return,
+// a vertical tab or a form feed.
+bool is_blank(QChar c);
+// The text without the blanks before and after it.
+QString trim_blanks(const QString &text);
+
+// The leading number of a text: optional sign, digits, one period, optional exponent; blanks
+// (is_blank) are skipped wherever they stand; the first other character ends it.
 // A comma between groups of three digits is a thousands separator ("1,500.00" is 1500).
 // A text with no leading number reads as 0. A number too large for a double ("1e999") is held
 // at ±1.79769313486231e308, the largest the program writes, so that every box that bounds what
 // it takes refuses it as too large; one too small for a double ("1e-999") reads as 0.
 double val(const QString &text);
 
-// True when the whole text (blanks around it aside) is one number; an empty text is not.
+// True when the whole text (blanks around it aside, the same blanks val skips) is one number;
+// an empty text is not. A text it accepts, val reads whole.
 bool is_numeric(const QString &text);
 
 // Rounds half away from zero on the value's 15-significant-digit decimal form.

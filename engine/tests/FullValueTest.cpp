@@ -30,6 +30,20 @@ TEST(FullValue, ReadsTheWholeTextWithGroupingCommasAndDollarSign)
     }
 }
 
+// The whole-text reading takes the blanks around a number as the check and the leading reading
+// do: a figure pasted with a no-break space or a carriage return is the figure.
+TEST(FullValue, BlanksOfEveryKindAroundTheTextAreIgnored)
+{
+    for (char16_t blank : {u'\u00A0', u'\u2007', u'\u202F', u'\u3000', u'\u200B', u'\uFEFF', u'\r',
+                           u'\f', u'\t', u'\v'}) {
+        const QString b(QChar{blank});
+        SCOPED_TRACE(int(blank));
+        EXPECT_EQ(num::full_value(b + QStringLiteral("$44,500.00") + b), 44500);
+        EXPECT_EQ(num::full_value(b + b + QStringLiteral("-1,500")), -1500);
+        EXPECT_FALSE(num::full_value(QStringLiteral("12") + b + QStringLiteral("34")));
+    }
+}
+
 TEST(FullValue, RefusesTextsThatAreNotOneNumber)
 {
     const char *texts[] = {"",     "   ",    "abc",      "12abc",    "1,50",  "1,5000",   "1,2345",

@@ -308,6 +308,71 @@ TEST(NumberText, IsNumericNeedsOneWholeNumber)
         EXPECT_FALSE(num::is_numeric(QString::fromLatin1(no))) << no;
 }
 
+// Text pasted from web pages and spreadsheets brings blanks of other kinds around a number: the
+// check and the reading take every one of them as the plain blank they look like, so a text
+// the check accepts is read whole, never as 0.
+TEST(NumberText, BlanksOfEveryKindAroundANumberAreIgnoredByTheCheckAndTheReading)
+{
+    const struct {
+        const char *name;
+        char16_t blank;
+    } blanks[] = {
+        {"space", u' '},
+        {"tab", u'\t'},
+        {"line feed", u'\n'},
+        {"carriage return", u'\r'},
+        {"form feed", u'\f'},
+        {"vertical tab", u'\v'},
+        {"next line", u'\u0085'},
+        {"no-break space", u'\u00A0'},
+        {"ogham space mark", u'\u1680'},
+        {"en quad", u'\u2000'},
+        {"em space", u'\u2003'},
+        {"figure space", u'\u2007'},
+        {"thin space", u'\u2009'},
+        {"hair space", u'\u200A'},
+        {"zero width space", u'\u200B'},
+        {"line separator", u'\u2028'},
+        {"paragraph separator", u'\u2029'},
+        {"narrow no-break space", u'\u202F'},
+        {"medium mathematical space", u'\u205F'},
+        {"ideographic space", u'\u3000'},
+        {"zero width no-break space", u'\uFEFF'},
+    };
+    const struct {
+        const char *text; // '_' stands for the blank
+        double value;
+    } shapes[] = {{"_100", 100},     {"100_", 100},        {"__3__", 3},
+                  {"_-12.5", -12.5}, {"_1,500.00_", 1500}, {"_1e3", 1000}};
+    for (const auto &b : blanks) {
+        for (const auto &shape : shapes) {
+            QString text = QString::fromLatin1(shape.text);
+            text.replace(u'_', QChar(b.blank));
+            SCOPED_TRACE(std::string(b.name) + " in " + shape.text);
+            EXPECT_TRUE(num::is_blank(QChar(b.blank)));
+            EXPECT_TRUE(num::is_numeric(text));
+            EXPECT_DOUBLE_EQ(num::val(text), shape.value);
+            EXPECT_DOUBLE_EQ(val_amt(text), shape.value);
+            EXPECT_EQ(num::trim_blanks(text), QString::fromLatin1(shape.text).remove(u'_'));
+        }
+        // Inside a number a blank is skipped by the reading, as a plain one is, and the check,
+        // which wants one whole number, refuses it.
+        const QString inside = QStringLiteral("1") + QChar(b.blank) + QStringLiteral("00");
+        EXPECT_FALSE(num::is_numeric(inside)) << b.name;
+        EXPECT_DOUBLE_EQ(num::val(inside), 100) << b.name;
+        // A blank alone is no number.
+        EXPECT_FALSE(num::is_numeric(QString(QChar(b.blank)))) << b.name;
+        EXPECT_DOUBLE_EQ(num::val(QString(QChar(b.blank))), 0) << b.name;
+    }
+    // Characters that only look empty on some screens are no blanks: they end the number.
+    for (char16_t other : {u'\u00AD', u'\u200D', u'\u0000', u'\u001F'}) {
+        const QString text = QChar(other) + QStringLiteral("100");
+        EXPECT_FALSE(num::is_blank(QChar(other))) << int(other);
+        EXPECT_FALSE(num::is_numeric(text)) << int(other);
+        EXPECT_DOUBLE_EQ(num::val(text), 0) << int(other);
+    }
+}
+
 TEST(Amounts, ValAmtRoundsToCents)
 {
     EXPECT_DOUBLE_EQ(val_amt(QStringLiteral(" 12.345")), 12.35);

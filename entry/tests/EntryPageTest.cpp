@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -820,6 +821,37 @@ TEST_F(FilledEntryPage, AGrossPayTooLargeToShowWholeIsRefused)
         EXPECT_EQ(app.state.annsalary, 52000);
         EXPECT_EQ(box("txtgross"), QStringLiteral("2000.00"));
     }
+}
+
+// Text pasted from a web page or a spreadsheet brings a no-break space before the figure: each
+// box takes the figure, as it takes the figure typed alone, never 0.
+TEST_F(FilledEntryPage, AFigurePastedWithANoBreakSpaceIsTheFigure)
+{
+    fill();
+    const QString nbsp(QChar(0x00A0));
+    auto paste = [&](const QString &name, const QString &text, int index = -1) {
+        clickOn(name, index);
+        const QString logicalName = index < 0 ? name : name + u'_' + QString::number(index);
+        ASSERT_TRUE(settle([&] { return logical() == logicalName; }));
+        auto *edit = need<QLineEdit>(page(), name, index);
+        edit->selectAll();
+        QApplication::clipboard()->setText(text);
+        QTest::keySequence(edit, QKeySequence::Paste);
+        ASSERT_EQ(edit->text(), text);
+        clickOn(QStringLiteral("cmdhelp")); // leaves the box
+        ASSERT_TRUE(settle());
+    };
+    paste(QStringLiteral("txtCommute"), nbsp + QStringLiteral("75"));
+    EXPECT_DOUBLE_EQ(app.state.commute, 75);
+    EXPECT_DOUBLE_EQ(num::val(box("txtCommute")), 75);
+    // The plan boxes were left last: the exemption box shows the tax status dialog first.
+    ModalAnswerer ans;
+    ans.expect(QStringLiteral("frmtaxstatus"), ModalAnswerer::clickOn(QStringLiteral("cmdmarok")));
+    paste(QStringLiteral("txtexempt"), nbsp + QStringLiteral("3"), 0);
+    EXPECT_TRUE(ans.done());
+    EXPECT_EQ(app.state.nfedexempt, 3);
+    EXPECT_EQ(box("txtexempt", 0), nbsp + QStringLiteral("3"));
+    EXPECT_EQ(app.messages.errors, QStringList());
 }
 
 } // namespace
