@@ -418,10 +418,13 @@ bool FrmZorContr::txtcontr_KeyPress(QKeyEvent *e)
 
 void FrmZorContr::txtcontr_LostFocus()
 {
-    QString t = text_of(this, kContr);
+    const QString typed = text_of(this, kContr);
+    QString t = typed;
     if (!num::full_value(t)) t = QStringLiteral("0");
     const double contramt = std::abs(figure(t));
-    set_text(this, kContr, fix_negative(t));
+    // A figure too large to show whole is above every maximum: refused, it stays as it was
+    // typed, sign and all, for the user to mend.
+    set_text(this, kContr, num::shows_whole(contramt) ? fix_negative(t) : typed);
     // Without a maximum for the year (no salary entered yet) there is nothing to compare with:
     // the maximum counts as 0.
     const double maximum = figure(text_of(this, kMax));

@@ -134,6 +134,10 @@ double toDouble(const std::string &ascii)
     return v;
 }
 
+// A figure this large has more whole digits than the program's 15-significant-digit numbers
+// hold: written in a picture, its last digits would be zeros nobody typed.
+constexpr double kLargestWhole = 1e15;
+
 // The value's magnitude, held to what its 15-digit text can say and read back.
 double readableAbs(double value)
 {
@@ -223,6 +227,11 @@ QString trim_blanks(const QString &text)
     while (end > first && is_blank(text[end - 1]))
         --end;
     return text.mid(first, end - first);
+}
+
+bool shows_whole(double value)
+{
+    return std::fabs(value) < kLargestWhole;
 }
 
 double val(const QString &text)
@@ -388,8 +397,20 @@ QString fmt_amt(double value)
 QString fix_negative(const QString &text)
 {
     const double v = num::val(text);
-    if (v < 0) return num::general(-v);
-    return text;
+    if (!(v < 0)) return text;
+    if (num::shows_whole(v)) return num::general(-v);
+    // The general form of a figure this large is not what was typed ("-1e999" would show the
+    // largest number): its leading number as typed, without the sign, reads back the same.
+    std::string ascii;
+    scanNumber(withoutBlanks(text), ascii);
+    return QString::fromLatin1(ascii.data() + 1, qsizetype(ascii.size()) - 1);
+}
+
+QString fix_figure(const QString &text, const QString &picture)
+{
+    const QString t = fix_negative(text);
+    const double v = num::val(t);
+    return num::shows_whole(v) ? num::format(v, picture) : t;
 }
 
 int chk_income(const SharedState &state, Messages &messages, double amount)

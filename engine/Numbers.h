@@ -32,6 +32,11 @@ double val(const QString &text);
 // an empty text is not. A text it accepts, val reads whole.
 bool is_numeric(const QString &text);
 
+// Whether a figure shows whole in a box: below 1e15 in size, it has no more whole digits than
+// the program's 15-significant-digit numbers hold. A figure beyond that is kept as it was
+// typed rather than written out in a picture.
+bool shows_whole(double value);
+
 // Rounds half away from zero on the value's 15-significant-digit decimal form.
 double round_to(double value, int decimals);
 
@@ -79,7 +84,11 @@ QString zero_amt();
 // The value in the "#,##0.00" picture.
 QString fmt_amt(double value);
 // The text unchanged, or, when its number is below 0, that number's absolute value in the
-// general number form.
+// general number form; a number that does not show whole (num::shows_whole) as its leading
+// number was typed, without the sign ("-1e999" gives "1e999").
 QString fix_negative(const QString &text);
+// A typed figure as its box shows it once left: fix_negative's result in the box's picture;
+// a figure that does not show whole stays as fix_negative gives it.
+QString fix_figure(const QString &text, const QString &picture);
 // 1 (and the message) when an amount per pay period exceeds the gross pay per pay period.
 int chk_income(const SharedState &state, Messages &messages, double amount);

@@ -169,7 +169,7 @@ void AmountDialog::txtpopamt_LostFocus()
     if (!num::is_numeric(text))
         m_txtpopamt->setText(zero_amt());
     else
-        m_txtpopamt->setText(num::format(num::val(fix_negative(text)), QStringLiteral("##0.00")));
+        m_txtpopamt->setText(fix_figure(text, QStringLiteral("##0.00")));
 
     bool refused = false;
     if (m_amtidx == Dovra || m_amtidx == Hcfsa) {

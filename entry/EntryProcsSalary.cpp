@@ -38,13 +38,16 @@ void EntryProcs::ask_salary()
 void EntryProcs::get_gross(int mode)
 {
     SharedState &s = m_ctx.state;
+    const double asTyped = num::val(text(QStringLiteral("txtgross")));
     const QString typed = fix_negative(text(QStringLiteral("txtgross")));
     setText(QStringLiteral("txtgross"), typed);
     const double value = num::val(typed);
     // A gross pay of a few cents is no pay: it is refused as the salary dialog refuses it, and
     // the pay known before stays. An empty or zero box is refilled from the salary below.
-    // So is a gross pay whose annual salary would be too large to be shown whole.
-    const bool tooSmall = value > 0 && value < 1;
+    // So is a gross pay whose annual salary would be too large to be shown whole. A figure
+    // below 0 too large to show whole is no pay either, as the salary dialog tells it: only a
+    // figure that shows whole loses its sign.
+    const bool tooSmall = (value > 0 && value < 1) || (asTyped < 0 && !num::shows_whole(asTyped));
     const bool tooLarge = value * s.nperiods > kMaxAnnualSalary;
     if (tooSmall || tooLarge) {
         m_ctx.messages.show_error(tooSmall ? QStringLiteral("Enter the salary information.")

@@ -142,10 +142,14 @@ void SalaryDialog::ChkPeriod_Click(int index)
 void SalaryDialog::txtIncome_LostFocus()
 {
     const QString text = m_txtIncome->text();
-    if (!num::is_numeric(text))
+    if (!num::is_numeric(text)) {
         m_txtIncome->setText(QStringLiteral("0"));
-    else
-        m_txtIncome->setText(num::format(num::val(fix_negative(text)), QStringLiteral("#0.00")));
+        return;
+    }
+    // A figure too large to show whole stays as it was typed, sign and all: the user sees what
+    // to mend, and OK tells it as what it is, a salary too large or, below 0, none at all.
+    if (!num::shows_whole(num::val(text))) return;
+    m_txtIncome->setText(fix_figure(text, QStringLiteral("#0.00")));
 }
 
 bool SalaryDialog::txtIncome_KeyPress(QKeyEvent *event)

@@ -392,6 +392,31 @@ TEST_F(ZorContrPage, RefusedFiguresLeaveTheTotalAsItWasAndEveryFigureShowsInItsP
     }
 }
 
+// A contributed figure the page refuses is mended in its box: one too large to show whole stays
+// as it was typed, sign and all, not as the largest number; one that shows whole loses its sign.
+TEST_F(ZorContrPage, ARefusedContributedFigureTooLargeToShowWholeStaysAsTyped)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"-1e999", "-1e999"}, {"1e999", "1e999"},           {"-1e308", "-1e308"},
+        {"-1e15", "-1e15"},   {"-1,000e400", "-1,000e400"}, {"-12000", "12000"}};
+    for (const auto &[typed, shown] : cases) {
+        SCOPED_TRACE(typed);
+        app->pages.unload(kPage);
+        TestApp::flushDeletes();
+        open(kPage);
+        app->messages.clear();
+        focus(QStringLiteral("cmbcatchyr"));
+        choose(QStringLiteral("cmbcatchyr"), QStringLiteral("2002"));
+        type(QStringLiteral("txtsalary"), QStringLiteral("30000"));
+        type(QStringLiteral("txtcontr"), QString::fromLatin1(typed));
+        focus(QStringLiteral("txtunder"));
+        EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("Invalid contributed amount.")});
+        EXPECT_EQ(text(QStringLiteral("txtcontr")), QString::fromLatin1(shown));
+        EXPECT_EQ(text(QStringLiteral("txtunder")), QString());
+        EXPECT_EQ(focused(), QStringLiteral("txtcontr"));
+    }
+}
+
 // With the database file deleted under it, the page goes on: each control reads the file, and
 // the save that cannot write shows the one message the program gives for that fault anywhere,
 // keeping what was entered.

@@ -430,6 +430,45 @@ TEST(FixNegative, OnlyNegativeNumbersChange)
     EXPECT_EQ(fix_negative(QStringLiteral("12.50")), QStringLiteral("12.50"));
 }
 
+// A figure of 1e15 or more has more whole digits than the program's numbers hold: written out in
+// a picture its last digits would be zeros nobody typed, and beyond a double the largest
+// number would stand for what was typed. Such a figure keeps the digits that were typed.
+TEST(FixNegative, AFigureThatDoesNotShowWholeKeepsItsTypedDigits)
+{
+    EXPECT_TRUE(num::shows_whole(999999999999999));
+    EXPECT_TRUE(num::shows_whole(-999999999999999));
+    EXPECT_FALSE(num::shows_whole(1e15));
+    EXPECT_FALSE(num::shows_whole(-1e15));
+    EXPECT_FALSE(num::shows_whole(num::val(QStringLiteral("-1e999"))));
+
+    const struct {
+        const char *text;
+        const char *fixed;  // fix_negative
+        const char *figure; // fix_figure with "#0.00"
+    } cases[] = {
+        {"-500", "500", "500.00"},
+        {"-999999999999999", "999999999999999", "999999999999999.00"},
+        {"-1e15", "1e15", "1e15"},
+        {"-1e20", "1e20", "1e20"},
+        {"-1e308", "1e308", "1e308"},
+        {"-1e999", "1e999", "1e999"},
+        {" - 1e999 ", "1e999", "1e999"},
+        {"-1,000e400", "1000e400", "1000e400"},
+        {"-1E999abc", "1e999", "1e999"},
+        {"1e308", "1e308", "1e308"},
+        {"1e999", "1e999", "1e999"},
+        {"12.345", "12.345", "12.35"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(fix_negative(text), QLatin1String(c.fixed));
+        EXPECT_EQ(fix_figure(text, QStringLiteral("#0.00")), QLatin1String(c.figure));
+        // The digits kept read back as the number's size.
+        EXPECT_DOUBLE_EQ(num::val(fix_negative(text)), std::fabs(num::val(text)));
+    }
+}
+
 TEST(ChkIncome, RefusesADeductionAboveTheGrossPay)
 {
     SharedState s;

@@ -809,15 +809,21 @@ TEST_F(FilledEntryPage, BackFromTheWorksheetTheFocusIsWhereItWas)
 TEST_F(FilledEntryPage, AGrossPayTooLargeToShowWholeIsRefused)
 {
     fill();
-    // 100,000,004 a year; numbers beyond what a double holds are as large as the largest.
-    for (const char *typed : {"3846154", "1e999", "-1e999"}) {
+    const QString tooLarge = QStringLiteral("The annual salary cannot be more than $9,999,999.99.");
+    const QString none = QStringLiteral("Enter the salary information.");
+    // 100,000,004 a year; numbers beyond what a double holds are as large as the largest. A
+    // negative figure that shows whole loses its sign; one too large to show whole keeps it and
+    // is no pay at all, as the salary dialog tells it.
+    const std::pair<const char *, QString> cases[] = {
+        {"3846154", tooLarge}, {"-3846154", tooLarge}, {"1e999", tooLarge}, {"1e308", tooLarge},
+        {"-1e999", none},      {"-1e308", none},       {"0.5", none}};
+    for (const auto &[typed, message] : cases) {
         SCOPED_TRACE(typed);
         app.messages.clear();
         typeInto(QStringLiteral("txtgross"), QString::fromLatin1(typed));
         clickOn(QStringLiteral("cmdhelp"));
         ASSERT_TRUE(settle());
-        EXPECT_TRUE(app.messages.errors.contains(
-            QStringLiteral("The annual salary cannot be more than $9,999,999.99.")));
+        EXPECT_EQ(app.messages.errors.join(u'|').toStdString(), message.toStdString());
         EXPECT_EQ(app.state.annsalary, 52000);
         EXPECT_EQ(box("txtgross"), QStringLiteral("2000.00"));
     }

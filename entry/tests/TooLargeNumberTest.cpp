@@ -12,16 +12,20 @@
 namespace
 {
 
-// A number typed beyond what a double holds is refused as too large by each dialog's own
-// rule, as the largest number would be: never taken as 0.
+// A number typed too large to show whole (1e15 or more, up to beyond what a double holds) is
+// refused by each dialog's own rule, never taken as 0, and the box still shows the digits that
+// were typed so that they can be mended, not a figure of hundreds of digits or the largest
+// number. Below 0 it is told as the dialog tells a figure too small, where the dialog has
+// such a message (no salary at all), and as too large where a negative figure loses its sign.
 class TooLargeNumber : public DialogTest
 {
 };
 
-TEST_F(TooLargeNumber, EachDialogRefusesItAsTooLarge)
+TEST_F(TooLargeNumber, EachDialogRefusesItByItsOwnRuleAndShowsItAsTyped)
 {
     enum Kind { Salary, Amount, Percent };
     const QString income = "The deduction amount exceeds income. The data is invalid.";
+    const QString missing = "Enter the salary information.";
     struct Case {
         Kind kind;
         const char *title; // the amount or percentage asked for
@@ -33,9 +37,21 @@ TEST_F(TooLargeNumber, EachDialogRefusesItAsTooLarge)
         const char *shown = nullptr; // the box once left, when it matters
     };
     const Case cases[] = {
-        {Salary, "", "1e999", false, {salary_bound_text()}, &SharedState::annsalary, 0},
-        {Salary, "", "-1e999", false, {salary_bound_text()}, &SharedState::annsalary, 0},
-        {Salary, "", "1e999", true, {salary_bound_text()}, &SharedState::annsalary, 0},
+        {Salary, "", "1e999", false, {salary_bound_text()}, &SharedState::annsalary, 0, "1e999"},
+        {Salary, "", "1e308", false, {salary_bound_text()}, &SharedState::annsalary, 0, "1e308"},
+        {Salary, "", "1e15", false, {salary_bound_text()}, &SharedState::annsalary, 0, "1e15"},
+        {Salary, "", "-1e999", false, {missing}, &SharedState::annsalary, 0, "-1e999"},
+        {Salary, "", "-1e308", false, {missing}, &SharedState::annsalary, 0, "-1e308"},
+        {Salary, "", "1e999", true, {salary_bound_text()}, &SharedState::annsalary, 0, "1e999"},
+        // A negative figure that shows whole loses its sign, and is too large as its size.
+        {Salary,
+         "",
+         "-99999999",
+         false,
+         {salary_bound_text()},
+         &SharedState::annsalary,
+         0,
+         "99999999.00"},
         {Amount,
          "Health Insurance Premium Deduction:",
          "1e999",
@@ -49,7 +65,16 @@ TEST_F(TooLargeNumber, EachDialogRefusesItAsTooLarge)
          false,
          {income},
          &SharedState::other,
-         0},
+         0,
+         "1e999"},
+        {Amount,
+         "Health Insurance Premium Deduction:",
+         "1e308",
+         false,
+         {income},
+         &SharedState::health,
+         0,
+         "1e308"},
         {Amount,
          "DOVRA Deduction*:",
          "1e999",
