@@ -6,13 +6,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 // Waits until every form's focus handling is at rest (no handler running, nothing pending, no
 // drain posted), no modal window is open and `condition` holds, and then until the event queue
-// is empty (eventqueue::drain): a late focus move or a dialog that opens again is set off by an
-// event still waiting there, so it has shown by then. Returns whether all of that still holds
-// at the end.
+// is empty and no short timer is still to fire (eventqueue::drain): a late focus move, a
+// message put off by a timer or a dialog that opens again is set off by something still
+// waiting there, so it has shown by then. Returns whether all of that still holds at the end.
+// A queue that never comes to rest fails the running test (the drain reports it), whatever
+// the caller does with the result.
 //
 // A broken focus chain fails fast: when everything has been at rest for stallMs and the
 // condition still does not hold, nothing is left that could make it hold (no handler, no
@@ -22,13 +25,17 @@ inline bool settle(const std::function<bool()> &condition = {}, int timeoutMs = 
 {
     auto quiet = [] { return FocusRouter::allIdle() && !QApplication::activeModalWidget(); };
     auto atRest = [&] { return quiet() && (!condition || condition()); };
+    // The queue gets time of its own to come to rest, also after a short wait for a condition
+    // that is not expected to hold.
+    const int drainMs = std::max(timeoutMs, 2000);
     QElapsedTimer total;
     total.start();
     QElapsedTimer still; // how long everything has been quiet without the condition
     while (total.elapsed() < timeoutMs) {
         if (atRest()) {
             // At rest now; it counts once the queue has nothing left that could undo it.
-            if (eventqueue::drain(timeoutMs - int(total.elapsed())) && atRest()) return true;
+            if (!eventqueue::drain(drainMs)) return false;
+            if (atRest()) return true;
             continue;
         }
         if (!quiet())
@@ -39,6 +46,5 @@ inline bool settle(const std::function<bool()> &condition = {}, int timeoutMs = 
             break;
         QTest::qWait(1);
     }
-    eventqueue::drain(1000);
-    return atRest();
+    return eventqueue::drain(drainMs) && atRest();
 }

@@ -39,13 +39,13 @@ class DialogTest : public ::testing::Test
     }
 
     // Waits until no focus handling is pending anywhere and `condition` holds, and then until
-    // the event queue is empty, so that a late focus move has shown.
+    // the event queue is empty and no short timer is still to fire, so that a late focus move
+    // has shown. A queue that never comes to rest fails the test.
     static bool rest(const std::function<bool()> &condition = {}, int timeoutMs = 3000)
     {
         auto atRest = [&] { return FocusRouter::allIdle() && (!condition || condition()); };
         const bool reached = QTest::qWaitFor(atRest, timeoutMs);
-        eventqueue::drain(timeoutMs);
-        return reached && atRest();
+        return eventqueue::drain(timeoutMs) && reached && atRest();
     }
 
     // A click with the mouse, inside the control's hit area, as a person makes it: the
