@@ -1,16 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <cstddef>
-#include <ostream>
 #include <string>
 #include <string_view>
-
-// Readable test output. A QString prints as its text, not as a dump of its bytes.
-inline void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
 
 // The name of a parameterised case: its index and the text that tells it apart ("07_1e39"),
 // with every character GoogleTest does not allow in a name (all but letters, digits and '_')
