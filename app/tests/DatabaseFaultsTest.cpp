@@ -74,7 +74,6 @@ class DatabaseFaults : public ::testing::Test
         QTest::mouseClick(next, Qt::LeftButton, {}, QPoint(4, 4));
         EXPECT_TRUE(settle([&] { return ans.done(); }, 20000))
             << ans.problems.join(u'\n').toStdString();
-        settle([] { return false; }, 200);
         return message;
     }
 
@@ -126,7 +125,6 @@ class DatabaseFaults : public ::testing::Test
                           Qt::LeftButton, {}, QPoint(4, 4));
         EXPECT_TRUE(settle([&] { return ans.done(); }, 20000))
             << ans.problems.join(u'\n').toStdString();
-        settle([] { return false; }, 200);
         return messages;
     }
 

@@ -82,7 +82,9 @@ inline void act(QWidget *w)
 {
     if (auto *combo = qobject_cast<QComboBox *>(w)) {
         combo->setFocus(Qt::MouseFocusReason);
-        QTest::qWait(50); // its focus handlers first
+        // Its focus handlers first (a message they show is answered); the control may be in a
+        // dialog that stays open meanwhile.
+        eventqueue::drain();
         if (combo->count() == 0) return;
         const int i = combo->count() > 1 ? (combo->currentIndex() + 1) % combo->count() : 0;
         combo->setCurrentIndex(i);

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -106,12 +107,13 @@ TEST_F(SplashTest, ClickOrKeyBeforeTheFirstTickShowsTheMenuAtOnce)
     for (const Case &c : cases) {
         start(files.database(), false);
         EXPECT_EQ(splash->ticks(), 0);
+        const QPointer<QTimer> timer(splash->timer());
         c.act(splash);
         EXPECT_TRUE(menuShown()) << c.what;
         EXPECT_TRUE(app->db.isOpen()) << c.what;
-        // The timer died with the page: waiting longer than the slide changes nothing.
+        // The timer died with the page: no later tick can change anything.
         TestApp::flushDeletes();
-        QTest::qWait(450);
+        EXPECT_TRUE(timer.isNull()) << c.what;
         EXPECT_TRUE(menuShown()) << c.what;
         splash = nullptr;
         app.reset();

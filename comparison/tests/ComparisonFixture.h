@@ -3,6 +3,7 @@
 #include "comparison/ComparisonPages.h"
 #include "data/tests/TestDatabase.h"
 #include "testsupport/CaseNames.h"
+#include "testsupport/Settle.h"
 #include "testsupport/TestApp.h"
 #include "ui/Controls.h"
 #include "ui/Page.h"
@@ -115,7 +116,7 @@ class ComparisonFixture : public ::testing::Test
     {
         const QString dir = qEnvironmentVariable("ORMELL_SHOT_DIR");
         if (dir.isEmpty()) return;
-        QTest::qWait(100); // let the chart lay itself out
+        EXPECT_TRUE(settle()); // the chart has laid itself out
         app->pages.page(page)->grab().save(QDir(dir).filePath(file));
     }
 

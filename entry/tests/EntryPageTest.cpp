@@ -798,8 +798,7 @@ TEST_F(FilledEntryPage, BackFromTheWorksheetTheFocusIsWhereItWas)
     ASSERT_TRUE(settle([&] { return app.pages.isLoaded(QStringLiteral("frmcursheet")); }));
     ModalAnswerer none; // any dialog now is unexpected
     app.pages.unload(QStringLiteral("frmcursheet"));
-    ASSERT_TRUE(settle());
-    QTest::qWait(200);
+    ASSERT_TRUE(settle()); // nothing is left that could open a dialog
     EXPECT_TRUE(none.problems.isEmpty());
     EXPECT_EQ(logical(), QStringLiteral("Cmdnewwork"));
     QWidget *focus = QApplication::focusWidget();

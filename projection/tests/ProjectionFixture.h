@@ -178,7 +178,7 @@ class ProjectionFixture : public ::testing::Test
         const int at = combo->findText(entry, Qt::MatchExactly);
         ASSERT_GE(at, 0) << entry.toStdString();
         combo->showPopup();
-        QTest::qWait(50);
+        ASSERT_TRUE(settle([&] { return combo->view()->isVisible(); }));
         QAbstractItemView *view = combo->view();
         const QRect item = view->visualRect(view->model()->index(at, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
@@ -214,7 +214,7 @@ class ProjectionFixture : public ::testing::Test
     {
         const QString dir = qEnvironmentVariable("ORMELL_SHOT_DIR");
         if (dir.isEmpty()) return;
-        QTest::qWait(100);
+        EXPECT_TRUE(settle());
         app->pages.page(page)->grab().save(QDir(dir).filePath(file));
     }
 

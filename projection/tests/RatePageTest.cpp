@@ -4,6 +4,7 @@
 #include "projection/PortfolioDialog.h"
 #include "projection/ProjectionPages.h"
 #include "testsupport/ModalAnswerer.h"
+#include "testsupport/Settle.h"
 #include "testsupport/TestApp.h"
 #include "ui/Controls.h"
 #include "ui/HandlerGuard.h"
@@ -71,7 +72,7 @@ class RatePageTest : public ::testing::Test
         app.pages.show(QStringLiteral("frmnow"));
         page = qobject_cast<RatePage *>(app.pages.show(QStringLiteral("frmrate")));
         ASSERT_NE(page, nullptr);
-        QTest::qWait(20);
+        ASSERT_TRUE(settle());
     }
 
     QCheckBox *box(int i) { return need<QCheckBox>(page, QStringLiteral("chkrate"), i); }
@@ -79,7 +80,7 @@ class RatePageTest : public ::testing::Test
     void click(int i)
     {
         QTest::mouseClick(box(i), Qt::LeftButton, {}, QPoint(6, box(i)->height() / 2));
-        QTest::qWait(10);
+        EXPECT_TRUE(settle());
     }
     std::array<bool, 5> ticks()
     {
@@ -91,7 +92,7 @@ class RatePageTest : public ::testing::Test
     void clickButton(const char *name)
     {
         QTest::mouseClick(need<QWidget>(page, QString::fromLatin1(name)), Qt::LeftButton);
-        QTest::qWait(10);
+        EXPECT_TRUE(settle());
     }
     QString top() { return app.pages.top() ? app.pages.top()->objectName() : QString(); }
 };
@@ -165,7 +166,7 @@ TEST_F(RatePageTest, NextRebuildsTheTablesForTheChosenRatesAndShowsTheTablePage)
 
     // Previous on the table page leads back to the rates with their boxes as they were.
     QTest::mouseClick(need<QWidget>(app.pages.top(), QStringLiteral("Cmdnewprev")), Qt::LeftButton);
-    QTest::qWait(10);
+    EXPECT_TRUE(settle());
     EXPECT_EQ(top(), "frmrate");
     EXPECT_TRUE(box(2)->isChecked());
 }
@@ -226,7 +227,7 @@ TEST_F(RatePageTest, PortfolioHintsOpenTheirDialogOverTheOtherColumn)
     app.state.mditop = 450;
     QWidget *pic3 = need<QWidget>(page, QStringLiteral("picrate"), 3);
     QTest::mouseMove(pic3, QPoint(40, 30));
-    QTest::qWait(10);
+    EXPECT_TRUE(settle());
     QWidget *hint3 = need<QWidget>(page, QStringLiteral("lblport"), 3);
     ASSERT_TRUE(hint3->isVisible());
     EXPECT_EQ(hint3->pos(), QPoint(40, 30));
@@ -275,10 +276,10 @@ TEST_F(RatePageTest, TheNotePageAndTheButtons)
 {
     QWidget *note = need<QWidget>(page, QStringLiteral("picnote"));
     QTest::mouseMove(note, QPoint(3, 3));
-    QTest::qWait(10);
+    EXPECT_TRUE(settle());
     EXPECT_TRUE(need<QWidget>(page, QStringLiteral("lblnote"))->isVisible());
     QTest::mouseClick(note, Qt::LeftButton, {}, QPoint(3, 3));
-    QTest::qWait(10);
+    EXPECT_TRUE(settle());
     EXPECT_FALSE(need<QWidget>(page, QStringLiteral("lblnote"))->isVisible());
     ASSERT_EQ(top(), "frmdnote");
     QWidget *notePage = app.pages.top();
@@ -287,7 +288,7 @@ TEST_F(RatePageTest, TheNotePageAndTheButtons)
     EXPECT_TRUE(text_of(notePage, QStringLiteral("lblnote"), 0)
                     .contains("of the" + QString(13, ' ') + "Plan's core"));
     QTest::mouseClick(need<QWidget>(notePage, QStringLiteral("cmdnoteok")), Qt::LeftButton);
-    QTest::qWait(10);
+    EXPECT_TRUE(settle());
     EXPECT_EQ(top(), "frmrate");
 
     clickButton("cmdhelp");
@@ -299,10 +300,10 @@ TEST_F(RatePageTest, TheNotePageAndTheButtons)
     EXPECT_FALSE(app.pages.isLoaded("frmrate"));
 
     app.pages.show(QStringLiteral("frmrate"));
-    QTest::qWait(10);
+    EXPECT_TRUE(settle());
     QTest::mouseClick(need<QWidget>(app.pages.top(), QStringLiteral("cmdnewclose")),
                       Qt::LeftButton);
-    QTest::qWait(10);
+    EXPECT_TRUE(settle());
     EXPECT_EQ(top(), "frmnewmn");
     EXPECT_FALSE(app.pages.isLoaded("frmrate"));
     EXPECT_FALSE(app.pages.isLoaded("frmnow"));
@@ -327,7 +328,7 @@ TEST_F(RatePageTest, WithTheFileGoneEveryControlLeavesThePageWorking)
 
     QWidget *pic = need<QWidget>(page, QStringLiteral("picrate"), 1);
     QTest::mouseMove(pic, QPoint(20, 20));
-    QTest::qWait(10);
+    EXPECT_TRUE(settle());
     QWidget *hint = need<QWidget>(page, QStringLiteral("lblport"), 1);
     ASSERT_TRUE(hint->isVisible());
     ModalAnswerer answers;
@@ -338,10 +339,10 @@ TEST_F(RatePageTest, WithTheFileGoneEveryControlLeavesThePageWorking)
 
     QTest::mouseClick(need<QWidget>(page, QStringLiteral("picnote")), Qt::LeftButton, {},
                       QPoint(3, 3));
-    QTest::qWait(10);
+    EXPECT_TRUE(settle());
     ASSERT_EQ(top(), "frmdnote");
     QTest::mouseClick(need<QWidget>(app.pages.top(), QStringLiteral("cmdnoteok")), Qt::LeftButton);
-    QTest::qWait(10);
+    EXPECT_TRUE(settle());
     EXPECT_EQ(top(), "frmrate");
     EXPECT_TRUE(app.messages.errors.isEmpty()) << qPrintable(app.messages.errors.join('\n'));
 }
@@ -418,7 +419,7 @@ TEST_F(RatesOutOfOrderTest, EachRateKeepsItsLabelAndItsFigures)
         EXPECT_EQ(rates->itemText(i), QLatin1String(shown[i].entry));
         rates->setCurrentIndex(i);
         emit rates->activated(i);
-        QTest::qWait(10);
+        EXPECT_TRUE(settle());
         QString value = text_of(table, QStringLiteral("fsave"));
         value.remove(u'$').remove(u',');
         EXPECT_DOUBLE_EQ(value.toDouble(), grown(10000, shown[i].rate, 2)) << shown[i].entry;

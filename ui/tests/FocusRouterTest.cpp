@@ -256,8 +256,9 @@ TEST_F(FocusRouterTest, InitialChainOpensEachDialogOnceAndNeverAgain)
     showActive(*form);
     form->router->start(form->box("txtQty"));
 
+    // settle() waits until nothing is left that could open a dialog again: one that did would
+    // be recorded as unexpected.
     EXPECT_TRUE(settle([&] { return form->router->logical() == form->chkPaid; }));
-    QTest::qWait(300); // a dialog opening again would be recorded as unexpected
     EXPECT_TRUE(answers.problems.isEmpty()) << answers.problems.join("; ").toStdString();
     EXPECT_TRUE(answers.done());
     const QStringList expected{
@@ -447,7 +448,7 @@ TEST_F(FocusRouterTest, ClickRunsThePendingGotFocusFirst)
         const QPoint hit(8, form->chkPaid->height() / 2);
         if (c.slow) {
             QTest::mousePress(form->chkPaid, Qt::LeftButton, {}, hit);
-            QTest::qWait(150);
+            EXPECT_TRUE(settle()); // held until everything the press set off has run
             QTest::mouseRelease(form->chkPaid, Qt::LeftButton, {}, hit);
         } else {
             QTest::mouseClick(form->chkPaid, Qt::LeftButton, {}, hit);
@@ -656,7 +657,7 @@ TEST_F(FocusRouterTest, StartRunsOnceAfterTheFormIsShown)
 {
     form->fill();
     form->router->start(form->box("txtQty")); // before the show: waits for it
-    QTest::qWait(50);
+    EXPECT_TRUE(eventqueue::drain());
     EXPECT_TRUE(log.isEmpty());
     EXPECT_FALSE(form->router->started());
     showActive(*form);
@@ -667,7 +668,7 @@ TEST_F(FocusRouterTest, StartRunsOnceAfterTheFormIsShown)
     // Started again, or shown again after being hidden, nothing moves back.
     form->router->start(form->box("txtQty"));
     form->hide();
-    QTest::qWait(20);
+    EXPECT_TRUE(eventqueue::drain());
     showActive(*form);
     form->router->start(form->box("txtQty"));
     EXPECT_TRUE(settle());
@@ -875,7 +876,13 @@ TEST_F(FocusRouterTest, DialogWithItsOwnRouterRunsWhileTheOpenerWaits)
         .expect("dlgRouted",
                 [](QDialog *d) {
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // to txtSecond
-                    QTest::qWait(20);
+                    auto *dialog = static_cast<RoutedDialog *>(d);
+                    // The opener's handler runs on beneath: the dialog's router is never idle,
+                    // its move is done when nothing is pending.
+                    EXPECT_TRUE(QTest::qWaitFor([dialog] {
+                        return !dialog->router->pending() &&
+                               dialog->router->logical() == dialog->second;
+                    }));
                     ModalAnswerer::click(d, "cmdOk"); // refused: second is empty
                 })
         .expect("dlg_message", ModalAnswerer::accept())
@@ -1104,7 +1111,7 @@ TEST(FocusDialogs, MoveWaitsForAModalWindowOfAnotherFormAndRunsWhenItCloses)
     PostCounter posts;
     form.router->installEventFilter(&posts);
     EXPECT_TRUE(form.router->requestFocus(form.box("txtName")));
-    QTest::qWait(300);
+    EXPECT_TRUE(eventqueue::drain()); // nothing left that could run the move
     EXPECT_TRUE(log.isEmpty()) << log.join(", ").toStdString();
     EXPECT_EQ(form.router->pending(), form.box("txtName"));
     EXPECT_LE(posts.posts, 2); // tried once, then waits for the window to close

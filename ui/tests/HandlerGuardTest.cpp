@@ -75,8 +75,10 @@ TEST_F(HandlerGuard, ATimerIsGuardedAndTheConnectionEndsWithTheForm)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown.first().startsWith(QStringLiteral("An unexpected error occurred.")));
     delete form;
+    int ticks = 0; // connected after the handler: runs after it, had it still been connected
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 2000));
     EXPECT_EQ(runs, 1);
 }
 
