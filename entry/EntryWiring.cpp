@@ -5,8 +5,10 @@
 #include "ui/AppContext.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
+#include "ui/HandlerGuard.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 EntryWiring::EntryWiring(AppContext &ctx, QWidget *page, FocusRouter *router)
     : m_ctx(ctx), m_page(page), m_router(router)
@@ -58,6 +60,9 @@ void EntryWiring::add_deduction(const QString &box, std::function<void()> before
             if (!e->text().isEmpty()) *key = 1;
             return false;
         };
+        // A paste from the box's menu or the mouse changes the figure without a key.
+        connect_guarded(need<QLineEdit>(m_page, box), &QLineEdit::textEdited, m_page,
+                        [key] { *key = 1; });
         h.lostFocus = [this, key, box] {
             if (*key == 1) procs().chk_deduct(text_of(m_page, box));
             *key = 0;

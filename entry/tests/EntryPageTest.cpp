@@ -859,4 +859,25 @@ TEST_F(FilledEntryPage, AFigurePastedWithANoBreakSpaceIsTheFigure)
     EXPECT_EQ(app.messages.errors, QStringList());
 }
 
+// A figure pasted without a key (the box's own menu, the mouse's middle button) is the user's
+// edit as much as a typed one: it is taken when the box is left.
+TEST_F(FilledEntryPage, AFigurePastedFromTheBoxsMenuIsTaken)
+{
+    fill();
+    {
+        const QString box = QStringLiteral("txtCommute");
+        clickOn(box);
+        ASSERT_TRUE(settle([&] { return logical() == box; }));
+        auto *edit = need<QLineEdit>(page(), box);
+        edit->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("42"));
+        edit->paste(); // what the menu's Paste does
+        ASSERT_EQ(edit->text(), QStringLiteral("42"));
+        clickOn(QStringLiteral("cmdhelp")); // leaves the box
+        ASSERT_TRUE(settle());
+    }
+    EXPECT_DOUBLE_EQ(app.state.commute, 42);
+    EXPECT_EQ(app.messages.errors, QStringList());
+}
+
 } // namespace
