@@ -67,6 +67,21 @@ const QList<int> kPayCycles{24, 26, 27, 52, 53};
 // through dates nobody pays on.
 constexpr int kFirstPayYear = 1900;
 
+// An income as the messages about brackets write it: 8500, 123456.789, 1e+15.
+QString incomeText(double income)
+{
+    return QString::number(income, 'g', 15);
+}
+
+// What the brackets of a tax id and filing status must do, said after each fault of theirs.
+QString coverageRule()
+{
+    return QStringLiteral("the brackets of each tax id and filing status must cover every "
+                          "income from %1 to %2 without a gap or an overlap, each starting "
+                          "where the one before it ends.")
+        .arg(incomeText(RefTables::kLowestIncome), incomeText(RefTables::kHighestIncome));
+}
+
 QString cycleList()
 {
     return QStringLiteral("24, 26, 27, 52 and 53");
@@ -132,233 +147,316 @@ void RefTables::load(SQLite::Database &db, const QString &file)
 {
     RefTables t;
     t.m_file = file;
-    {
-        SQLite::Statement query(db, "SELECT commutegoal FROM brannix ORDER BY rowid LIMIT 1");
-        if (!query.executeStep())
-            Connection::failText(file, QStringLiteral("has no record in table brannix."));
-        t.m_commutegoal = amountOf(file, query.getColumn(0), QStringLiteral("brannix"),
-                                   QStringLiteral("commutegoal"), 0);
-    }
-    {
-        SQLite::Statement query(
-            db, "SELECT goalamount, \"Year\", over50, comment FROM goalflag ORDER BY rowid");
-        const QString table = QStringLiteral("goalflag");
-        int row = 0;
-        while (query.executeStep()) {
-            ++row;
-            GoalRow goal;
-            goal.comment = textOf(query.getColumn(3));
-            // The first row gives the maximums and the tax year; the last one the combined
-            // maximum; the ones between are read by no rule.
-            if (row == 1) {
-                goal.goalamount =
-                    amountOf(file, query.getColumn(0), table, QStringLiteral("goalamount"), row);
-                const double year =
-                    numberOf(file, query.getColumn(1), table, QStringLiteral("Year"), row);
-                if (year != std::floor(year) || year < 1900 || year > 9999)
-                    Connection::failText(file, QStringLiteral("has no usable tax year in field "
-                                                              "Year of table goalflag (row 1)."));
-                goal.year = static_cast<int>(year);
-                goal.over50 =
-                    amountOf(file, query.getColumn(2), table, QStringLiteral("over50"), row);
-            } else {
-                const SQLite::Column amount = query.getColumn(0);
-                goal.goalamount = amount.isNull() ? 0 : amount.getDouble();
-                goal.year = query.getColumn(1).getInt();
-                goal.over50 = query.getColumn(2).getDouble();
-            }
-            t.m_goals.append(goal);
+    t.readCommuteGoal(db);
+    t.readGoals(db);
+    t.readExempts(db);
+    t.readBrackets(db);
+    t.checkEveryKey();
+    t.checkBracketReach();
+    t.readPayDates(db);
+    t.readRates(db);
+    t.m_loaded = true;
+    *this = std::move(t);
+}
+
+void RefTables::readCommuteGoal(SQLite::Database &db)
+{
+    SQLite::Statement query(db, "SELECT commutegoal FROM brannix ORDER BY rowid LIMIT 1");
+    if (!query.executeStep())
+        Connection::failText(m_file, QStringLiteral("has no record in table brannix."));
+    m_commutegoal = amountOf(m_file, query.getColumn(0), QStringLiteral("brannix"),
+                             QStringLiteral("commutegoal"), 0);
+}
+
+void RefTables::readGoals(SQLite::Database &db)
+{
+    const QString &file = m_file;
+    SQLite::Statement query(
+        db, "SELECT goalamount, \"Year\", over50, comment FROM goalflag ORDER BY rowid");
+    const QString table = QStringLiteral("goalflag");
+    int row = 0;
+    while (query.executeStep()) {
+        ++row;
+        GoalRow goal;
+        goal.comment = textOf(query.getColumn(3));
+        // The first row gives the maximums and the tax year; the last one the combined
+        // maximum; the ones between are read by no rule.
+        if (row == 1) {
+            goal.goalamount =
+                amountOf(file, query.getColumn(0), table, QStringLiteral("goalamount"), row);
+            const double year =
+                numberOf(file, query.getColumn(1), table, QStringLiteral("Year"), row);
+            if (year != std::floor(year) || year < 1900 || year > 9999)
+                Connection::failText(file, QStringLiteral("has no usable tax year in field "
+                                                          "Year of table goalflag (row 1)."));
+            goal.year = static_cast<int>(year);
+            goal.over50 = amountOf(file, query.getColumn(2), table, QStringLiteral("over50"), row);
+        } else {
+            const SQLite::Column amount = query.getColumn(0);
+            goal.goalamount = amount.isNull() ? 0 : amount.getDouble();
+            goal.year = query.getColumn(1).getInt();
+            goal.over50 = query.getColumn(2).getDouble();
         }
-        if (row < 2)
-            Connection::failText(file, QStringLiteral("is incomplete: table goalflag needs at "
-                                                      "least two rows."));
-        // The last row is read again by row position for its maximum.
-        SQLite::Statement last(db, "SELECT goalamount FROM goalflag ORDER BY rowid DESC LIMIT 1");
-        last.executeStep();
-        t.m_goals.last().goalamount =
-            amountOf(file, last.getColumn(0), table, QStringLiteral("goalamount"), row);
-        checkMaximums(file, t.m_goals.first(), t.m_goals.last().goalamount, row);
+        m_goals.append(goal);
     }
-    {
-        SQLite::Statement query(
-            db, "SELECT id, filestatus, deduction, exemption FROM exempt ORDER BY rowid");
-        const QString table = QStringLiteral("exempt");
-        int row = 0;
-        while (query.executeStep()) {
-            ++row;
-            Exempt e;
-            e.id = textOf(query.getColumn(0));
-            e.filestatus = textOf(query.getColumn(1));
-            e.amounts.deduction =
-                amountOf(file, query.getColumn(2), table, QStringLiteral("deduction"), row);
-            e.amounts.exemption =
-                amountOf(file, query.getColumn(3), table, QStringLiteral("exemption"), row);
-            t.m_exempts.append(e);
-        }
+    if (row < 2)
+        Connection::failText(file, QStringLiteral("is incomplete: table goalflag needs at "
+                                                  "least two rows."));
+    // The last row is read again by row position for its maximum.
+    SQLite::Statement last(db, "SELECT goalamount FROM goalflag ORDER BY rowid DESC LIMIT 1");
+    last.executeStep();
+    m_goals.last().goalamount =
+        amountOf(file, last.getColumn(0), table, QStringLiteral("goalamount"), row);
+    checkMaximums(file, m_goals.first(), m_goals.last().goalamount, row);
+}
+
+void RefTables::readExempts(SQLite::Database &db)
+{
+    SQLite::Statement query(
+        db, "SELECT id, filestatus, deduction, exemption FROM exempt ORDER BY rowid");
+    const QString table = QStringLiteral("exempt");
+    int row = 0;
+    while (query.executeStep()) {
+        ++row;
+        Exempt e;
+        e.id = textOf(query.getColumn(0));
+        e.filestatus = textOf(query.getColumn(1));
+        e.amounts.deduction =
+            amountOf(m_file, query.getColumn(2), table, QStringLiteral("deduction"), row);
+        e.amounts.exemption =
+            amountOf(m_file, query.getColumn(3), table, QStringLiteral("exemption"), row);
+        m_exempts.append(e);
     }
-    {
-        SQLite::Statement query(db, "SELECT id, filestatus, low, high, surtax, \"Percent\""
-                                    " FROM taxes ORDER BY rowid");
-        const QString table = QStringLiteral("taxes");
-        int row = 0;
-        QHash<QString, double> lastHigh; // per jurisdiction and status
-        while (query.executeStep()) {
-            ++row;
-            Bracket b;
-            b.id = textOf(query.getColumn(0));
-            b.filestatus = textOf(query.getColumn(1));
-            b.row.low = numberOf(file, query.getColumn(2), table, QStringLiteral("low"), row);
-            b.row.high = numberOf(file, query.getColumn(3), table, QStringLiteral("high"), row);
-            // The tax due at a bracket's start can be large for the top bracket; it is an
-            // amount all the same.
-            b.row.surtax =
-                amountOf(file, query.getColumn(4), table, QStringLiteral("surtax"), row, false);
-            b.row.percent =
-                numberOf(file, query.getColumn(5), table, QStringLiteral("Percent"), row);
-            if (b.row.percent < 0 || b.row.percent > 1)
-                Connection::failText(
-                    file, QStringLiteral("has the rate %1 in field Percent of table taxes%2; it "
-                                         "must be a fraction from 0 to 1.")
-                              .arg(QString::number(b.row.percent, 'g', 17), rowText(row)));
-            if (b.row.low > b.row.high)
-                Connection::failText(file, QStringLiteral("has a bracket whose low is above its "
-                                                          "high in table taxes%1.")
-                                               .arg(rowText(row)));
-            // Brackets of one jurisdiction and status follow each other upwards, neighbours
-            // sharing at most their bound.
-            const QString key = b.id.toUpper() + QLatin1Char('\n') + b.filestatus.toUpper();
-            const auto previous = lastHigh.constFind(key);
-            if (previous != lastHigh.cend() && b.row.low < *previous)
-                Connection::failText(file, QStringLiteral("has brackets out of order in table "
-                                                          "taxes%1: its low lies below the high "
-                                                          "of the bracket before it for %2 %3.")
-                                               .arg(rowText(row), b.id, b.filestatus));
-            lastHigh.insert(key, b.row.high);
-            t.m_brackets.append(b);
-        }
+}
+
+void RefTables::readBrackets(SQLite::Database &db)
+{
+    const QString &file = m_file;
+    SQLite::Statement query(db, "SELECT id, filestatus, low, high, surtax, \"Percent\""
+                                " FROM taxes ORDER BY rowid");
+    const QString table = QStringLiteral("taxes");
+    int row = 0;
+    QHash<QString, Bracket> before; // per jurisdiction and status: the last bracket read
+    while (query.executeStep()) {
+        ++row;
+        Bracket b;
+        b.id = textOf(query.getColumn(0));
+        b.filestatus = textOf(query.getColumn(1));
+        b.tableRow = row;
+        b.row.low = numberOf(file, query.getColumn(2), table, QStringLiteral("low"), row);
+        b.row.high = numberOf(file, query.getColumn(3), table, QStringLiteral("high"), row);
+        // The tax due at a bracket's start can be large for the top bracket; it is an
+        // amount all the same.
+        b.row.surtax =
+            amountOf(file, query.getColumn(4), table, QStringLiteral("surtax"), row, false);
+        b.row.percent = numberOf(file, query.getColumn(5), table, QStringLiteral("Percent"), row);
+        if (b.row.percent < 0 || b.row.percent > 1)
+            Connection::failText(
+                file, QStringLiteral("has the rate %1 in field Percent of table taxes%2; it "
+                                     "must be a fraction from 0 to 1.")
+                          .arg(QString::number(b.row.percent, 'g', 17), rowText(row)));
+        if (b.row.low > b.row.high)
+            Connection::failText(file, QStringLiteral("has a bracket whose low is above its "
+                                                      "high in table taxes%1.")
+                                           .arg(rowText(row)));
+        const QString key = b.id.toUpper() + QLatin1Char('\n') + b.filestatus.toUpper();
+        const auto previous = before.constFind(key);
+        if (previous != before.cend()) checkJoin(*previous, b);
+        before.insert(key, b);
+        m_brackets.append(b);
     }
+}
+
+// Brackets of one jurisdiction and status follow each other upwards, each starting where the
+// one before it ends: the bound they share belongs to the one before (the first match in table
+// order), and every income between them finds exactly one bracket.
+void RefTables::checkJoin(const Bracket &before, const Bracket &next) const
+{
+    const TaxBracket &a = before.row;
+    const TaxBracket &b = next.row;
+    const QString rows = QStringLiteral("rows %1 and %2").arg(before.tableRow).arg(next.tableRow);
+    if (b.low < a.high && b.high <= a.low)
+        Connection::failText(m_file, QStringLiteral("has brackets out of order in table "
+                                                    "taxes%1: its low lies below the high "
+                                                    "of the bracket before it for %2 %3.")
+                                         .arg(rowText(next.tableRow), next.id, next.filestatus));
+    if (b.low < a.high)
+        Connection::failText(
+            m_file, QStringLiteral("has two brackets for %1 %2 in table taxes "
+                                   "(%3) that both hold the incomes from %4 to "
+                                   "%5; %6")
+                        .arg(next.id, next.filestatus, rows, incomeText(std::max(a.low, b.low)),
+                             incomeText(std::min(a.high, b.high)), coverageRule()));
+    if (b.low > a.high)
+        Connection::failText(m_file, QStringLiteral("has brackets for %1 %2 in table taxes that "
+                                                    "leave the incomes between %3 and %4 "
+                                                    "uncovered (%5); %6")
+                                         .arg(next.id, next.filestatus, incomeText(a.high),
+                                              incomeText(b.low), rows, coverageRule()));
+}
+
+void RefTables::checkEveryKey() const
+{
     for (const QString &id : kTaxIds) {
         for (const QString &status : kFileStatuses) {
             const auto same = [&](const auto &r) {
                 return sameKey(r.id, id) && sameKey(r.filestatus, status);
             };
-            if (std::none_of(t.m_exempts.cbegin(), t.m_exempts.cend(), same))
-                Connection::failText(file, QStringLiteral("has no row for %1 %2 in table exempt; "
-                                                          "it needs one for each of FED, QV and "
-                                                          "QVL with filing status S and M.")
-                                               .arg(id, status));
-            if (std::none_of(t.m_brackets.cbegin(), t.m_brackets.cend(), same))
-                Connection::failText(file, QStringLiteral("has no bracket for %1 %2 in table "
-                                                          "taxes; it needs brackets for each of "
-                                                          "FED, QV and QVL with filing status S "
-                                                          "and M.")
-                                               .arg(id, status));
+            if (std::none_of(m_exempts.cbegin(), m_exempts.cend(), same))
+                Connection::failText(m_file, QStringLiteral("has no row for %1 %2 in table exempt; "
+                                                            "it needs one for each of FED, QV and "
+                                                            "QVL with filing status S and M.")
+                                                 .arg(id, status));
+            if (std::none_of(m_brackets.cbegin(), m_brackets.cend(), same))
+                Connection::failText(m_file, QStringLiteral("has no bracket for %1 %2 in table "
+                                                            "taxes; it needs brackets for each of "
+                                                            "FED, QV and QVL with filing status S "
+                                                            "and M.")
+                                                 .arg(id, status));
         }
     }
-    {
-        SQLite::Statement query(db, "SELECT paycycle, paydate FROM paydate ORDER BY rowid");
-        const QString table = QStringLiteral("paydate");
-        const int taxyear = t.m_goals.first().year;
-        int row = 0;
-        QHash<int, int> rowOf; // pay cycle -> its row
-        while (query.executeStep()) {
-            ++row;
-            const double number =
-                numberOf(file, query.getColumn(0), table, QStringLiteral("paycycle"), row);
-            const int cycle = static_cast<int>(number);
-            if (number != cycle || !kPayCycles.contains(cycle))
+}
+
+// The brackets the lookups ask for reach from the lowest income to the highest, so that no
+// taxable pay the worksheet can meet falls outside them; those of any other key are never
+// looked up.
+void RefTables::checkBracketReach() const
+{
+    for (const QString &id : kTaxIds) {
+        for (const QString &status : kFileStatuses) {
+            const auto same = [&](const Bracket &b) {
+                return sameKey(b.id, id) && sameKey(b.filestatus, status);
+            };
+            const Bracket &first = *std::find_if(m_brackets.cbegin(), m_brackets.cend(), same);
+            const Bracket &last = *std::find_if(m_brackets.crbegin(), m_brackets.crend(), same);
+            if (first.row.low > kLowestIncome)
                 Connection::failText(
-                    file, QStringLiteral("has the pay cycle %1 in field paycycle of table "
-                                         "paydate%2; it must be one of %3.")
-                              .arg(QString::number(number, 'g', 17), rowText(row), cycleList()));
-            if (rowOf.contains(cycle))
-                Connection::failText(file, QStringLiteral("has pay cycle %1 twice in table "
-                                                          "paydate (rows %2 and %3); keep one "
-                                                          "row for each pay cycle.")
-                                               .arg(cycle)
-                                               .arg(rowOf.value(cycle))
-                                               .arg(row));
-            rowOf.insert(cycle, row);
-            const QDate date = QDate::fromString(textOf(query.getColumn(1)).left(10), Qt::ISODate);
-            if (!date.isValid())
-                Connection::failText(file, QStringLiteral("has no valid date (YYYY-MM-DD) in "
-                                                          "field paydate of table paydate for "
-                                                          "pay cycle %1%2.")
-                                               .arg(cycle)
-                                               .arg(rowText(row)));
-            // The planners step forward from this date to the first pay date after today; a
-            // date past the tax year of the tables would itself be the first one offered.
-            if (date.year() < kFirstPayYear || date.year() > taxyear)
-                Connection::failText(file, QStringLiteral("has the pay date %1 for pay cycle %2 "
-                                                          "in table paydate%3; it must be a real "
-                                                          "pay date from %4 to the end of the tax "
-                                                          "year %5 of table goalflag.")
-                                               .arg(date.toString(Qt::ISODate))
-                                               .arg(cycle)
-                                               .arg(rowText(row))
-                                               .arg(kFirstPayYear)
-                                               .arg(taxyear));
-            // Semi-monthly pay dates are stepped on the grid of the 15th and the 30th.
-            if (cycle == 24 && date.day() != 15 && date.day() != 30 &&
-                !(date.month() == 2 && date.day() == 28))
-                Connection::failText(file, QStringLiteral("has the pay date %1 for pay cycle 24 "
-                                                          "in table paydate%2; a semi-monthly pay "
-                                                          "date must be a 15th, a 30th or "
-                                                          "February 28.")
-                                               .arg(date.toString(Qt::ISODate), rowText(row)));
-            t.m_paydates.append({cycle, date});
+                    m_file, QStringLiteral("has brackets for %1 %2 in table taxes that leave "
+                                           "the incomes below %3 uncovered (row %4 starts "
+                                           "there); %5")
+                                .arg(first.id, first.filestatus, incomeText(first.row.low))
+                                .arg(first.tableRow)
+                                .arg(coverageRule()));
+            if (last.row.high < kHighestIncome)
+                Connection::failText(
+                    m_file, QStringLiteral("has brackets for %1 %2 in table taxes that leave "
+                                           "the incomes above %3 uncovered (row %4 ends "
+                                           "there); %5")
+                                .arg(last.id, last.filestatus, incomeText(last.row.high))
+                                .arg(last.tableRow)
+                                .arg(coverageRule()));
         }
-        for (int cycle : kPayCycles)
-            if (!rowOf.contains(cycle))
-                Connection::failText(file, QStringLiteral("has no row for pay cycle %1 in table "
-                                                          "paydate; it needs one for each of "
-                                                          "%2.")
-                                               .arg(cycle)
-                                               .arg(cycleList()));
     }
-    {
-        SQLite::Statement query(db, "SELECT \"Rate\", rateid, ratemark FROM rate ORDER BY rowid");
-        const QString table = QStringLiteral("rate");
-        int row = 0;
-        QHash<int, int> rowOf; // rate id -> its row
-        while (query.executeStep()) {
-            ++row;
-            RateRow r;
-            r.rate = textOf(query.getColumn(0));
-            checkRate(file, r.rate, row);
-            const double id =
-                numberOf(file, query.getColumn(1), table, QStringLiteral("rateid"), row);
-            r.rateid = static_cast<int>(id);
-            if (id != r.rateid || !valid_rateid(r.rateid))
-                Connection::failText(
-                    file, QStringLiteral("has the id %1 in field rateid of table rate%2; it must "
-                                         "be a whole number from 1 to %3, each used once.")
-                              .arg(QString::number(id, 'g', 17), rowText(row))
-                              .arg(RateRow::kCount));
-            if (rowOf.contains(r.rateid))
-                Connection::failText(file, QStringLiteral("has the id %1 twice in field rateid "
-                                                          "of table rate (rows %2 and %3); each "
-                                                          "of 1 to %4 must be used once.")
-                                               .arg(r.rateid)
-                                               .arg(rowOf.value(r.rateid))
-                                               .arg(row)
-                                               .arg(RateRow::kCount));
-            rowOf.insert(r.rateid, row);
-            r.ratemark = textOf(query.getColumn(2));
-            t.m_rates.append(r);
-        }
-        if (row != RateRow::kCount)
-            Connection::failText(file, QStringLiteral("has %1 rows in table rate; it needs "
-                                                      "exactly %2, with rateid 1 to %2.")
+}
+
+void RefTables::readPayDates(SQLite::Database &db)
+{
+    const QString &file = m_file;
+    SQLite::Statement query(db, "SELECT paycycle, paydate FROM paydate ORDER BY rowid");
+    const QString table = QStringLiteral("paydate");
+    const int taxyear = m_goals.first().year;
+    int row = 0;
+    QHash<int, int> rowOf; // pay cycle -> its row
+    while (query.executeStep()) {
+        ++row;
+        const double number =
+            numberOf(file, query.getColumn(0), table, QStringLiteral("paycycle"), row);
+        // Compared as the number it is: one far outside int must not be made whole first.
+        const auto cycleOf = std::find(kPayCycles.cbegin(), kPayCycles.cend(), number);
+        if (cycleOf == kPayCycles.cend())
+            Connection::failText(
+                file, QStringLiteral("has the pay cycle %1 in field paycycle of table "
+                                     "paydate%2; it must be one of %3.")
+                          .arg(QString::number(number, 'g', 17), rowText(row), cycleList()));
+        const int cycle = *cycleOf;
+        if (rowOf.contains(cycle))
+            Connection::failText(file, QStringLiteral("has pay cycle %1 twice in table "
+                                                      "paydate (rows %2 and %3); keep one "
+                                                      "row for each pay cycle.")
+                                           .arg(cycle)
+                                           .arg(rowOf.value(cycle))
+                                           .arg(row));
+        rowOf.insert(cycle, row);
+        const QDate date = QDate::fromString(textOf(query.getColumn(1)).left(10), Qt::ISODate);
+        if (!date.isValid())
+            Connection::failText(file, QStringLiteral("has no valid date (YYYY-MM-DD) in "
+                                                      "field paydate of table paydate for "
+                                                      "pay cycle %1%2.")
+                                           .arg(cycle)
+                                           .arg(rowText(row)));
+        // The planners step forward from this date to the first pay date after today; a
+        // date past the tax year of the tables would itself be the first one offered.
+        if (date.year() < kFirstPayYear || date.year() > taxyear)
+            Connection::failText(file, QStringLiteral("has the pay date %1 for pay cycle %2 "
+                                                      "in table paydate%3; it must be a real "
+                                                      "pay date from %4 to the end of the tax "
+                                                      "year %5 of table goalflag.")
+                                           .arg(date.toString(Qt::ISODate))
+                                           .arg(cycle)
+                                           .arg(rowText(row))
+                                           .arg(kFirstPayYear)
+                                           .arg(taxyear));
+        // Semi-monthly pay dates are stepped on the grid of the 15th and the 30th.
+        if (cycle == 24 && date.day() != 15 && date.day() != 30 &&
+            !(date.month() == 2 && date.day() == 28))
+            Connection::failText(file, QStringLiteral("has the pay date %1 for pay cycle 24 "
+                                                      "in table paydate%2; a semi-monthly pay "
+                                                      "date must be a 15th, a 30th or "
+                                                      "February 28.")
+                                           .arg(date.toString(Qt::ISODate), rowText(row)));
+        m_paydates.append({cycle, date});
+    }
+    for (int cycle : kPayCycles)
+        if (!rowOf.contains(cycle))
+            Connection::failText(file, QStringLiteral("has no row for pay cycle %1 in table "
+                                                      "paydate; it needs one for each of "
+                                                      "%2.")
+                                           .arg(cycle)
+                                           .arg(cycleList()));
+}
+
+void RefTables::readRates(SQLite::Database &db)
+{
+    const QString &file = m_file;
+    SQLite::Statement query(db, "SELECT \"Rate\", rateid, ratemark FROM rate ORDER BY rowid");
+    const QString table = QStringLiteral("rate");
+    int row = 0;
+    QHash<int, int> rowOf; // rate id -> its row
+    while (query.executeStep()) {
+        ++row;
+        RateRow r;
+        r.rate = textOf(query.getColumn(0));
+        checkRate(file, r.rate, row);
+        const double id = numberOf(file, query.getColumn(1), table, QStringLiteral("rateid"), row);
+        // In range and whole before it is made an int: one far outside int cannot be made one.
+        if (id != std::floor(id) || id < 1 || id > RateRow::kCount)
+            Connection::failText(
+                file, QStringLiteral("has the id %1 in field rateid of table rate%2; it must "
+                                     "be a whole number from 1 to %3, each used once.")
+                          .arg(QString::number(id, 'g', 17), rowText(row))
+                          .arg(RateRow::kCount));
+        r.rateid = static_cast<int>(id);
+        if (rowOf.contains(r.rateid))
+            Connection::failText(file, QStringLiteral("has the id %1 twice in field rateid "
+                                                      "of table rate (rows %2 and %3); each "
+                                                      "of 1 to %4 must be used once.")
+                                           .arg(r.rateid)
+                                           .arg(rowOf.value(r.rateid))
                                            .arg(row)
                                            .arg(RateRow::kCount));
-        // Every page takes the rates from this one list, so a rate's figures always stand
-        // under its own label whatever the order of the rows in the file.
-        std::sort(t.m_rates.begin(), t.m_rates.end(),
-                  [](const RateRow &a, const RateRow &b) { return a.rateid < b.rateid; });
+        rowOf.insert(r.rateid, row);
+        r.ratemark = textOf(query.getColumn(2));
+        m_rates.append(r);
     }
-    t.m_loaded = true;
-    *this = std::move(t);
+    if (row != RateRow::kCount)
+        Connection::failText(file, QStringLiteral("has %1 rows in table rate; it needs "
+                                                  "exactly %2, with rateid 1 to %2.")
+                                       .arg(row)
+                                       .arg(RateRow::kCount));
+    // Every page takes the rates from this one list, so a rate's figures always stand
+    // under its own label whatever the order of the rows in the file.
+    std::sort(m_rates.begin(), m_rates.end(),
+              [](const RateRow &a, const RateRow &b) { return a.rateid < b.rateid; });
 }
 
 void RefTables::clear()

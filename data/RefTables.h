@@ -16,14 +16,20 @@ class Database;
 // small and never change while the program runs, so a lookup costs no SQL and cannot fail in
 // the middle of a computation. A value the program cannot use is refused at load, naming the
 // table, field and row: so are a missing exemption or bracket row for a jurisdiction and
-// filing status, a rate outside RateRow's range or not one per id 1 to 4, maximums that
-// contradict each other, and a pay date missing for a pay cycle or unusable by the planners.
+// filing status, brackets that leave incomes uncovered or hold some twice, a rate outside
+// RateRow's range or not one per id 1 to 4, maximums that contradict each other, and a pay date
+// missing for a pay cycle or unusable by the planners.
 class RefTables : public RefData
 {
   public:
     // The largest amount a limit, maximum or exemption of the tables may hold: what the
     // program's money fields can show whole.
     static constexpr double kMaxAmount = 9999999.99;
+    // The incomes the brackets of each jurisdiction and filing status must cover, one after
+    // the other: far beyond any taxable pay the entries allow, and below zero too (deductions
+    // larger than the pay).
+    static constexpr double kLowestIncome = -1e15;
+    static constexpr double kHighestIncome = 1e15;
 
     // Reads and checks every reference table; throws DatabaseError naming the file, table,
     // field and row of the first value that cannot be used. On failure nothing changes.
@@ -52,7 +58,22 @@ class RefTables : public RefData
         QString id;
         QString filestatus;
         TaxBracket row;
+        int tableRow = 0; // its place in the table, from 1, for the messages
     };
+
+    // The readers of load(), one per table, each refusing the first value it cannot use.
+    void readCommuteGoal(SQLite::Database &db);
+    void readGoals(SQLite::Database &db);
+    void readExempts(SQLite::Database &db);
+    void readBrackets(SQLite::Database &db);
+    void readPayDates(SQLite::Database &db);
+    void readRates(SQLite::Database &db);
+    // The checks of the brackets: `next` starts where `before` (the one before it of the same
+    // jurisdiction and status) ends; every jurisdiction and status looked up has its rows;
+    // their brackets reach from kLowestIncome to kHighestIncome.
+    void checkJoin(const Bracket &before, const Bracket &next) const;
+    void checkEveryKey() const;
+    void checkBracketReach() const;
 
     void requireLoaded() const;
 

@@ -3,7 +3,8 @@
 -- single, one exemption in each jurisdiction): its taxes come to 317.65 current and 295.80
 -- desired per pay period. goalflag has exactly two rows, so the second is also the last.
 -- The married rows (after the single ones) are there because every jurisdiction needs both
--- filing statuses; the example uses none of them.
+-- filing statuses; the example uses none of them. Each jurisdiction and status starts with a
+-- bracket below 0 (no tax) and ends with one that reaches 1e15, as every file must.
 
 UPDATE brannix SET commutegoal = 3000;
 
@@ -33,10 +34,16 @@ INSERT INTO exempt (id, filestatus, deduction, exemption) VALUES
     ('QVL', 'M', 14000, 1000);
 
 INSERT INTO taxes (id, filestatus, low, high, surtax, "Percent") VALUES
+    ('FED', 'S', -1e15,       0,    0,    0),
     ('FED', 'S',     0,   10000,    0, 0.10),
-    ('FED', 'S', 10000,  100000, 1000, 0.15),
-    ('QV',  'S',     0, 1000000,    0, 0.05),
-    ('QVL', 'S',     0, 1000000,    0, 0.03),
-    ('FED', 'M',     0,  200000,    0, 0.10),
-    ('QV',  'M',     0, 1000000,    0, 0.05),
-    ('QVL', 'M',     0, 1000000,    0, 0.03);
+    ('FED', 'S', 10000,    1e15, 1000, 0.15),
+    ('QV',  'S', -1e15,       0,    0,    0),
+    ('QV',  'S',     0,    1e15,    0, 0.05),
+    ('QVL', 'S', -1e15,       0,    0,    0),
+    ('QVL', 'S',     0,    1e15,    0, 0.03),
+    ('FED', 'M', -1e15,       0,    0,    0),
+    ('FED', 'M',     0,    1e15,    0, 0.10),
+    ('QV',  'M', -1e15,       0,    0,    0),
+    ('QV',  'M',     0,    1e15,    0, 0.05),
+    ('QVL', 'M', -1e15,       0,    0,    0),
+    ('QVL', 'M',     0,    1e15,    0, 0.03);

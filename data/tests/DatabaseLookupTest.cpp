@@ -67,8 +67,16 @@ struct BracketCase {
     double surtax;
 };
 
+// Brackets of a key no lookup of the program asks for ("T"), which need not reach far, so
+// that amounts above and below every bracket can be tried.
 class BracketBounds : public Lookups, public ::testing::WithParamInterface<BracketCase>
 {
+  protected:
+    BracketBounds()
+        : Lookups(QStringLiteral("INSERT INTO taxes VALUES ('T', 'S', 0, 10000, 0, 0.1),"
+                                 " ('T', 'S', 10000, 100000, 1000, 0.15);"))
+    {
+    }
 };
 
 TEST_P(BracketBounds, BothBoundsBelongToTheBracketAndTheFirstRowWins)
@@ -84,23 +92,28 @@ TEST_P(BracketBounds, BothBoundsBelongToTheBracketAndTheFirstRowWins)
 
 INSTANTIATE_TEST_SUITE_P(
     WorkedExampleTables, BracketBounds,
-    ::testing::Values(BracketCase{"FED", 0, true, 0, 0}, // equal to low
-                      BracketCase{"FED", 9999.99, true, 0, 0},
-                      BracketCase{"FED", 10000, true, 0, 0}, // shared bound: first row
-                      BracketCase{"FED", 10000.01, true, 10000, 1000},
-                      BracketCase{"FED", 37630.5, true, 10000, 1000},
-                      BracketCase{"FED", 100000, true, 10000, 1000}, // equal to high
-                      BracketCase{"FED", 100000.01, false, 0, 0},    // above every bracket
-                      // a residue of the arithmetic past the top bound reads as the bound
-                      BracketCase{"FED", 100000.00000000001, true, 10000, 1000},
-                      // and one past a shared bound reads as that bound: the first row
-                      BracketCase{"FED", 10000.000000000002, true, 0, 0},
-                      BracketCase{"FED", 9999.999999999998, true, 0, 0},
-                      BracketCase{"FED", -0.000000000000001, false, 0, 0},
-                      BracketCase{"FED", -0.01, false, 0, 0}, // below every bracket
-                      BracketCase{"FED", -5000, false, 0, 0}, BracketCase{"QV", 0, true, 0, 0},
-                      BracketCase{"QV", 1000000, true, 0, 0}, BracketCase{"QVL", 38930, true, 0, 0},
-                      BracketCase{"ZZ", 100, false, 0, 0}));
+    ::testing::Values(
+        BracketCase{"T", 0, true, 0, 0}, // equal to low
+        BracketCase{"T", 9999.99, true, 0, 0},
+        BracketCase{"T", 10000, true, 0, 0}, // shared bound: first row
+        BracketCase{"T", 10000.01, true, 10000, 1000}, BracketCase{"T", 37630.5, true, 10000, 1000},
+        BracketCase{"T", 100000, true, 10000, 1000}, // equal to high
+        BracketCase{"T", 100000.01, false, 0, 0},    // above every bracket
+        // a residue of the arithmetic past the top bound reads as the bound
+        BracketCase{"T", 100000.00000000001, true, 10000, 1000},
+        // and one past a shared bound reads as that bound: the first row
+        BracketCase{"T", 10000.000000000002, true, 0, 0},
+        BracketCase{"T", 9999.999999999998, true, 0, 0},
+        BracketCase{"T", -0.000000000000001, false, 0, 0},
+        BracketCase{"T", -0.01, false, 0, 0}, // below every bracket
+        BracketCase{"T", -5000, false, 0, 0},
+        // The brackets the program looks up cover every income: below zero
+        // (and at zero, the bound it shares) the one without tax.
+        BracketCase{"FED", -5000, true, -1e15, 0}, BracketCase{"FED", 0, true, -1e15, 0},
+        BracketCase{"FED", 0.01, true, 0, 0}, BracketCase{"FED", 9e14, true, 10000, 1000},
+        BracketCase{"FED", 1e15, true, 10000, 1000}, BracketCase{"FED", -1e15, true, -1e15, 0},
+        BracketCase{"QV", 0, true, -1e15, 0}, BracketCase{"QV", 1000000, true, 0, 0},
+        BracketCase{"QVL", 38930, true, 0, 0}, BracketCase{"ZZ", 100, false, 0, 0}));
 
 // Amounts all around the bounds, from a residue of the arithmetic to a cent away: the bracket
 // found is the one of the amount as it reads in 15 significant digits, every time.
@@ -151,7 +164,7 @@ TEST_F(Lookups, BracketFieldsAreReadWhole)
     const auto b = db.ref().bracket("FED", "S", 37630.333);
     ASSERT_TRUE(b.has_value());
     EXPECT_DOUBLE_EQ(b->low, 10000);
-    EXPECT_DOUBLE_EQ(b->high, 100000);
+    EXPECT_DOUBLE_EQ(b->high, 1e15);
     EXPECT_DOUBLE_EQ(b->surtax, 1000);
     EXPECT_DOUBLE_EQ(b->percent, 0.15);
 }

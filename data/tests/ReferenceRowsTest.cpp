@@ -15,6 +15,7 @@ namespace
 struct BadRows {
     const char *sql;
     const char *what; // the message after "The database file <path> "
+    const char *tables = "testdata/tax_example.sql"; // the reference rows the SQL changes
 };
 
 void PrintTo(const BadRows &c, std::ostream *os)
@@ -28,7 +29,7 @@ class RefusedReferenceRows : public ::testing::TestWithParam<BadRows>
 
 TEST_P(RefusedReferenceRows, NameWhereTheFaultIsAndWhatToWrite)
 {
-    TestDatabase file({QStringLiteral("testdata/tax_example.sql")}, GetParam().sql);
+    TestDatabase file({QString::fromLatin1(GetParam().tables)}, GetParam().sql);
     Database db(file.path());
     SharedState state;
     state.maxamt = -1;
@@ -67,6 +68,69 @@ INSTANTIATE_TEST_SUITE_P(
                 "with filing status S and M."}),
     [](const auto &info) { return case_name(info.index, info.param.what); });
 
+// The shipped brackets, changed: rows 1-7 FED S, 8-14 FED M, 15-18 QV S, 19-22 QV M, 23-25
+// QVL S, 26-28 QVL M, each from -1e15 to 1e15.
+#define SHIPPED "data/refdata.sql"
+#define COVER                                                                                      \
+    "; the brackets of each tax id and filing status must cover every income from -1e+15 to "      \
+    "1e+15 without a gap or an overlap, each starting where the one before it ends."
+
+INSTANTIATE_TEST_SUITE_P(
+    Brackets, RefusedReferenceRows,
+    ::testing::Values(
+        // One bracket per tax id and status: the first, below zero, is all that is left.
+        BadRows{"DELETE FROM taxes WHERE rowid NOT IN"
+                " (SELECT min(rowid) FROM taxes GROUP BY id, filestatus);",
+                "has brackets for FED S in table taxes that leave the incomes above 0 "
+                "uncovered (row 1 ends there)" COVER,
+                SHIPPED},
+        BadRows{"DELETE FROM taxes WHERE id = 'FED' AND filestatus = 'S' AND low = 8500;",
+                "has brackets for FED S in table taxes that leave the incomes between 8500 and "
+                "34500 uncovered (rows 2 and 3)" COVER,
+                SHIPPED},
+        BadRows{"UPDATE taxes SET low = 8500.01 WHERE id = 'FED' AND filestatus = 'S'"
+                " AND low = 8500;",
+                "has brackets for FED S in table taxes that leave the incomes between 8500 and "
+                "8500.01 uncovered (rows 2 and 3)" COVER,
+                SHIPPED},
+        BadRows{"UPDATE taxes SET high = 500000 WHERE id = 'QV' AND filestatus = 'M'"
+                " AND high = 1e15;",
+                "has brackets for QV M in table taxes that leave the incomes above 500000 "
+                "uncovered (row 22 ends there)" COVER,
+                SHIPPED},
+        BadRows{"DELETE FROM taxes WHERE id = 'QVL' AND filestatus = 'S' AND low < 0;",
+                "has brackets for QVL S in table taxes that leave the incomes below 0 "
+                "uncovered (row 23 starts there)" COVER,
+                SHIPPED},
+        BadRows{"UPDATE taxes SET high = 1e14 WHERE id = 'FED' AND filestatus = 'M'"
+                " AND high = 1e15;",
+                "has brackets for FED M in table taxes that leave the incomes above "
+                "100000000000000 uncovered (row 14 ends there)" COVER,
+                SHIPPED},
+        BadRows{"UPDATE taxes SET low = 30000 WHERE id = 'FED' AND filestatus = 'S'"
+                " AND low = 34500;",
+                "has two brackets for FED S in table taxes (rows 3 and 4) that both hold the "
+                "incomes from 30000 to 34500" COVER,
+                SHIPPED},
+        BadRows{"UPDATE taxes SET low = -1e15 WHERE id = 'QVL' AND filestatus = 'M'"
+                " AND low = 0;",
+                "has two brackets for QVL M in table taxes (rows 26 and 27) that both hold the "
+                "incomes from -1e+15 to 0" COVER,
+                SHIPPED},
+        // Brackets of another key, which no lookup asks for, must still join.
+        BadRows{"INSERT INTO taxes VALUES ('T', 'S', 0, 100, 0, 0.1),"
+                " ('T', 'S', 200, 300, 10, 0.1);",
+                "has brackets for T S in table taxes that leave the incomes between 100 and "
+                "200 uncovered (rows 29 and 30)" COVER,
+                SHIPPED},
+        // A key written in other cases is the same key.
+        BadRows{"UPDATE taxes SET id = 'qv', filestatus = 's', high = 30000"
+                " WHERE id = 'QV' AND filestatus = 'S' AND low = 10000;",
+                "has brackets for QV S in table taxes that leave the incomes between 30000 and "
+                "40000 uncovered (rows 17 and 18)" COVER,
+                SHIPPED}),
+    [](const auto &info) { return case_name(info.index, info.param.sql); });
+
 INSTANTIATE_TEST_SUITE_P(
     RateRows, RefusedReferenceRows,
     ::testing::Values(
@@ -83,6 +147,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadRows{"UPDATE rate SET rateid = 2.5 WHERE rateid = 2;",
                 "has the id 2.5 in field rateid of table rate (row 2); it must be a whole number "
                 "from 1 to 4, each used once."},
+        // Far outside int: refused as the number it is, never made whole first.
+        BadRows{"UPDATE rate SET rateid = 1e12 WHERE rateid = 4;",
+                "has the id 1000000000000 in field rateid of table rate (row 4); it must be a "
+                "whole number from 1 to 4, each used once."},
+        BadRows{"UPDATE rate SET rateid = -1e12 WHERE rateid = 1;",
+                "has the id -1000000000000 in field rateid of table rate (row 1); it must be a "
+                "whole number from 1 to 4, each used once."},
+        BadRows{"UPDATE rate SET rateid = 4294967297.0 WHERE rateid = 1;",
+                "has the id 4294967297 in field rateid of table rate (row 1); it must be a "
+                "whole number from 1 to 4, each used once."},
+        BadRows{"UPDATE rate SET rateid = 1e300 WHERE rateid = 2;",
+                "has the id 1.0000000000000001e+300 in field rateid of table rate (row 2); it "
+                "must be a whole number from 1 to 4, each used once."},
         BadRows{"UPDATE rate SET rateid = NULL WHERE rateid = 3;",
                 "has no number in field rateid of table rate (row 3)."},
         BadRows{LOOSE_RATE FOUR_RATES "('7', 2, 'd');",
@@ -148,6 +225,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadRows{"UPDATE paydate SET paycycle = 25 WHERE paycycle = 26;",
                 "has the pay cycle 25 in field paycycle of table paydate (row 2); it must be one "
                 "of 24, 26, 27, 52 and 53."},
+        // Far outside int: refused as the number it is, never made whole first.
+        BadRows{"UPDATE paydate SET paycycle = 1e12 WHERE paycycle = 26;",
+                "has the pay cycle 1000000000000 in field paycycle of table paydate (row 2); it "
+                "must be one of 24, 26, 27, 52 and 53."},
+        BadRows{"UPDATE paydate SET paycycle = -1e12 WHERE paycycle = 24;",
+                "has the pay cycle -1000000000000 in field paycycle of table paydate (row 1); "
+                "it must be one of 24, 26, 27, 52 and 53."},
+        BadRows{"UPDATE paydate SET paycycle = 4294967322 WHERE paycycle = 26;",
+                "has the pay cycle 4294967322 in field paycycle of table paydate (row 2); it "
+                "must be one of 24, 26, 27, 52 and 53."},
+        BadRows{"UPDATE paydate SET paycycle = 1e300 WHERE paycycle = 53;",
+                "has the pay cycle 1.0000000000000001e+300 in field paycycle of table paydate "
+                "(row 5); it must be one of 24, 26, 27, 52 and 53."},
         BadRows{"INSERT INTO paydate VALUES (26.5, '2011-01-14');",
                 "has the pay cycle 26.5 in field paycycle of table paydate (row 6); it must be "
                 "one of 24, 26, 27, 52 and 53."},
@@ -209,7 +299,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "UPDATE paydate SET paydate = '2011-12-30' WHERE paycycle = 24;"
                       "UPDATE paydate SET paydate = '1900-01-01' WHERE paycycle = 26;",
                       "UPDATE exempt SET id = lower(id), filestatus = lower(filestatus);"
-                      "UPDATE taxes SET id = lower(id) WHERE filestatus = 'M';"),
+                      "UPDATE taxes SET id = lower(id) WHERE filestatus = 'M';",
+                      // One bracket from the lowest income to the highest for each key, and
+                      // brackets that reach past them.
+                      "DELETE FROM taxes WHERE low <> -1e15;"
+                      "UPDATE taxes SET high = 1e15, \"Percent\" = 0.1;",
+                      "UPDATE taxes SET low = -1e300 WHERE low = -1e15;"
+                      "UPDATE taxes SET high = 1e300 WHERE high = 1e15;",
+                      // Another key, never looked up, need not reach so far.
+                      "INSERT INTO taxes VALUES ('T', 'S', 0, 100, 0, 0.1),"
+                      " ('T', 'S', 100, 200, 10, 0.2);"),
     [](const auto &info) { return case_name(info.index, info.param); });
 
 } // namespace
