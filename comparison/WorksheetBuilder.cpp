@@ -57,6 +57,32 @@ QString word(const SharedState &s, double projected, double current)
     return projected - current > 0 ? s.incword : s.decword;
 }
 
+// A worksheet whose taxes cannot be looked up: the tables are read once, at the start, so
+// trying again meets the same gap until the file is mended and the program started again.
+class WorksheetRefused : public DatabaseError, public RetryCannotHelp
+{
+  public:
+    using DatabaseError::DatabaseError;
+};
+
+// The lookup's own words, then which row of which file it missed.
+[[noreturn]] void refuseWorksheet(const QString &file, const MissingTaxRow &missing)
+{
+    const bool bracket = missing.table == QLatin1String("taxes");
+    const QString lookup = bracket ? QStringLiteral("Couldn't find out the EXEMPTION TABLE")
+                                   : QStringLiteral("Couldn 't find out the EXEMPTION TABLE");
+    const QString row =
+        bracket ? QStringLiteral("no bracket for %1 %2 in table taxes that holds the taxable "
+                                 "income %3")
+                      .arg(missing.id, missing.filestatus, num::money(missing.income))
+                : QStringLiteral("no row for %1 %2 in table exempt")
+                      .arg(missing.id, missing.filestatus);
+    throw WorksheetRefused(utf8(QStringLiteral("%1: the database file %2 has %3. The paycheck "
+                                               "comparison is not shown, as its taxes would be "
+                                               "wrong.")
+                                    .arg(lookup, file, row)));
+}
+
 // The texts of one pre-tax row of the upper section.
 struct PlanRow {
     QString title;
@@ -273,6 +299,7 @@ void fill_worksheet(Page &page)
     set_worksheet_words(ctx.state, catchUp);
     const PaycheckResult result =
         calc_paycheck(ctx.state, ctx.messages, ctx.db.ref(), ctx.db.report(), catchUp);
+    if (result.missingTaxRow) refuseWorksheet(ctx.db.path(), *result.missingTaxRow);
     // After an overdrawn paycheck the other deductions were dropped: the entry page's box
     // shows it.
     if (result.txtother)

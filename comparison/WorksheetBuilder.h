@@ -28,5 +28,7 @@ void add_zorrow(PageUpdate &out, const SharedState &state, const QString &amount
                 const QString &title);
 
 // Runs the pay engine for the page (the catch-up variant on frmdcursheet) and writes every
-// value label of it. Called once by each worksheet page's load.
+// value label of it. Called once by each worksheet page's load. When a tax table lacks a row
+// the run needs, throws (DatabaseError, naming the file, table, jurisdiction and status) and
+// writes nothing: the page is not shown with taxes that would be wrong.
 void fill_worksheet(Page &page);

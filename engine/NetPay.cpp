@@ -28,9 +28,10 @@ const QString kTooLarge =
                    "Please check the salary and the amounts.");
 
 // One column's income taxes per pay period (federal, state, city) from its annual federal and
-// state/city taxable pay.
-std::array<double, 3> columnTaxes(SharedState &s, Messages &m, RefData &ref, double federal,
-                                  double stateCity)
+// state/city taxable pay; nullopt, with `missing` saying what was looked for, when a table has
+// no row for one of them.
+std::optional<std::array<double, 3>> columnTaxes(SharedState &s, RefData &ref, double federal,
+                                                 double stateCity, MissingTaxRow &missing)
 {
     const int n = s.nperiods;
     const int exemptions[3] = {s.nfedexempt, s.nstexempt, s.ncityexempt};
@@ -38,8 +39,19 @@ std::array<double, 3> columnTaxes(SharedState &s, Messages &m, RefData &ref, dou
     for (int j = 0; j < 3; ++j) {
         const QString id = QLatin1String(kJurisdictions[j]);
         const double taxable = j == 0 ? federal : stateCity;
-        const double exemption = get_exemption(s, m, ref, id, s.filestatus, exemptions[j]);
-        taxes[j] = get_taxamt(s, m, ref, id, s.filestatus, taxable - exemption) / n;
+        const std::optional<double> exemption =
+            find_exemption(s, ref, id, s.filestatus, exemptions[j]);
+        if (!exemption) {
+            missing = {QStringLiteral("exempt"), id, s.filestatus, 0};
+            return std::nullopt;
+        }
+        const double income = taxable - *exemption;
+        const std::optional<double> tax = find_taxamt(s, ref, id, s.filestatus, income);
+        if (!tax) {
+            missing = {QStringLiteral("taxes"), id, s.filestatus, income};
+            return std::nullopt;
+        }
+        taxes[j] = *tax / n;
     }
     return taxes;
 }
@@ -186,6 +198,7 @@ PaycheckResult calc_paycheck(SharedState &s, Messages &messages, RefData &ref, R
                              bool catchUp)
 {
     PaycheckResult result;
+    const SharedState before = s;
     s.flexamt = s.dovra + s.health + s.hcfsa;
     s.wkamt403b = s.amt403b;
     const bool ficaNote = medicare_only(s, false) || medicare_only(s, true);
@@ -232,14 +245,22 @@ PaycheckResult calc_paycheck(SharedState &s, Messages &messages, RefData &ref, R
         if (!finite({f0, f1, s0, s1})) {
             tooLarge(s, messages, result);
         } else {
-            const std::array<double, 3> tax0 = columnTaxes(s, messages, ref, f0, s0);
-            const std::array<double, 3> tax1 = columnTaxes(s, messages, ref, f1, s1);
-            s.oldtax = tax0[0] + tax0[1] + tax0[2];
-            s.newtax = tax1[0] + tax1[1] + tax1[2];
+            MissingTaxRow missing;
+            const auto tax0 = columnTaxes(s, ref, f0, s0, missing);
+            const auto tax1 = tax0 ? columnTaxes(s, ref, f1, s1, missing) : std::nullopt;
+            if (!tax0 || !tax1) {
+                // A tax taken as 0 would give figures that look right and are not: the run
+                // leaves nothing behind, and the worksheet tells why it cannot be shown.
+                s = before;
+                result.missingTaxRow = missing;
+                return result;
+            }
+            s.oldtax = (*tax0)[0] + (*tax0)[1] + (*tax0)[2];
+            s.newtax = (*tax1)[0] + (*tax1)[1] + (*tax1)[2];
             for (int j = 0; j < 3; ++j)
-                result.lbltax0[j] = caption(j, tax0[j]);
+                result.lbltax0[j] = caption(j, (*tax0)[j]);
             for (int j = 0; j < 3; ++j)
-                result.lbltax1[j] = caption(j, tax1[j]);
+                result.lbltax1[j] = caption(j, (*tax1)[j]);
 
             s.fica_med = ficaPerPeriod(s, fica_rate(s, false));
             s.ficarate = fica_rate(s, true);

@@ -21,7 +21,8 @@ class ReportStore;
 // not above 0.00, or desired below 0.00, in cents) shows its message; the plain run then drops the
 // other deductions and computes the net pays again. With no pay periods known (nperiods 0) every
 // computed value is 0. Amounts too large for a figure to be a finite number show a message, and
-// every computed value is 0 (tooLarge).
+// every computed value is 0 (tooLarge). A tax table without the row a lookup needs
+// (missingTaxRow) stops the run: nothing of it is kept or written, and no message is shown.
 PaycheckResult calc_paycheck(SharedState &state, Messages &messages, RefData &ref,
                              ReportStore &report, bool catchUp);
 

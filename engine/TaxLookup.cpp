@@ -17,32 +17,42 @@ QString keyCriterion(const SharedState &state, const QString &id, const QString 
 
 } // namespace
 
-double get_exemption(SharedState &state, Messages &messages, RefData &ref, const QString &id,
-                     const QString &filestatus, int count)
+std::optional<double> find_exemption(SharedState &state, RefData &ref, const QString &id,
+                                     const QString &filestatus, int count)
 {
     state.findcrit = keyCriterion(state, id, filestatus);
     const std::optional<ExemptAmounts> row = ref.exempt(id, filestatus);
-    if (!row) {
-        messages.show_error(QStringLiteral("Couldn 't find out the EXEMPTION TABLE"));
-        return 0;
-    }
+    if (!row) return std::nullopt;
     return row->deduction + row->exemption * count;
 }
 
-double get_taxamt(SharedState &state, Messages &messages, RefData &ref, const QString &id,
-                  const QString &filestatus, double amount)
+std::optional<double> find_taxamt(SharedState &state, RefData &ref, const QString &id,
+                                  const QString &filestatus, double amount)
 {
     const QString amountText = num::general(amount);
     state.findcrit = keyCriterion(state, id, filestatus) + QStringLiteral(" and ") + amountText +
                      QStringLiteral(">=low and ") + amountText + QStringLiteral("<=high");
     const std::optional<TaxBracket> row = ref.bracket(id, filestatus, amount);
-    if (!row) {
-        messages.show_error(QStringLiteral("Couldn't find out the EXEMPTION TABLE"));
-        return 0;
-    }
+    if (!row) return std::nullopt;
     const double tax = row->surtax + (amount - row->low) * row->percent;
     // The annual tax is a whole number of cents; the per-period share is not rounded again.
     return num::val(num::format(tax, QStringLiteral("##0.00")));
+}
+
+double get_exemption(SharedState &state, Messages &messages, RefData &ref, const QString &id,
+                     const QString &filestatus, int count)
+{
+    const std::optional<double> exemption = find_exemption(state, ref, id, filestatus, count);
+    if (!exemption) messages.show_error(QStringLiteral("Couldn 't find out the EXEMPTION TABLE"));
+    return exemption.value_or(0);
+}
+
+double get_taxamt(SharedState &state, Messages &messages, RefData &ref, const QString &id,
+                  const QString &filestatus, double amount)
+{
+    const std::optional<double> tax = find_taxamt(state, ref, id, filestatus, amount);
+    if (!tax) messages.show_error(QStringLiteral("Couldn't find out the EXEMPTION TABLE"));
+    return tax.value_or(0);
 }
 
 QString get_taxlabel(int kind)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 struct SharedState;
 class Messages;
@@ -21,6 +22,13 @@ double get_exemption(SharedState &state, Messages &messages, RefData &ref, const
 // gives 0.
 double get_taxamt(SharedState &state, Messages &messages, RefData &ref, const QString &id,
                   const QString &filestatus, double amount);
+
+// The same lookups without a word, for a computation that cannot go on without them: nullopt
+// when no row matches. They set findcrit as the two above do.
+std::optional<double> find_exemption(SharedState &state, RefData &ref, const QString &id,
+                                     const QString &filestatus, int count);
+std::optional<double> find_taxamt(SharedState &state, RefData &ref, const QString &id,
+                                  const QString &filestatus, double amount);
 
 // The worksheet caption of a tax kind, padded: 0 "Federal Tax:" + 6 blanks, 1 "State Tax:" +
 // 11 blanks, 2 "City Tax:" + 13 blanks; empty for any other kind.

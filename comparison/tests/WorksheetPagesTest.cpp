@@ -4,6 +4,7 @@
 #include "comparison/CurSheetPage.h"
 #include "comparison/PayChartPage.h"
 #include "comparison/WorksheetBuilder.h"
+#include "engine/NetPay.h"
 #include "reports/ReportPresenter.h"
 #include "reports/ReportPrinter.h"
 #include "testsupport/ModalAnswerer.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace
 {
@@ -507,6 +510,86 @@ TEST_F(WorksheetPages, OverdrawnPaycheckDropsTheOtherDeductions)
     EXPECT_EQ(text(kSheet, "lblnet", 0), "$1,332.83");
     EXPECT_EQ(text(kSheet, "lblnet", 1), "$1,337.38");
     EXPECT_EQ(text("frmcur", "txtother"), "0.00");
+}
+
+// A tax the tables cannot look up is never taken as 0 on a page that looks right: the
+// worksheet is not shown, one message names the file, the table and what was looked for, and
+// the page the user came from stays as it was, with the report row of the last worksheet.
+TEST_F(WorksheetPages, TaxTheTablesCannotFindKeepsTheWorksheetFromShowing)
+{
+    struct Case {
+        const char *what;
+        std::function<void(SharedState &)> enter;
+        bool catchUp; // the catch-up worksheet, over the plain one
+        QString missing;
+    };
+    const QString lookup = QStringLiteral("Couldn't find out the EXEMPTION TABLE");
+    const Case cases[] = {
+        // 2e15 with nothing deferred or deducted, less 8,000 of deduction and exemption.
+        {"a federal income above the brackets",
+         [](SharedState &s) {
+             s.annsalary = 2e15;
+             s.commute = s.health = s.velrate = 0;
+         },
+         false,
+         lookup + ": the database file %1 has no bracket for FED S in table taxes that holds the "
+                  "taxable income $1,999,999,999,992,000.00."},
+        {"a filing status without rows", [](SharedState &s) { s.filestatus = "X"; }, false,
+         "Couldn 't find out the EXEMPTION TABLE: the database file %1 has no row for FED X in "
+         "table exempt."},
+        // 52,000 less 26 × (flexible 50, commuter 100, the 457's 190 and 1e14), less 8,000.
+        {"a catch-up income below the brackets", [](SharedState &s) { s.zorperamt = 1e14; }, true,
+         lookup + ": the database file %1 has no bracket for FED S in table taxes that holds the "
+                  "taxable income -$2,599,999,999,964,840.00."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        app->pages.unloadAll();
+        TestApp::flushDeletes();
+        enterWorkedPaycheck(app->state);
+        app->messages.errors.clear();
+        app->messages.notes = 0;
+        Page *below = openWorksheet();
+        const SharedState before = app->state;
+        const QString rowBefore = app->db.report()
+                                      .read_record(QStringLiteral("brannix"))
+                                      .toMap()
+                                      .value("oldtax")
+                                      .toString();
+        if (!c.catchUp) {
+            // Back to the entry page, which shows the plain worksheet again.
+            app->pages.unload(kSheet);
+            TestApp::flushDeletes();
+            below = app->pages.page("frmcur");
+        }
+        app->messages.errors.clear();
+        app->messages.notes = 0;
+
+        c.enter(app->state);
+        const SharedState entered = app->state;
+        EXPECT_FALSE(run_guarded(below, [&] { app->pages.show(c.catchUp ? kDSheet : kSheet); }));
+        TestApp::flushDeletes();
+
+        EXPECT_EQ(app->messages.errors,
+                  QStringList{QString(c.missing).arg(database->path()) +
+                              " The paycheck comparison is not shown, as its taxes would be "
+                              "wrong.\n\nWhat you entered is still on the page."});
+        EXPECT_EQ(app->messages.notes, 0) << "no disclaimer over a worksheet that is not shown";
+        EXPECT_FALSE(app->pages.isLoaded(c.catchUp ? kDSheet : kSheet));
+        EXPECT_EQ(app->pages.top(), below);
+        for (double SharedState::*v : paycheck_figures())
+            EXPECT_EQ(app->state.*v, entered.*v);
+        EXPECT_EQ(app->state.oldtax, before.oldtax);
+        EXPECT_EQ(app->db.report()
+                      .read_record(QStringLiteral("brannix"))
+                      .toMap()
+                      .value("oldtax")
+                      .toString(),
+                  rowBefore);
+        if (c.catchUp) {
+            EXPECT_EQ(text(kSheet, "lbltax", 0), "$317.65");
+        }
+    }
 }
 
 TEST_F(WorksheetPages, EveryPlanFillsItsRowsInBothSections)

@@ -269,15 +269,68 @@ TEST_F(NetPay, CatchUpCappedAtTheDesiredNetPayIsNoOverdraw)
     EXPECT_TRUE(msgs.errors.isEmpty());
 }
 
-TEST_F(NetPay, MissingTaxRowShowsItsMessageAndCountsAsNoTax)
+// A lookup that finds no row stops the run: a tax taken as 0 would give a paycheck that looks
+// right and is not. Nothing of the run is kept or written, and the result names what was
+// missing for the worksheet to tell.
+TEST_F(NetPay, MissingTaxRowStopsTheRunAndLeavesNothingBehind)
 {
-    // A city table that starts at 0: a negative city taxable amount finds no bracket.
-    s.ncityexempt = 60; // 7,000 + 60 × 1,000 exceeds the city taxable pay
-    calc_paycheck(s, msgs, ref, ref, false);
-    EXPECT_EQ(msgs.errors, (QStringList{QStringLiteral("Couldn't find out the EXEMPTION TABLE"),
-                                        QStringLiteral("Couldn't find out the EXEMPTION TABLE")}));
-    EXPECT_NEAR(s.oldtax, (5144.50 + 1946.50) / 26, kEps);
-    EXPECT_NEAR(s.newtax, (4774.00 + 1823.00) / 26, kEps);
+    struct Case {
+        const char *what;
+        std::function<void(SharedState &, FakeRefData &)> enter;
+        bool catchUp;
+        MissingTaxRow missing;
+    };
+    const Case cases[] = {
+        // A city table that starts at 0: 7,000 + 60 × 1,000 exceeds the city taxable pay.
+        {"a city income below every bracket",
+         [](SharedState &t, FakeRefData &) { t.ncityexempt = 60; },
+         false,
+         {"taxes", "QVL", "S", 46930 - 67000}},
+        // 5,000,000 less 26 × (flexible 50, commuter 100 and the 457's 5 % of 192,207.69),
+        // less 8,000 of deduction and exemption.
+        {"a federal income above every bracket",
+         [](SharedState &t, FakeRefData &) { t.annsalary = 5000000; },
+         false,
+         {"taxes", "FED", "S", 4738230}},
+        // Only the catch-up column's income falls below the brackets: 52,000 less 26 × (150 +
+        // 190 + 1,500) less 8,000; the current column's were found.
+        {"a catch-up column below every bracket",
+         [](SharedState &t, FakeRefData &) { t.zorperamt = 1500; },
+         true,
+         {"taxes", "FED", "S", -3840}},
+        {"a filing status without exemptions",
+         [](SharedState &t, FakeRefData &) { t.filestatus = QStringLiteral("X"); },
+         false,
+         {"exempt", "FED", "X", 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SharedState t = workedExample();
+        FakeRefData r = FakeRefData::workedExample();
+        RecordingMessages m;
+        c.enter(t, r);
+        // What an earlier run left: it stays as it was.
+        for (double SharedState::*v : paycheck_figures())
+            t.*v = 7;
+        t.flexamt = 8;
+        t.other = 20;
+        const SharedState before = t;
+
+        const PaycheckResult result = calc_paycheck(t, m, r, r, c.catchUp);
+
+        ASSERT_TRUE(result.missingTaxRow.has_value());
+        EXPECT_EQ(result.missingTaxRow->table, c.missing.table);
+        EXPECT_EQ(result.missingTaxRow->id, c.missing.id);
+        EXPECT_EQ(result.missingTaxRow->filestatus, c.missing.filestatus);
+        EXPECT_NEAR(result.missingTaxRow->income, c.missing.income, 1e-6);
+        EXPECT_TRUE(m.all.isEmpty()) << m.all.join('|').toStdString();
+        EXPECT_TRUE(r.reportWrites.isEmpty());
+        for (double SharedState::*v : paycheck_figures())
+            EXPECT_EQ(t.*v, before.*v);
+        EXPECT_EQ(t.flexamt, 8);
+        EXPECT_EQ(t.other, 20);
+        EXPECT_FALSE(result.txtother.has_value());
+    }
 }
 
 TEST_F(NetPay, NoPayPeriodsGiveZeroPaychecksAndNothingNonFinite)

@@ -72,6 +72,18 @@ TEST_F(TaxLookup, AmountBelowEveryBracketShowsTheMessageAndGivesNoTax)
     EXPECT_TRUE(s.findcrit.endsWith(" and -1500.25>=low and -1500.25<=high"));
 }
 
+// The silent lookups give what the others give, and nothing where they would show the message.
+TEST_F(TaxLookup, SilentLookupsGiveTheSameOrNothingWithoutAWord)
+{
+    EXPECT_EQ(find_exemption(s, ref, "FED", "S", 1), std::optional<double>(8000));
+    EXPECT_EQ(find_taxamt(s, ref, "FED", "S", 12345.675), std::optional<double>(1351.85));
+    EXPECT_EQ(find_exemption(s, ref, "FED", "X", 1), std::nullopt);
+    EXPECT_EQ(s.findcrit, "id=\"FED\" and filestatus=\"X\"");
+    EXPECT_EQ(find_taxamt(s, ref, "FED", "S", -1500.25), std::nullopt);
+    EXPECT_TRUE(s.findcrit.endsWith(" and -1500.25>=low and -1500.25<=high"));
+    EXPECT_TRUE(msgs.all.isEmpty());
+}
+
 TEST(TaxLabel, PaddedCaptions)
 {
     EXPECT_EQ(get_taxlabel(0), "Federal Tax:      ");
