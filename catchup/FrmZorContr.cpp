@@ -157,12 +157,10 @@ int FrmZorContr::show_under(ZorTotalMode nint)
     for (const UnderRow &row : rows)
         under << row.under;
     const ZorUnderTotal total = chk_under(under, s.zorstartyr, nint);
-    // A saved amount that is no number is not counted, and the user is told so.
+    // A saved amount that is no number is not counted, and the user is told which row of the
+    // file holds it.
     for (int i : total.unreadable)
-        ctx().messages.show_error(
-            QStringLiteral("The underutilized contribution saved for %1 (\"%2\") is not a number "
-                           "and is left out of the total.")
-                .arg(rows[i].catchyr, rows[i].under));
+        ctx().messages.show_error(CatchupTables::unreadable_under_text(ctx().db.path(), i + 1));
     if (!total.message.isEmpty()) ctx().messages.show_error(total.message);
     s.zortotal = total.zortotal;
     set_text(this, QStringLiteral("lblunder"),

@@ -61,6 +61,14 @@ QList<UnderRow> CatchupTables::under_rows()
     });
 }
 
+QString CatchupTables::unreadable_under_text(const QString &file, int row)
+{
+    return Connection::fileText(file, QStringLiteral("has no number in field under of table "
+                                                     "zorunder (row %1); that row is left out "
+                                                     "of the total.")
+                                          .arg(row));
+}
+
 std::optional<UnderRow> CatchupTables::find_under(const QString &catchyr)
 {
     return m_connection.read([&](SQLite::Database &db) -> std::optional<UnderRow> {

@@ -14,6 +14,10 @@ class CatchupTables : public CatchupStore
     explicit CatchupTables(Connection &connection) : m_connection(connection) {}
 
     QList<UnderRow> under_rows() override;
+    // What the catch-up page tells of a saved year whose underutilized amount is no number and
+    // so is left out of the total: row `row` (from 1, in table order, as under_rows() gives
+    // them) of `file`, named as the checks at opening name a bad row.
+    static QString unreadable_under_text(const QString &file, int row);
     std::optional<UnderRow> find_under(const QString &catchyr) override;
     void add_under(const UnderRow &row) override;
     bool overwrite_under(const UnderRow &row) override;

@@ -343,7 +343,12 @@ void Connection::fail(const QString &file, const SQLite::Exception &e)
 
 void Connection::failText(const QString &file, const QString &what)
 {
-    throw DatabaseError(utf8(QStringLiteral("The database file %1 %2").arg(file, what)));
+    throw DatabaseError(utf8(fileText(file, what)));
+}
+
+QString Connection::fileText(const QString &file, const QString &what)
+{
+    return QStringLiteral("The database file %1 %2").arg(file, what);
 }
 
 void Connection::failText(const QString &what) const

@@ -140,6 +140,8 @@ class Connection
     [[noreturn]] static void fail(const QString &file, const SQLite::Exception &e);
     // A DatabaseError "The database file <file> <what>".
     [[noreturn]] static void failText(const QString &file, const QString &what);
+    // The text of it, for a fault that is told without stopping what is being done.
+    static QString fileText(const QString &file, const QString &what);
     [[noreturn]] void failText(const QString &what) const;
 
     // A statement of the open connection made once and kept until the connection closes, ready

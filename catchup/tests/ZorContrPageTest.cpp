@@ -474,4 +474,27 @@ TEST_F(ZorContrPage, WithTheFileDeletedTheFaultReadsAsEverywhereAndTheEntryStays
     EXPECT_EQ(text(QStringLiteral("txtunder")), QStringLiteral("10,000"));
 }
 
+// Saved years whose amount is no number, as another tool may leave them in the file: each is
+// told by its row of the file, as the checks at opening tell a bad row, and the total counts
+// the others.
+TEST_F(ZorContrPage, SavedAmountThatIsNoNumberIsToldByItsRowOfTheFile)
+{
+    open(kPage);
+    database->exec(
+        QStringLiteral("INSERT INTO zorunder (catchyr) VALUES ('abc');"
+                       "INSERT INTO zorunder VALUES ('2002', '1.00', '8500', '0', 'lots');"
+                       "INSERT INTO zorunder VALUES ('2003', '1.00', '8500', '0', '500');"));
+    app->messages.clear();
+    focus(QStringLiteral("cmbcatchyr")); // the total of the saved years is taken again
+
+    const QString file = QStringLiteral("The database file ") + database->path();
+    EXPECT_EQ(app->messages.errors,
+              (QStringList{file + " has no number in field under of table zorunder (row 1); that "
+                                  "row is left out of the total.",
+                           file + " has no number in field under of table zorunder (row 2); that "
+                                  "row is left out of the total."}))
+        << app->messages.errors.join('|').toStdString();
+    EXPECT_EQ(text(QStringLiteral("lblunder")), QStringLiteral("$500"));
+}
+
 } // namespace
