@@ -4,8 +4,13 @@
 # another, so the cost of starting a process is paid once per suite instead of once per test.
 #
 # Arguments (as -D or set before include): TEST_EXECUTABLE, CTEST_FILE, GROUP (SUITE or
-# PROGRAM), TEST_NAME (the program's name, the entries' prefix), TEST_PROPERTIES (a list of
-# property/value pairs set on every entry).
+# PROGRAM), SPLIT (with SUITE: the suites whose tests get an entry each), TEST_NAME (the
+# program's name, the entries' prefix), TEST_PROPERTIES (a list of property/value pairs set on
+# every entry). Every entry runs on the platform that ORMELL_TEST_PLATFORM names where the
+# written file is included, with the properties ORMELL_TEST_LOCK holds there.
+
+# ctest includes this file with no policies of its own set (if(IN_LIST) needs them).
+cmake_policy(VERSION 3.25)
 
 # Listing needs no display, whatever the environment has.
 set(ENV{QT_QPA_PLATFORM} offscreen)
@@ -20,7 +25,9 @@ endif()
 
 function(entry name)
   string(APPEND script "add_test([==[${name}]==] [==[${TEST_EXECUTABLE}]==] ${ARGN})\n")
-  string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES ${TEST_PROPERTIES})\n")
+  string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES "
+         "ENVIRONMENT \"QT_QPA_PLATFORM=\${ORMELL_TEST_PLATFORM}\" ${TEST_PROPERTIES} "
+         "\${ORMELL_TEST_LOCK})\n")
   set(script "${script}" PARENT_SCOPE)
 endfunction()
 
@@ -31,16 +38,32 @@ else()
   string(REPLACE ";" "\\;" output "${output}")
   string(REPLACE "\n" ";" lines "${output}")
   set(suites "")
+  set(suite "")
   foreach(line IN LISTS lines)
-    # A suite line starts in the first column: "Suite.", "Prefix/Suite.", "Suite/0.  # TypeParam"
+    # A suite line starts in the first column: "Suite.", "Prefix/Suite.", "Suite/0.  # TypeParam";
+    # its tests follow, indented: "  Test", "  Test/Name  # GetParam() = ...".
     if(line MATCHES "^[A-Za-z_]")
       string(REGEX REPLACE "\\.( *#.*)?$" "" suite "${line}")
       list(APPEND suites "${suite}")
+    elseif(line MATCHES "^  [A-Za-z_]" AND suite IN_LIST SPLIT)
+      string(REGEX REPLACE "^  ([^ ]+).*$" "\\1" test "${line}")
+      list(APPEND "tests_${suite}" "${test}")
     endif()
   endforeach()
   list(REMOVE_DUPLICATES suites)
+  foreach(suite IN LISTS SPLIT)
+    if(NOT suite IN_LIST suites)
+      message(FATAL_ERROR "${TEST_EXECUTABLE} has no test suite ${suite} to split")
+    endif()
+  endforeach()
   foreach(suite IN LISTS suites)
-    entry("${TEST_NAME}.${suite}" "[==[--gtest_filter=${suite}.*]==]")
+    if(suite IN_LIST SPLIT)
+      foreach(test IN LISTS "tests_${suite}")
+        entry("${TEST_NAME}.${suite}.${test}" "[==[--gtest_filter=${suite}.${test}]==]")
+      endforeach()
+    else()
+      entry("${TEST_NAME}.${suite}" "[==[--gtest_filter=${suite}.*]==]")
+    endif()
   endforeach()
 endif()
 file(WRITE "${CTEST_FILE}" "${script}")

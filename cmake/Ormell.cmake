@@ -24,9 +24,13 @@ endfunction()
 # CORE: the tests need neither widgets nor an application object (testsupport/core's main).
 # GROUP SUITE or PROGRAM: one ctest entry per test suite, or one for the whole program, each a
 # single process running its tests one after another (cmake/GTestGroups.cmake); without it, one
-# entry and one process per test.
+# entry and one process per test. SPLIT names suites (with GROUP SUITE) whose tests are long
+# enough to get an entry each, so that ctest runs them side by side.
+# The grouped entries run on the platform QT_QPA_PLATFORM names when ctest starts (xcb, to run
+# them on a display server with a window manager), offscreen when it names none; on a display
+# server the programs that show windows run one at a time.
 function(ormell_tests name)
-  cmake_parse_arguments(ARG "CORE" "GROUP" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "CORE" "GROUP" "LINKS;SPLIT" ${ARGN})
   if(NOT ORMELL_TESTS)
     return()
   endif()
@@ -60,16 +64,35 @@ function(ormell_tests name)
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_groups.cmake")
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_groups_include.cmake")
   set(script "${PROJECT_SOURCE_DIR}/cmake/GTestGroups.cmake")
+  string(REPLACE ";" " " split "${ARG_SPLIT}")
+  # On a display server with a window manager one window is active at a time: the programs that
+  # show windows take turns there, or one would take the activation from another's dialog.
+  if(ARG_CORE)
+    set(lock "")
+  else()
+    set(lock "set(ORMELL_TEST_LOCK RESOURCE_LOCK display)")
+  endif()
   file(GENERATE OUTPUT "${include_file}" CONTENT
 "if(EXISTS \"$<TARGET_FILE:${name}>\")
+  if(\"\$ENV{QT_QPA_PLATFORM}\" STREQUAL \"\")
+    set(ORMELL_TEST_PLATFORM offscreen)
+  else()
+    set(ORMELL_TEST_PLATFORM \"\$ENV{QT_QPA_PLATFORM}\")
+  endif()
+  set(ORMELL_TEST_LOCK \"\")
+  if(NOT ORMELL_TEST_PLATFORM STREQUAL offscreen)
+    ${lock}
+  endif()
   if(NOT EXISTS \"${list_file}\"
      OR \"$<TARGET_FILE:${name}>\" IS_NEWER_THAN \"${list_file}\"
-     OR \"${script}\" IS_NEWER_THAN \"${list_file}\")
+     OR \"${script}\" IS_NEWER_THAN \"${list_file}\"
+     OR \"${include_file}\" IS_NEWER_THAN \"${list_file}\")
     set(TEST_EXECUTABLE \"$<TARGET_FILE:${name}>\")
     set(CTEST_FILE \"${list_file}\")
     set(GROUP ${ARG_GROUP})
+    set(SPLIT ${split})
     set(TEST_NAME ${name})
-    set(TEST_PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 600)
+    set(TEST_PROPERTIES TIMEOUT 600)
     include(\"${script}\")
   endif()
   include(\"${list_file}\")
