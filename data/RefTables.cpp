@@ -152,7 +152,6 @@ void RefTables::load(SQLite::Database &db, const QString &file)
     t.readExempts(db);
     t.readBrackets(db);
     t.checkEveryKey();
-    t.checkBracketReach();
     t.readPayDates(db);
     t.readRates(db);
     t.m_loaded = true;
@@ -295,6 +294,9 @@ void RefTables::checkJoin(const Bracket &before, const Bracket &next) const
                                               incomeText(b.low), rows, coverageRule()));
 }
 
+// Every jurisdiction and filing status the lookups ask for has its exemption row and brackets,
+// and those brackets reach from the lowest income to the highest, so that no taxable pay the
+// worksheet can meet falls outside them; the brackets of any other key are never looked up.
 void RefTables::checkEveryKey() const
 {
     for (const QString &id : kTaxIds) {
@@ -307,35 +309,21 @@ void RefTables::checkEveryKey() const
                                                             "it needs one for each of FED, QV and "
                                                             "QVL with filing status S and M.")
                                                  .arg(id, status));
-            if (std::none_of(m_brackets.cbegin(), m_brackets.cend(), same))
+            const auto first = std::find_if(m_brackets.cbegin(), m_brackets.cend(), same);
+            if (first == m_brackets.cend())
                 Connection::failText(m_file, QStringLiteral("has no bracket for %1 %2 in table "
                                                             "taxes; it needs brackets for each of "
                                                             "FED, QV and QVL with filing status S "
                                                             "and M.")
                                                  .arg(id, status));
-        }
-    }
-}
-
-// The brackets the lookups ask for reach from the lowest income to the highest, so that no
-// taxable pay the worksheet can meet falls outside them; those of any other key are never
-// looked up.
-void RefTables::checkBracketReach() const
-{
-    for (const QString &id : kTaxIds) {
-        for (const QString &status : kFileStatuses) {
-            const auto same = [&](const Bracket &b) {
-                return sameKey(b.id, id) && sameKey(b.filestatus, status);
-            };
-            const Bracket &first = *std::find_if(m_brackets.cbegin(), m_brackets.cend(), same);
             const Bracket &last = *std::find_if(m_brackets.crbegin(), m_brackets.crend(), same);
-            if (first.row.low > kLowestIncome)
+            if (first->row.low > kLowestIncome)
                 Connection::failText(
                     m_file, QStringLiteral("has brackets for %1 %2 in table taxes that leave "
                                            "the incomes below %3 uncovered (row %4 starts "
                                            "there); %5")
-                                .arg(first.id, first.filestatus, incomeText(first.row.low))
-                                .arg(first.tableRow)
+                                .arg(first->id, first->filestatus, incomeText(first->row.low))
+                                .arg(first->tableRow)
                                 .arg(coverageRule()));
             if (last.row.high < kHighestIncome)
                 Connection::failText(

@@ -69,11 +69,10 @@ class RefTables : public RefData
     void readPayDates(SQLite::Database &db);
     void readRates(SQLite::Database &db);
     // The checks of the brackets: `next` starts where `before` (the one before it of the same
-    // jurisdiction and status) ends; every jurisdiction and status looked up has its rows;
-    // their brackets reach from kLowestIncome to kHighestIncome.
+    // jurisdiction and status) ends; every jurisdiction and status looked up has its rows, and
+    // its brackets reach from kLowestIncome to kHighestIncome.
     void checkJoin(const Bracket &before, const Bracket &next) const;
     void checkEveryKey() const;
-    void checkBracketReach() const;
 
     void requireLoaded() const;
 
