@@ -82,6 +82,7 @@ void write_pdf_file(const PdfFile &file, const std::function<void(QPagedPaintDev
     if (const QString why = obstacle(target); !why.isEmpty()) refuse(file, why);
 
     const QByteArray pages = drawPages(file, paint);
+    bool written = false;
     QString failure;
     {
         QSaveFile out(target.absoluteFilePath());
@@ -97,11 +98,13 @@ void write_pdf_file(const PdfFile &file, const std::function<void(QPagedPaintDev
             out.cancelWriting();
         } else if (!out.commit()) {
             failure = out.errorString();
+        } else {
+            written = true;
         }
         // Not committed: the partly written copy is removed here, and a file that stood at
         // the place is left as it was.
     }
-    if (failure.isEmpty()) return;
+    if (written) return;
 
     // A write that ran out of room: told as such, with what would have been needed.
     QStorageInfo disk(target.absolutePath());
