@@ -105,17 +105,10 @@ void FocusRouter::beginStart()
     if (m_first) requestFocus(m_first);
 }
 
-bool FocusRouter::requestFocus(const QString &name)
-{
-    QWidget *target = find_control(m_form, name);
-    return target && requestFocus(target);
-}
-
 bool FocusRouter::requestFocus(const QString &name, QWidget *forControl)
 {
-    if (!requestFocus(name)) return false;
-    m_pendingFor = forControl;
-    return true;
+    QWidget *target = find_control(m_form, name);
+    return target && requestFocus(target, forControl);
 }
 
 std::function<bool(QKeyEvent *)> FocusRouter::enterMovesTo(const QString &next)
@@ -127,18 +120,22 @@ std::function<bool(QKeyEvent *)> FocusRouter::enterMovesTo(const QString &next)
     };
 }
 
-bool FocusRouter::requestFocus(QWidget *target)
+bool FocusRouter::requestFocus(QWidget *target, QWidget *forControl)
 {
     if (const QString why = unfocusable(target); !why.isEmpty()) {
         emit refused(target ? target->objectName() : QString(), why);
         return false;
     }
+    pend(target, forControl);
+    return true;
+}
+
+void FocusRouter::pend(QWidget *target, QWidget *leavingFor)
+{
     m_pending = target;
     m_pendingName = target->objectName();
-    m_pendingByUser = false;
-    m_pendingFor = nullptr;
+    m_pendingFor = leavingFor;
     post();
-    return true;
 }
 
 void FocusRouter::clickFromCode(QWidget *control)
@@ -303,9 +300,9 @@ void FocusRouter::drain()
         if (QWidget *old = m_logical) {
             const QPointer<QWidget> outer = m_leavingFor;
             // What its LostFocus may ask (leavingForOneOf): the control the user went to. A move
-            // the code asked for leaves for no control in particular: nothing of the control it
-            // lands on (a Next's Click) follows it.
-            m_leavingFor = m_pendingByUser ? destination : m_pendingFor.data();
+            // the code asked for leaves for no control in particular (nothing of the control it
+            // lands on, a Next's Click, follows it), unless a control asked for it in its name.
+            m_leavingFor = m_pendingFor;
             call(old, m_controls.value(old).handlers.lostFocus);
             if (!self) return;
             m_leavingFor = outer;
@@ -391,11 +388,7 @@ void FocusRouter::afterHandlers()
     if (m_started && !m_pending && m_logical && !unfocusable(m_logical).isEmpty() && !levelBusy()) {
         QWidget *now = controlFor(QApplication::focusWidget());
         if (now && now != m_logical && unfocusable(now).isEmpty()) {
-            m_pending = now;
-            m_pendingName = now->objectName();
-            m_pendingByUser = false;
-            m_pendingFor = nullptr;
-            post();
+            pend(now, nullptr);
         }
     }
 }
@@ -448,11 +441,7 @@ bool FocusRouter::eventFilter(QObject *watched, QEvent *event)
         if (levelBusy())
             return false; // caused by the dialogs of a running handler; it decides the focus
         if (!unfocusable(control).isEmpty()) return false;
-        m_pending = control;
-        m_pendingName = control->objectName();
-        m_pendingByUser = true;
-        m_pendingFor = nullptr;
-        post();
+        pend(control, control); // the user's move leaves the box for where the user went
         return false;
     }
     case QEvent::KeyPress: {

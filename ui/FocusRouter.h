@@ -63,15 +63,14 @@ class FocusRouter : public QObject
     // take the focus now: deleted, not on this form, disabled, hidden or Qt::NoFocus. Callers
     // may ignore a failure. Otherwise the move is pending and runs after the current handler;
     // the target is checked again then, and a move that has become impossible is dropped
-    // and reported.
-    bool requestFocus(QWidget *target);
+    // and reported. `forControl`: a move that a control's Click asks for as its own answer (a
+    // Next that refused the page and sends the focus to what is wrong); the LostFocus it runs
+    // sees that control as the one the box is left for, so a box that leaves its telling to
+    // that control stays silent.
+    bool requestFocus(QWidget *target, QWidget *forControl = nullptr);
     // The same for the form's control of that name; false (and nothing reported) when the
     // form has no such control.
-    bool requestFocus(const QString &name);
-    // A move that a control's Click asks for as its own answer (a Next that refused the page
-    // and sends the focus to what is wrong): the LostFocus it runs sees that control as the one
-    // the box is left for, so a box that leaves its telling to that control stays silent.
-    bool requestFocus(const QString &name, QWidget *forControl);
+    bool requestFocus(const QString &name, QWidget *forControl = nullptr);
 
     // A KeyPress handler for a box whose Enter moves on to the form's control `next`, as the
     // catch-up pages' boxes do; Enter is eaten there, every other key passes to the box.
@@ -93,9 +92,9 @@ class FocusRouter : public QObject
     // finds them), a page's Next button and Next picture, say. In a focus move the user made (a
     // click, Tab, Backtab) that is the control about to take the focus; in commitLogical the
     // control that asked for it. None outside a LostFocus, in a move the code asked for
-    // (requestFocus: no click of the control it lands on follows), and when the box is committed
-    // for nobody in particular. A box whose refusal Next tells anyway stays silent when it is
-    // left for Next, so that one click gives one message.
+    // (requestFocus: no click of the control it lands on follows) unless a control asked for it
+    // in its own name, and when the box is committed for nobody in particular. A box whose refusal
+    // Next tells anyway stays silent when it is left for Next, so that one click gives one message.
     bool leavingForOneOf(std::initializer_list<QString> names) const;
 
     // Opens a dialog modally from a handler and re-activates the window that was active before
@@ -141,6 +140,7 @@ class FocusRouter : public QObject
     QWidget *controlFor(QObject *watched) const;
     bool mayRunNow();
     bool levelBusy() const;
+    void pend(QWidget *target, QWidget *leavingFor);
     void post();
     void drain();
     void call(QWidget *control, const std::function<void()> &handler);
@@ -157,8 +157,9 @@ class FocusRouter : public QObject
     QPointer<QWidget> m_logical;
     QPointer<QWidget> m_pending;
     QPointer<QWidget> m_leavingFor; // set only while a LostFocus runs
-    bool m_pendingByUser = false;   // the pending move is the user's (a click, Tab), not the code's
-    QPointer<QWidget> m_pendingFor; // the control a move of the code's is made for, if any
+    // The control the pending move leaves its box for: where the user went (a click, Tab), or
+    // the control a move of the code's is made in the name of; none for other moves.
+    QPointer<QWidget> m_pendingFor;
     QPointer<QWidget> m_first;
     QString m_pendingName;       // to report a pending target deleted before the move
     QPointer<QWidget> m_blocker; // a modal window this form waits for
