@@ -325,7 +325,6 @@ void FrmZorSheet::get_firstpd()
     if (base && base->isValid()) s.basepaydate = *base;
     const std::optional<QDate> first = zor_first_paydate(base, s.nperiods, ctx().clock.today());
     m_first = first ? *first : QDate();
-    m_paydateStored = first.has_value();
     if (first) s.zorstartdate = *first;
     const QList<QDate> dates = offered();
     for (const QDate &d : dates)
@@ -374,6 +373,8 @@ void FrmZorSheet::get_threeamount()
 
 int FrmZorSheet::over_net()
 {
+    // A box left for Next leaves the cap to Next, whose verdict applies it and tells it.
+    if (leftForNext()) return 0;
     SharedState &s = ctx().state;
     const ZorOverNet cap = ::over_net(s.nwhichnew, s.zorperamt, s.newnet, s.zorcontrib, s.zorcount);
     if (cap.applied != 1) return 0;
@@ -455,6 +456,16 @@ void FrmZorSheet::tell(const QString &message)
     ctx().messages.show_error(message);
 }
 
+void FrmZorSheet::refuseAsShown(const QString &refusal, const QString &box)
+{
+    // Refused where it stands: the text stays for the user to mend, and Next refuses while the
+    // box shows it. Left for Next, the box leaves both the telling and the focus to Next.
+    tell(refusal);
+    if (leftForNext()) return;
+    m_errshown = 1;
+    m_router->requestFocus(box);
+}
+
 ZorSheetShown FrmZorSheet::shown()
 {
     const SharedState &s = ctx().state;
@@ -463,7 +474,7 @@ ZorSheetShown FrmZorSheet::shown()
     p.zorstartyr = s.zorstartyr;
     p.retireyr = m_retireyr;
     p.nperiods = s.nperiods;
-    p.paydateStored = m_paydateStored;
+    p.paydateStored = m_first.isValid();
     p.offered = offered();
     p.dateText = m_start->currentText();
     p.allowance = num::round_to(s.zortotal, 2);
@@ -490,12 +501,8 @@ void FrmZorSheet::cmbzorstart_LostFocus()
             ? noDate
             : zor_date_refusal(text, offered(), ctx().clock.today().year(), lastYear());
     if (!refusal.isEmpty() && (leftForNext() || !d || !noDate.isEmpty())) {
-        // Refused where it stands: the text stays for the user to mend, and the last accepted
-        // date stays in use (Next refuses while the box shows another).
-        tell(refusal);
-        if (leftForNext()) return;
-        m_errshown = 1;
-        m_router->requestFocus(QStringLiteral("cmbzorstart"));
+        // The last accepted date stays in use (Next refuses while the box shows another).
+        refuseAsShown(refusal, QStringLiteral("cmbzorstart"));
         return;
     }
     // A typed date takes effect at once, as a chosen one does; one that is refused gives back
@@ -508,17 +515,14 @@ void FrmZorSheet::cmbpayperiod_LostFocus()
     Action action(*this);
     const QString refusal = zor_periods_refusal(m_periods->currentText(), m_maxperiod);
     if (!refusal.isEmpty()) {
-        // Refused where it stands, each time the box is left with it, so that no number outside
-        // the list passes unnoticed; the last number taken stays.
-        tell(refusal);
-        if (leftForNext()) return;
-        m_errshown = 1;
-        m_router->requestFocus(QStringLiteral("cmbpayperiod"));
+        // Refused each time the box is left with it, so that no number outside the list passes
+        // unnoticed; the last number taken stays.
+        refuseAsShown(refusal, QStringLiteral("cmbpayperiod"));
         return;
     }
     // A typed number takes effect at once.
     get_threeamount();
-    if (!leftForNext() && over_net() == 1) m_errshown = 1;
+    if (over_net() == 1) m_errshown = 1;
 }
 
 void FrmZorSheet::txtalready_LostFocus()
@@ -568,7 +572,7 @@ void FrmZorSheet::txtzortotal_LostFocus()
     if (t.focusBack) m_router->requestFocus(box);
     s.zorcontrib = t.zorcontrib;
     get_threeamount();
-    if (!leftForNext() && over_net() == 1) {
+    if (over_net() == 1) {
         m_errshown = 1;
         m_router->requestFocus(box);
     }
@@ -580,12 +584,7 @@ void FrmZorSheet::txtzoramt_LostFocus()
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtzoramt");
     if (const QString refusal = zor_amount_refusal(text_of(this, box)); !refusal.isEmpty()) {
-        // Refused where it stands: the text stays for the user to mend, and Next refuses while
-        // the box shows it.
-        tell(refusal);
-        if (leftForNext()) return;
-        m_errshown = 1;
-        m_router->requestFocus(box);
+        refuseAsShown(refusal, box);
         return;
     }
     const ZorAmountTyped a =
@@ -601,7 +600,7 @@ void FrmZorSheet::txtzoramt_LostFocus()
             m_periods->setEditText(num::format(a.zorcount, QStringLiteral("#0")));
         }
     }
-    if (!leftForNext() && over_net() == 1) {
+    if (over_net() == 1) {
         m_errshown = 1;
         m_router->requestFocus(box);
     }

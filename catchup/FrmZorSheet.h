@@ -81,6 +81,9 @@ class FrmZorSheet : public Page
     bool leftForNext() const;
     // Shows a message, unless this action has told one already or the box is left for Next.
     void tell(const QString &message);
+    // A box's text refused where it stands: told, errshown set and the focus sent back, unless
+    // the box is left for Next.
+    void refuseAsShown(const QString &refusal, const QString &box);
     // The page as it shows, for the rules that judge it.
     ZorSheetShown shown();
     // The first deduction dates offered now: from the first date of the cycle to the end of
@@ -97,10 +100,9 @@ class FrmZorSheet : public Page
     int m_maxperiod = 0;
     int m_errshown = 0;
     double m_oldzoramt = 0;
-    QDate m_first;               // the first pay date offered
-    QDate m_goodDate;            // the last accepted first deduction date
-    bool m_paydateStored = true; // a pay date of the cycle was found to step from
-    double m_already = 0;        // the amount already contributed, as last taken
+    QDate m_first;        // the first pay date offered; invalid when the file has none to step from
+    QDate m_goodDate;     // the last accepted first deduction date
+    double m_already = 0; // the amount already contributed, as last taken
     class Action;
     int m_actionDepth = 0;
     bool m_told = false; // the running action has shown its message
