@@ -20,17 +20,23 @@ const QString kPage = QStringLiteral("frmzorsheet");
 // Biweekly from the pay date of 14 January 2011, today 15 June 2011: the first date offered is
 // 15 July 2011 (1 July lies within 20 days); a first election's dates run to the end of 2013:
 // 13 in 2011, 26 in 2012 and 26 in 2013.
+// A first election of this year with `zortotal` allowed.
 class ZorSheetPage : public CatchupFixture
 {
   protected:
-    ZorSheetPage() : CatchupFixture(QDate(2011, 6, 15)) {}
+    explicit ZorSheetPage(QDate today = QDate(2011, 6, 15), double zortotal = 10000,
+                          int nperiods = 26)
+        : CatchupFixture(today), m_zortotal(zortotal), m_nperiods(nperiods)
+    {
+    }
 
     void SetUp() override
     {
         CatchupFixture::SetUp();
         SharedState &s = app->state;
-        s.zortotal = 10000;
-        s.zorstartyr = 2011;
+        s.nperiods = m_nperiods;
+        s.zortotal = m_zortotal;
+        s.zorstartyr = app->clock.today().year();
         s.zorstatus = 0;
     }
 
@@ -49,6 +55,10 @@ class ZorSheetPage : public CatchupFixture
 
     // Leaves whatever box has the focus for the Help button's neighbour, the total box.
     void leaveTo(const QString &name) { focus(name); }
+
+  private:
+    double m_zortotal;
+    int m_nperiods;
 };
 
 TEST_F(ZorSheetPage, FirstElectionOpensWithTheWholeAllowanceOverEveryDateLeft)
@@ -870,20 +880,10 @@ TEST_F(ZorSheetPage, ACentsRemainderJoinsTheLastDeductionWithoutAWord)
 // 30 December 2028, weekly pay, a first election of 4,541: retiring in 2029 leaves no pay date
 // before the end of 2028, the last year a deduction may be made. Choosing the year says so;
 // each way to Next says so once, with the focus on the empty date list.
-class ZorSheetLateDecember : public CatchupFixture
+class ZorSheetLateDecember : public ZorSheetPage
 {
   protected:
-    ZorSheetLateDecember() : CatchupFixture(QDate(2028, 12, 30)) {}
-
-    void SetUp() override
-    {
-        CatchupFixture::SetUp();
-        SharedState &s = app->state;
-        s.nperiods = 52;
-        s.zortotal = 4541;
-        s.zorstartyr = 2028;
-        s.zorstatus = 0;
-    }
+    ZorSheetLateDecember() : ZorSheetPage(QDate(2028, 12, 30), 4541, 52) {}
 };
 
 TEST_F(ZorSheetLateDecember, NoPayDateLeftIsToldOnceWithTheLastYearOfDeductions)
