@@ -13,12 +13,13 @@
 // copied during a run.
 //
 // Every run of a benchmark is a process of its own (the program starts itself again for it,
-// twelve rounds of the four in random order); at the end the program prints the medians per
-// comparison, how many times the in-memory run the file's runs take, and what one report-row
-// write costs. Run it in a release build.
+// twelve rounds of the five in random order); at the end the program prints the medians per
+// comparison, how many times the in-memory run the file's runs take, what one report-row write
+// costs, and the floor of the file's writes. Run it in a release build.
 
 #include "bench/SelfRun.h"
 #include "data/Database.h"
+#include "data/ReportRow.h"
 #include "engine/Messages.h"
 #include "engine/NetPay.h"
 #include "engine/SharedState.h"
@@ -135,6 +136,25 @@ void BM_ComparisonFileWrites(benchmark::State &st)
 }
 BENCHMARK(BM_ComparisonFileWrites)->Unit(benchmark::kMicrosecond);
 
+// What no comparison through the file can go below: its two report-row writes with nothing to
+// write but one changed field each, through the same connection (the file checks, the lock, one
+// transaction in the log).
+void BM_ComparisonWriteFloor(benchmark::State &st)
+{
+    SharedState s = paystub();
+    const auto sample = openSample(st, s);
+    if (!sample) return;
+    ReportStore &report = sample->db->report();
+    const QString field = ReportRow::report_fields().constFirst();
+    int run = 0;
+    for (auto _ : st) {
+        ++run;
+        report.update_report({{field, 20 + (run % 1000) * 0.01}});
+        report.update_report({{field, 100 + (run % 997) * 0.01}});
+    }
+}
+BENCHMARK(BM_ComparisonWriteFloor)->Unit(benchmark::kMicrosecond);
+
 void BM_ComparisonInMemory(benchmark::State &st)
 {
     SharedState s = paystub();
@@ -170,7 +190,8 @@ double median(std::vector<double> t)
 }
 
 const char *const kBenchmarks[] = {"BM_ComparisonInMemory", "BM_ComparisonSampleDatabase",
-                                   "BM_ComparisonFileLookups", "BM_ComparisonFileWrites"};
+                                   "BM_ComparisonFileLookups", "BM_ComparisonFileWrites",
+                                   "BM_ComparisonWriteFloor"};
 constexpr int kRounds = 12;
 constexpr int kRunTimeoutMs = 300000;
 // The argument that makes the program run one benchmark alone and print its time, and the words
@@ -275,5 +296,11 @@ int main(int argc, char **argv)
                 "%.2f us\n",
                 (median(real["BM_ComparisonFileWrites"]) - memoryReal) / 2,
                 (median(cpu["BM_ComparisonFileWrites"]) - memoryCpu) / 2);
+    // The floor: what the two writes of a comparison cost the file at the least, against what
+    // the file may add to stay within twice the in-memory run.
+    const double floorReal = median(real["BM_ComparisonWriteFloor"]);
+    std::printf("  the file's floor: two one-field report-row writes take %.2f us, %.2fx the "
+                "in-memory run; within 2x the file may add %.2f us to it\n",
+                floorReal, floorReal / memoryReal, memoryReal);
     return 0;
 }
