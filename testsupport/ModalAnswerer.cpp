@@ -90,6 +90,7 @@ void ModalAnswerer::tick()
     const QString name = modal->objectName();
     auto *dialog = qobject_cast<QDialog *>(modal);
 
+    if (dialog && m_acting.contains(dialog)) return; // its answer is running, not left open
     if (m_since.elapsed() > watchdogMs) {
         problem(QStringLiteral("left open %1").arg(name));
         if (dialog) dialog->reject();
@@ -97,7 +98,6 @@ void ModalAnswerer::tick()
         m_current = nullptr;
         return;
     }
-    if (dialog && m_acting.contains(dialog)) return; // its action is still running
     if (!dialog || m_queue.isEmpty()) {
         problem(dialog && dialog == m_answered
                     ? QStringLiteral("still open after its answer %1").arg(name)
@@ -130,12 +130,18 @@ void ModalAnswerer::tick()
 void ModalAnswerer::run(QPointer<QDialog> dialog, Action action)
 {
     if (dialog && dialog->isVisible()) {
-        if (!dialog->isActiveWindow()) {
-            dialog->activateWindow();
-            (void)QTest::qWaitForWindowActive(dialog,
-                                              1000); // typing works even when it stays inactive
+        // Keys and clicks go to the window that is active: a user answers a dialog once it has
+        // the keyboard, so the answer waits until then.
+        if (activation::waitActive(dialog, activeWithinMs, hasKeyboard)) {
+            if (action) action(dialog);
+        } else if (dialog && dialog->isVisible()) {
+            const QString name = dialog->objectName();
+            problems << QStringLiteral("never active %1").arg(name);
+            ADD_FAILURE() << "modal dialogs: " << name.toStdString()
+                          << " did not become the active window within " << activeWithinMs
+                          << " ms, so it was not answered";
+            dialog->reject();
         }
-        if (action) action(dialog);
     }
     m_answered = dialog;
     m_acting.removeAll(dialog);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "testsupport/Activation.h"
+
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
@@ -22,6 +24,9 @@ class QWidget;
 // A dialog that nobody expects (the queue is empty, or another name comes) is recorded in
 // `problems` and rejected: that is how a dialog opened twice shows, quickly and without a hang.
 // A watchdog rejects any modal window left on top for longer than watchdogMs and records it.
+// An answer waits until its dialog is the active window, as a user's keys and clicks do; a
+// dialog that does not become active within activeWithinMs is recorded ("never active X"),
+// fails the running test whatever failOnProblems says, and is rejected unanswered.
 // Problems also fail the running test (ADD_FAILURE) unless failOnProblems is off. The
 // destructor rejects whatever modal window is still open.
 class ModalAnswerer : public QObject
@@ -47,10 +52,14 @@ class ModalAnswerer : public QObject
 
     QStringList seen; // names of the dialogs answered, in order
     // "unexpected X", "expected X, got Y", "left open X" (watchdog), "still open after its answer
-    // X"
+    // X", "never active X"
     QStringList problems;
     bool failOnProblems = true;
-    int watchdogMs = 3000;
+    int watchdogMs = 3000; // counted while no answer of the dialog runs
+    int activeWithinMs = 5000;
+    // Whether a dialog has the keyboard; a test of the answerer stands in for a window system
+    // that gives it late, or never.
+    std::function<bool(const QWidget *)> hasKeyboard = activation::isActive;
 
     // Actions and their parts, for scripts.
     // Types text into a named line edit or editable combo box of the dialog (replacing its

@@ -1,5 +1,6 @@
 // The test helpers the focus-driven forms are tested with: the modal answerer and settle().
 
+#include "testsupport/Activation.h"
 #include "testsupport/ModalAnswerer.h"
 #include "testsupport/Settle.h"
 
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace
@@ -174,6 +176,49 @@ TEST(FocusAnswerer, DestructorClosesWhatIsStillOpen)
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(dialog.isVisible());
+}
+
+// The answer types into the dialog only once the dialog has the keyboard, however late the
+// window system gives it.
+TEST(FocusAnswerer, AnswersADialogOnlyOnceItIsTheActiveWindow)
+{
+    AskDialog dialog;
+    ModalAnswerer answers;
+    bool given = false; // the window system has given the dialog the keyboard
+    answers.hasKeyboard = [&](const QWidget *w) { return given && activation::isActive(w); };
+    bool givenWhenAnswered = false;
+    answers.expect("dlg_ask", [&](QDialog *d) {
+        givenWhenAnswered = given && QApplication::activeWindow() == d;
+        ModalAnswerer::typeAndClick("txtAmount", "12.5", "cmdOk")(d);
+    });
+    // Later than a wait that gives up and types anyway would wait.
+    QTimer::singleShot(1500, &dialog, [&] { given = true; });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+    EXPECT_GE(clock.elapsed(), 1500);
+    EXPECT_TRUE(givenWhenAnswered);
+    EXPECT_EQ(dialog.box->text(), "12.5");
+    EXPECT_TRUE(answers.problems.isEmpty()) << answers.problems.join(u'\n').toStdString();
+}
+
+// A dialog that never gets the keyboard is not typed into: the test fails, naming it, and the
+// dialog is closed unanswered, also when the test looks at the problems itself.
+TEST(FocusAnswerer, ADialogThatNeverBecomesActiveFailsTheTestUnanswered)
+{
+    AskDialog dialog;
+    ModalAnswerer answers;
+    answers.failOnProblems = false;
+    answers.activeWithinMs = 300;
+    answers.hasKeyboard = [](const QWidget *) { return false; };
+    bool answered = false;
+    answers.expect("dlg_ask", [&](QDialog *) { answered = true; });
+    int result = QDialog::Accepted;
+    EXPECT_NONFATAL_FAILURE(result = dialog.exec(),
+                            "dlg_ask did not become the active window within 300 ms");
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(answers.problems, QStringList({"never active dlg_ask"}));
 }
 
 TEST(FocusSettle, WaitsForTheConditionAndReportsATimeout)
