@@ -4,6 +4,7 @@
 #include "app/QuestionForm.h"
 #include "engine/SharedState.h"
 #include "testsupport/ModalAnswerer.h"
+#include "testsupport/ShownPlacement.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
 #include "ui/Twips.h"
@@ -18,32 +19,20 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace
 {
 
-// What a dialog showed when the answerer found it.
+// What a dialog showed when the answerer found it, and where the program put it.
 struct Seen {
     QString title;
     QString text;
-    QPoint pos;
+    QPoint pos; // as the program placed it (a window manager may move it after)
     QSize size;
-    QSize outer; // with the window system's border
+    QSize outer; // with the window system's border, as far as the program knew it then
     bool modal = false;
 };
-
-ModalAnswerer::Action look(Seen &seen, ModalAnswerer::Action then)
-{
-    return [&seen, then](QDialog *d) {
-        seen.title = d->windowTitle();
-        seen.text = text_of(d, QStringLiteral("lblmsg"));
-        seen.pos = d->pos();
-        seen.size = d->size();
-        seen.outer = d->frameGeometry().size();
-        seen.modal = d->isModal();
-        then(d);
-    };
-}
 
 ModalAnswerer::Action closeBox()
 {
@@ -56,6 +45,24 @@ class FormsTest : public ::testing::Test
     SharedState state;
     QMainWindow frame;
     FormMessages messages{state, &frame};
+    ShownPlacement placement;
+
+    ModalAnswerer::Action look(Seen &seen, ModalAnswerer::Action then)
+    {
+        return [this, &seen, then](QDialog *d) {
+            seen.title = d->windowTitle();
+            seen.text = text_of(d, QStringLiteral("lblmsg"));
+            const std::optional<ShownPlacement::Placed> placed = placement.of(d);
+            EXPECT_TRUE(placed) << "never shown: " << d->objectName().toStdString();
+            if (placed) {
+                seen.pos = placed->pos;
+                seen.outer = placed->outer;
+            }
+            seen.size = d->size();
+            seen.modal = d->isModal();
+            then(d);
+        };
+    }
 
     void SetUp() override
     {
@@ -254,8 +261,8 @@ TEST_F(FormsTest, SecondQuestionReturnsOnlyItsOwnAnswer)
 TEST_F(FormsTest, QuestionIsCentredOnThePageAreaAsTheFrameLayAtStart)
 {
     // The form's Width and Height are its outer size: a 5,430 twips wide form at mdileft 1,000
-    // lies at Left 1,000 + 5,600 - 2,715 = 3,885; the window system's border, if any, moves it
-    // left and up by half its size.
+    // lies at Left 1,000 + 5,600 - 2,715 = 3,885; the window system's border, as far as it is
+    // known when the form is shown, moves it left and up by half its size.
     ModalAnswerer ans;
     Seen seen;
     ans.expect(QStringLiteral("frmerror1"),

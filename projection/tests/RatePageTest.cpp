@@ -5,6 +5,7 @@
 #include "projection/ProjectionPages.h"
 #include "testsupport/ModalAnswerer.h"
 #include "testsupport/Settle.h"
+#include "testsupport/ShownPlacement.h"
 #include "testsupport/TestApp.h"
 #include "ui/Controls.h"
 #include "ui/HandlerGuard.h"
@@ -234,12 +235,14 @@ TEST_F(RatePageTest, PortfolioHintsOpenTheirDialogOverTheOtherColumn)
     for (int k = 0; k < 3; ++k)
         EXPECT_FALSE(need<QWidget>(page, QStringLiteral("lblport"), k)->isVisible());
 
+    // Where the program puts the dialog; a window manager may move it after.
+    ShownPlacement placement;
     QPoint placed;
     QList<bool> shown;
     {
         ModalAnswerer ans;
         ans.expect(QStringLiteral("frmPortfolios"), [&](QDialog *d) {
-            placed = d->pos();
+            placed = placement.of(d).value_or(ShownPlacement::Placed{}).pos;
             for (int k = 0; k < 4; ++k)
                 shown.append(need<QWidget>(d, QStringLiteral("framPort"), k)->isVisible());
             EXPECT_EQ(need<QWidget>(d, QStringLiteral("framPort"), 3)->pos(),
@@ -260,7 +263,7 @@ TEST_F(RatePageTest, PortfolioHintsOpenTheirDialogOverTheOtherColumn)
     // The left-hand pictures open it over picture 1.
     ModalAnswerer second;
     second.expect(QStringLiteral("frmPortfolios"), [&](QDialog *d) {
-        placed = d->pos();
+        placed = placement.of(d).value_or(ShownPlacement::Placed{}).pos;
         EXPECT_TRUE(need<QWidget>(d, QStringLiteral("framPort"), 0)->isVisible());
         EXPECT_FALSE(need<QWidget>(d, QStringLiteral("framPort"), 1)->isVisible());
         ModalAnswerer::click(d, QStringLiteral("cmdpok"));
