@@ -12,13 +12,25 @@
 # ctest includes this file with no policies of its own set (if(IN_LIST) needs them).
 cmake_policy(VERSION 3.25)
 
-# Listing needs no display, whatever the environment has.
+# Listing needs no display, whatever the environment has. ctest reads every program's entries
+# in this one process and takes their platform from its environment: the listing leaves that
+# as it found it, or the programs listed after this one would run offscreen.
+if(DEFINED ENV{QT_QPA_PLATFORM})
+  set(platform_before "$ENV{QT_QPA_PLATFORM}")
+else()
+  unset(platform_before)
+endif()
 set(ENV{QT_QPA_PLATFORM} offscreen)
 execute_process(
   COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
   TIMEOUT 120
   OUTPUT_VARIABLE output
   RESULT_VARIABLE result)
+if(DEFINED platform_before)
+  set(ENV{QT_QPA_PLATFORM} "${platform_before}")
+else()
+  unset(ENV{QT_QPA_PLATFORM})
+endif()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "Listing the tests of ${TEST_EXECUTABLE} failed (${result}):\n${output}")
 endif()
