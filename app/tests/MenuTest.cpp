@@ -3,6 +3,7 @@
 #include "app/tests/PlaceholderPage.h"
 #include "catchup/CatchupFlow.h"
 #include "projection/ProjectionFlow.h"
+#include "testsupport/Pointer.h"
 #include "testsupport/TestApp.h"
 #include "ui/Controls.h"
 #include "ui/PageFlows.h"
@@ -42,7 +43,7 @@ class MenuTest : public ::testing::Test
     QString note(int i) { return text_of(menu, QStringLiteral("lblnete"), i); }
     QColor colour(int i) { return label(i)->palette().color(QPalette::WindowText); }
     // Moves the pointer over a widget of the page (no button held).
-    void hover(QWidget *w, QPoint at = QPoint(5, 5)) { QTest::mouseMove(w, at); }
+    void hover(QWidget *w, QPoint at = QPoint(5, 5)) { pointer::moveTo(w, at); }
 
     // The option rows and labels are clicked the same way: with the mouse.
     void clickOption(int i, bool onLabel)

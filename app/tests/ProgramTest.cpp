@@ -3,6 +3,7 @@
 #include "app/SplashPage.h"
 #include "app/tests/AppTestFiles.h"
 #include "testsupport/ModalAnswerer.h"
+#include "testsupport/Pointer.h"
 #include "testsupport/Settle.h"
 #include "ui/Controls.h"
 #include "ui/Geometry.h"
@@ -93,9 +94,9 @@ TEST_F(ProgramTest, StartMenuFlowsHelpAndExit)
     ASSERT_EQ(loaded(), QStringList({"frmnewmn"}));
 
     // Hover shows a description and moving off the options clears it.
-    QTest::mouseMove(need<QLabel>(menu(), QStringLiteral("lblnet"), 3), QPoint(4, 4));
+    pointer::moveTo(need<QLabel>(menu(), QStringLiteral("lblnet"), 3), QPoint(4, 4));
     EXPECT_EQ(text_of(menu(), QStringLiteral("lblnete"), 3), MenuPage::description(3));
-    QTest::mouseMove(menu(), QPoint(px(10500), px(6900))); // the background, in view
+    pointer::moveTo(menu(), QPoint(px(10500), px(6900))); // the background, in view
     EXPECT_EQ(text_of(menu(), QStringLiteral("lblnete"), 3), QString());
 
     // The paycheck comparison: the entry page asks for the salary; left without one, its

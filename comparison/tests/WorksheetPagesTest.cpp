@@ -8,6 +8,7 @@
 #include "reports/ReportPresenter.h"
 #include "reports/ReportPrinter.h"
 #include "testsupport/ModalAnswerer.h"
+#include "testsupport/Pointer.h"
 #include "ui/HandlerGuard.h"
 #include "ui/Twips.h"
 
@@ -243,8 +244,7 @@ TEST_F(WorksheetPages, HoverNotesShowOverTheirValueAndHideOverTheBackgroundOnly)
         return n;
     };
     auto moveOver = [&](QWidget *w, QPoint at = QPoint()) {
-        QTest::mouseMove(w, at.isNull() ? w->rect().center() : at);
-        QCoreApplication::processEvents();
+        pointer::moveTo(w, at.isNull() ? w->rect().center() : at);
     };
     EXPECT_EQ(visible("lbltax0") + visible("lbltax1") + visible("lblflex0"), 0) << "hidden at load";
 

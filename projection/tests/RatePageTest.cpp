@@ -4,6 +4,7 @@
 #include "projection/PortfolioDialog.h"
 #include "projection/ProjectionPages.h"
 #include "testsupport/ModalAnswerer.h"
+#include "testsupport/Pointer.h"
 #include "testsupport/Settle.h"
 #include "testsupport/ShownPlacement.h"
 #include "testsupport/TestApp.h"
@@ -227,7 +228,7 @@ TEST_F(RatePageTest, PortfolioHintsOpenTheirDialogOverTheOtherColumn)
     app.state.mdileft = 300;
     app.state.mditop = 450;
     QWidget *pic3 = need<QWidget>(page, QStringLiteral("picrate"), 3);
-    QTest::mouseMove(pic3, QPoint(40, 30));
+    pointer::moveTo(pic3, QPoint(40, 30));
     EXPECT_TRUE(settle());
     QWidget *hint3 = need<QWidget>(page, QStringLiteral("lblport"), 3);
     ASSERT_TRUE(hint3->isVisible());
@@ -278,7 +279,7 @@ TEST_F(RatePageTest, PortfolioHintsOpenTheirDialogOverTheOtherColumn)
 TEST_F(RatePageTest, TheNotePageAndTheButtons)
 {
     QWidget *note = need<QWidget>(page, QStringLiteral("picnote"));
-    QTest::mouseMove(note, QPoint(3, 3));
+    pointer::moveTo(note, QPoint(3, 3));
     EXPECT_TRUE(settle());
     EXPECT_TRUE(need<QWidget>(page, QStringLiteral("lblnote"))->isVisible());
     QTest::mouseClick(note, Qt::LeftButton, {}, QPoint(3, 3));
@@ -330,7 +331,7 @@ TEST_F(RatePageTest, WithTheFileGoneEveryControlLeavesThePageWorking)
     app.messages.clear();
 
     QWidget *pic = need<QWidget>(page, QStringLiteral("picrate"), 1);
-    QTest::mouseMove(pic, QPoint(20, 20));
+    pointer::moveTo(pic, QPoint(20, 20));
     EXPECT_TRUE(settle());
     QWidget *hint = need<QWidget>(page, QStringLiteral("lblport"), 1);
     ASSERT_TRUE(hint->isVisible());

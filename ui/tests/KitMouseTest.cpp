@@ -1,3 +1,5 @@
+#include "testsupport/Activation.h"
+#include "testsupport/Pointer.h"
 #include "ui/ClickLabel.h"
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
@@ -40,8 +42,8 @@ class KitMouse : public ::testing::Test
         build_controls(&page, {box, label, frame, text});
         filter.watch(&page);
         page.show();
-        page.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+        // Placed and active: the pointer's moves are computed from where the page lies.
+        ASSERT_TRUE(activation::waitActive(&page));
     }
 
     QWidget page;
@@ -90,35 +92,35 @@ TEST_F(KitMouse, PointerMovesGoToWhatLiesUnderThePointerOnly)
     QSignalSpy pageMoves(&filter, &HoverFilter::moved);
     QSignalSpy pageClicks(&filter, &HoverFilter::clicked);
 
-    QTest::mouseMove(label, QPoint(10, 5));
+    pointer::moveTo(label, QPoint(10, 5));
     ASSERT_GE(labelMoves.count(), 1);
     EXPECT_EQ(labelMoves.last().at(0).toPoint(), QPoint(10, 5));
     EXPECT_EQ(boxMoves.count(), 0);
     EXPECT_EQ(pageMoves.count(), 0) << "a move over an option is not a move over the page";
 
-    QTest::mouseMove(box, QPoint(3, 40));
+    pointer::moveTo(box, QPoint(3, 40));
     EXPECT_GE(boxMoves.count(), 1);
     EXPECT_EQ(pageMoves.count(), 0);
 
-    QTest::mouseMove(&page, QPoint(580, 380));
+    pointer::moveTo(&page, QPoint(580, 380));
     ASSERT_GE(pageMoves.count(), 1);
     EXPECT_EQ(pageMoves.last().at(0).value<QWidget *>(), &page);
 
     // A frame or a box neither reports nor passes on moves unless it is watched.
     const qsizetype before = pageMoves.count();
     auto *frame = need<QGroupBox>(&page, "framflex");
-    QTest::mouseMove(frame, QPoint(50, 50));
+    pointer::moveTo(frame, QPoint(50, 50));
     EXPECT_EQ(pageMoves.count(), before);
-    QTest::mouseMove(need<QWidget>(&page, "txtflex"), QPoint(5, 5));
+    pointer::moveTo(need<QWidget>(&page, "txtflex"), QPoint(5, 5));
     EXPECT_EQ(pageMoves.count(), before);
-    QTest::mouseMove(&page, QPoint(570, 380));
+    pointer::moveTo(&page, QPoint(570, 380));
     const qsizetype onPage = pageMoves.count();
     EXPECT_GT(onPage, before);
     QTest::mouseClick(need<QWidget>(&page, "txtflex"), Qt::LeftButton);
     QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(50, 50));
     EXPECT_EQ(pageClicks.count(), 0) << "a click on a control is not a click on the page";
     filter.watch(frame);
-    QTest::mouseMove(frame, QPoint(60, 60));
+    pointer::moveTo(frame, QPoint(60, 60));
     ASSERT_GT(pageMoves.count(), onPage);
     EXPECT_EQ(pageMoves.last().at(0).value<QWidget *>(), frame);
 }
