@@ -41,7 +41,27 @@ class RecordingPresenter : public ReportPresenter
     QStringList shown;
 };
 
-using WorksheetPages = ComparisonFixture;
+class WorksheetPages : public ComparisonFixture
+{
+  protected:
+    // The worked paycheck's chart, opened from its worksheet.
+    PayChartPage *openChart()
+    {
+        openWorksheet();
+        click(kSheet, "cmdchart");
+        return qobject_cast<PayChartPage *>(app->pages.top());
+    }
+};
+
+// Print on `chart` writes a PDF at `path`, without the print dialog.
+void printInto(PayChartPage *chart, const QString &path)
+{
+    chart->setPrinterChooser([path](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    });
+}
 
 bool shown(QWidget *w)
 {
@@ -243,25 +263,22 @@ TEST_F(WorksheetPages, HoverNotesShowOverTheirValueAndHideOverTheBackgroundOnly)
             n += control(kSheet, name, j)->isVisible() ? 1 : 0;
         return n;
     };
-    auto moveOver = [&](QWidget *w, QPoint at = QPoint()) {
-        pointer::moveTo(w, at.isNull() ? w->rect().center() : at);
-    };
     EXPECT_EQ(visible("lbltax0") + visible("lbltax1") + visible("lblflex0"), 0) << "hidden at load";
 
-    moveOver(control(kSheet, "lbltax", 1));
+    pointer::moveTo(control(kSheet, "lbltax", 1));
     EXPECT_EQ(visible("lbltax1"), 3);
     EXPECT_EQ(visible("lbltax0"), 0);
     shoot(kSheet, "frmcursheet-hover-tax.png");
 
-    moveOver(control(kSheet, "lbltax", 0));
+    pointer::moveTo(control(kSheet, "lbltax", 0));
     EXPECT_EQ(visible("lbltax0"), 3);
     EXPECT_EQ(visible("lbltax1"), 0);
 
     // Another label is not the background: the notes stay.
-    moveOver(control(kSheet, "lblnewsheet", 0));
+    pointer::moveTo(control(kSheet, "lblnewsheet", 0));
     EXPECT_EQ(visible("lbltax0"), 3);
 
-    moveOver(control(kSheet, "lblflex", 1));
+    pointer::moveTo(control(kSheet, "lblflex", 1));
     EXPECT_EQ(visible("lblflex0"), 3);
     EXPECT_EQ(visible("lbltax0") + visible("lbltax1"), 0);
     EXPECT_EQ(text(kSheet, "lblflex0", 0),
@@ -271,7 +288,7 @@ TEST_F(WorksheetPages, HoverNotesShowOverTheirValueAndHideOverTheBackgroundOnly)
     // The page background, where no control lies.
     const QPoint empty(px(200), px(7800));
     ASSERT_EQ(sheet->childAt(empty), nullptr);
-    moveOver(sheet, empty);
+    pointer::moveTo(sheet, empty);
     EXPECT_EQ(visible("lbltax0") + visible("lbltax1") + visible("lblflex0"), 0);
 }
 
@@ -348,9 +365,7 @@ TEST_F(WorksheetPages, PrintHelpAndClose)
 
 TEST_F(WorksheetPages, ChartPagesPrintWhatTheyShowAndHelpOnThePlainOne)
 {
-    openWorksheet();
-    click(kSheet, "cmdchart");
-    auto *chart = qobject_cast<PayChartPage *>(app->pages.top());
+    PayChartPage *chart = openChart();
     ASSERT_TRUE(chart);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -415,18 +430,12 @@ TEST_F(WorksheetPages, ChartPagesPrintWhatTheyShowAndHelpOnThePlainOne)
 // about 70 dots per inch).
 TEST_F(WorksheetPages, ChartPrintsAtThePrintersResolution)
 {
-    openWorksheet();
-    click(kSheet, "cmdchart");
-    auto *chart = qobject_cast<PayChartPage *>(app->pages.top());
+    PayChartPage *chart = openChart();
     ASSERT_TRUE(chart);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("chart.pdf"));
-    chart->setPrinterChooser([&](QPrinter &printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        return true;
-    });
+    printInto(chart, path);
     click(kChart, "cmdprint");
     const QByteArray pdf = contentOf(path);
     ASSERT_TRUE(pdf.startsWith("%PDF")) << "no PDF printed";
@@ -443,19 +452,13 @@ TEST_F(WorksheetPages, ChartPrintsAtThePrintersResolution)
 // file and why, and nothing is left at its place.
 TEST_F(WorksheetPages, ChartPrintedIntoAFileThatCannotBeWrittenIsTold)
 {
-    openWorksheet();
-    click(kSheet, "cmdchart");
-    auto *chart = qobject_cast<PayChartPage *>(app->pages.top());
+    PayChartPage *chart = openChart();
     ASSERT_TRUE(chart);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString missing = dir.filePath(QStringLiteral("gone"));
     const QString path = missing + QStringLiteral("/chart.pdf");
-    chart->setPrinterChooser([&](QPrinter &printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(path);
-        return true;
-    });
+    printInto(chart, path);
     app->messages.clear();
     click(kChart, "cmdprint");
     EXPECT_EQ(app->messages.errors,
