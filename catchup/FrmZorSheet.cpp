@@ -133,6 +133,7 @@ void FrmZorSheet::wire()
 void FrmZorSheet::txtalready_GotFocus()
 {
     m_errshown = 0;
+    m_reminded = false;
 }
 
 void FrmZorSheet::txtzortotal_GotFocus()
@@ -253,6 +254,7 @@ void FrmZorSheet::load()
     set_text(this, QStringLiteral("txtzortotal"), amount(s.zortotal));
     s.zorcontrib = num::round_to(s.zortotal, 2);
     m_already = 0;
+    m_reminded = false;
     m_minperiod = 1;
     m_errshown = 0;
     // The default retirement year runs the retirement-year rule, which offers the dates, the
@@ -373,10 +375,13 @@ void FrmZorSheet::get_threeamount()
 
 int FrmZorSheet::over_net()
 {
-    // A box left for Next leaves the cap to Next, whose verdict applies it and tells it.
-    if (leftForNext()) return 0;
+    // A box left for Next leaves the cap to Next, whose verdict applies it and tells it; one
+    // left for Help or Close has it applied there too, if the user comes back to Next.
+    if (leftUntold()) return 0;
     SharedState &s = ctx().state;
-    const ZorOverNet cap = ::over_net(s.nwhichnew, s.zorperamt, s.newnet, s.zorcontrib, s.zorcount);
+    const double left = num::dollars(num::cents(s.zortotal) - num::cents(m_already));
+    const ZorOverNet cap =
+        ::over_net(s.nwhichnew, s.zorperamt, s.newnet, s.zorcontrib, s.zorcount, left);
     if (cap.applied != 1) return 0;
     tell(cap.message);
     s.zorperamt = cap.zorperamt;
@@ -442,16 +447,27 @@ void FrmZorSheet::takeDate(const QDate &date)
     m_router->requestFocus(QStringLiteral("cmbpayperiod"));
 }
 
-bool FrmZorSheet::leftForNext() const
+bool FrmZorSheet::leftUntold() const
 {
-    return m_router->leavingForOneOf({QStringLiteral("Cmdnewnext"), QStringLiteral("picnext")});
+    return m_router->leavingForOneOf({QStringLiteral("Cmdnewnext"), QStringLiteral("picnext"),
+                                      QStringLiteral("cmdhelp"), QStringLiteral("cmdclose")});
+}
+
+bool FrmZorSheet::headingForNext()
+{
+    if (m_router->leavingForOneOf({QStringLiteral("Cmdnewnext"), QStringLiteral("picnext")}))
+        return true;
+    const QWidget *to = m_router->pending();
+    return to && (to == find_control(this, QStringLiteral("Cmdnewnext")) ||
+                  to == find_control(this, QStringLiteral("picnext")));
 }
 
 void FrmZorSheet::tell(const QString &message)
 {
     // A box left for Next leaves the telling to Next, which judges the whole page and tells the
-    // first thing wrong; and one action of the user's tells one message.
-    if (message.isEmpty() || m_told || leftForNext()) return;
+    // first thing wrong; one left for Help or Close tells nothing, the user is asking about the
+    // page or leaving it; and one action of the user's tells one message.
+    if (message.isEmpty() || m_told || leftUntold()) return;
     m_told = true;
     ctx().messages.show_error(message);
 }
@@ -459,9 +475,10 @@ void FrmZorSheet::tell(const QString &message)
 void FrmZorSheet::refuseAsShown(const QString &refusal, const QString &box)
 {
     // Refused where it stands: the text stays for the user to mend, and Next refuses while the
-    // box shows it. Left for Next, the box leaves both the telling and the focus to Next.
+    // box shows it. Left for Next, the box leaves both the telling and the focus to Next; left
+    // for Help or Close, it holds nothing back.
     tell(refusal);
-    if (leftForNext()) return;
+    if (leftUntold()) return;
     m_errshown = 1;
     m_router->requestFocus(box);
 }
@@ -479,7 +496,6 @@ ZorSheetShown FrmZorSheet::shown()
     p.dateText = m_start->currentText();
     p.allowance = num::round_to(s.zortotal, 2);
     p.alreadyOpen = s.zorstartyr != p.thisyr;
-    p.zorstatus = s.zorstatus;
     p.alreadyText = text_of(this, QStringLiteral("txtalready"));
     p.totalText = text_of(this, QStringLiteral("txtzortotal"));
     p.periodsText = m_periods->currentText();
@@ -496,11 +512,12 @@ void FrmZorSheet::cmbzorstart_LostFocus()
     const std::optional<QDate> d = num::parse_mdy(text);
     if (d && *d == m_goodDate) return;
     const QString noDate = zor_no_date_refusal(shown());
+    // With no date to offer the list is empty for a reason told when it arose and told again by
+    // Next: leaving it is no fault, and it holds no one back from the retirement year or Close.
+    if (!noDate.isEmpty()) return;
     const QString refusal =
-        !noDate.isEmpty()
-            ? noDate
-            : zor_date_refusal(text, offered(), ctx().clock.today().year(), lastYear());
-    if (!refusal.isEmpty() && (leftForNext() || !d || !noDate.isEmpty())) {
+        zor_date_refusal(text, offered(), ctx().clock.today().year(), lastYear());
+    if (!refusal.isEmpty() && (leftUntold() || !d)) {
         // The last accepted date stays in use (Next refuses while the box shows another).
         refuseAsShown(refusal, QStringLiteral("cmbzorstart"));
         return;
@@ -513,6 +530,8 @@ void FrmZorSheet::cmbzorstart_LostFocus()
 void FrmZorSheet::cmbpayperiod_LostFocus()
 {
     Action action(*this);
+    // No date offered leaves no number to choose; that was told with the dates.
+    if (!zor_no_date_refusal(shown()).isEmpty()) return;
     const QString refusal = zor_periods_refusal(m_periods->currentText(), m_maxperiod);
     if (!refusal.isEmpty()) {
         // Refused each time the box is left with it, so that no number outside the list passes
@@ -531,13 +550,18 @@ void FrmZorSheet::txtalready_LostFocus()
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtalready");
     const ZorAlready a = zor_already(text_of(this, box), s.zorstatus, s.zortotal, m_errshown);
-    const QString refusal = !a.askMessage.isEmpty() ? a.askMessage : a.invalidMessage;
-    if (leftForNext() && (!refusal.isEmpty() || a.setErrshown))
+    if (leftUntold() && (!a.invalidMessage.isEmpty() || a.setErrshown))
         return; // left standing for Next to judge
-    tell(refusal);
+    // Nothing contributed yet is an answer: the reminder is told when the user leaves the box
+    // with 0 for another box, once a visit (leaving it again with 0 means 0), and never on the
+    // way to Next, which takes 0.
+    const bool remind =
+        !a.askMessage.isEmpty() && !headingForNext() && !leftUntold() && !m_reminded;
+    if (remind) m_reminded = true;
+    tell(remind ? a.askMessage : a.invalidMessage);
     if (a.setErrshown) m_errshown = 1;
     set_text(this, box, a.text);
-    if (a.focusBack) m_router->requestFocus(box);
+    if (remind || a.setErrshown || !a.invalidMessage.isEmpty()) m_router->requestFocus(box);
     if (a.amount != 0 && m_retireyr != ctx().clock.today().year()) {
         m_yrsleft = 2 - (ctx().clock.today().year() - s.zorstartyr);
         get_firstpd();
@@ -557,7 +581,7 @@ void FrmZorSheet::txtzortotal_LostFocus()
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtzortotal");
     const double cap = num::dollars(num::cents(s.zortotal) - num::cents(m_already));
-    if (leftForNext()) {
+    if (leftUntold()) {
         // Next judges a total it cannot take; one it can is taken as leaving would take it.
         if (!zor_total_refusal(text_of(this, box), cap).isEmpty()) return;
     } else if (!num::is_numeric(text_of(this, box))) {
@@ -583,6 +607,8 @@ void FrmZorSheet::txtzoramt_LostFocus()
     Action action(*this);
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtzoramt");
+    // No date offered leaves nothing to pay an amount on; that was told with the dates.
+    if (!zor_no_date_refusal(shown()).isEmpty()) return;
     if (const QString refusal = zor_amount_refusal(text_of(this, box)); !refusal.isEmpty()) {
         refuseAsShown(refusal, box);
         return;

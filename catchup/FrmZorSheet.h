@@ -77,9 +77,13 @@ class FrmZorSheet : public Page
     // Lays the deductions out from the figures taken and writes them to table zorsheet (the
     // schedule the worksheet shows and prints); false, told, when there is none to lay out.
     bool get_zorschedule();
-    // Whether the running LostFocus leaves its box for Next (the button or its picture).
-    bool leftForNext() const;
-    // Shows a message, unless this action has told one already or the box is left for Next.
+    // Whether the running LostFocus leaves its box for Next (the button or its picture), Help or
+    // Close: the box tells nothing and holds no one back; Next judges the page as it shows.
+    bool leftUntold() const;
+    // Whether the running LostFocus leaves its box on the way to Next: for it, or moved there by
+    // Enter.
+    bool headingForNext();
+    // Shows a message, unless this action has told one already or the box is left untold.
     void tell(const QString &message);
     // A box's text refused where it stands: told, errshown set and the focus sent back, unless
     // the box is left for Next.
@@ -103,6 +107,7 @@ class FrmZorSheet : public Page
     QDate m_first;        // the first pay date offered; invalid when the file has none to step from
     QDate m_goodDate;     // the last accepted first deduction date
     double m_already = 0; // the amount already contributed, as last taken
+    bool m_reminded = false; // this visit of that box has been reminded of it once
     class Action;
     int m_actionDepth = 0;
     bool m_told = false; // the running action has shown its message

@@ -3,6 +3,7 @@
 #include "engine/Numbers.h"
 #include "engine/ZorPayDates.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -111,7 +112,8 @@ ZorAmountTyped zor_amount_typed(const QString &text, double oldzoramt, double zo
     return r;
 }
 
-ZorOverNet over_net(int nwhichnew, double zorperamt, double newnet, double zorcontrib, int zorcount)
+ZorOverNet over_net(int nwhichnew, double zorperamt, double newnet, double zorcontrib, int zorcount,
+                    double left)
 {
     ZorOverNet r;
     r.zorperamt = zorperamt;
@@ -119,9 +121,16 @@ ZorOverNet over_net(int nwhichnew, double zorperamt, double newnet, double zorco
     if ((nwhichnew != 1 && nwhichnew != 2) || cents(zorperamt) <= cents(newnet)) return r;
     r.applied = 1;
     r.message = kZorPaycheckMessage;
-    r.zorperamt = dollars(cents(newnet));
+    const qint64 atNet = qint64(zorcount) * cents(newnet);
+    const qint64 leftCents = std::max<qint64>(cents(left), 0);
+    if (atNet <= leftCents) {
+        r.zorperamt = dollars(cents(newnet));
+        r.zorcontrib = dollars(atNet);
+    } else {
+        r.zorcontrib = dollars(leftCents);
+        r.zorperamt = zorcount != 0 ? r.zorcontrib / zorcount : 0;
+    }
     r.amountText = num::format(r.zorperamt, kAmt);
-    r.zorcontrib = dollars(qint64(zorcount) * cents(newnet));
     r.totalText = num::format(r.zorcontrib, kAmt);
     return r;
 }

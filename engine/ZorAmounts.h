@@ -69,6 +69,10 @@ ZorAmountTyped zor_amount_typed(const QString &text, double oldzoramt, double zo
 
 // The cap by the desired net pay: only when the planner was entered from the paycheck
 // comparison (nwhichnew 1 or 2) and the amount per pay period, to the cent, is above newnet.
+// The total becomes the deductions at the net pay each, but never more than what is `left` of
+// the allowance (the allowance less what was already contributed): the cap must not write a
+// total the page refuses. Held to what is left, the amount per pay period is the exact share of
+// that total, below the net pay.
 struct ZorOverNet {
     int applied = 0;
     double zorperamt = 0;
@@ -77,5 +81,5 @@ struct ZorOverNet {
     QString totalText;
     QString message; // kZorPaycheckMessage when applied
 };
-ZorOverNet over_net(int nwhichnew, double zorperamt, double newnet, double zorcontrib,
-                    int zorcount);
+ZorOverNet over_net(int nwhichnew, double zorperamt, double newnet, double zorcontrib, int zorcount,
+                    double left);

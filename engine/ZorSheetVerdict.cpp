@@ -94,12 +94,13 @@ ZorSheetVerdict zor_sheet_verdict(const ZorSheetShown &page)
         return refused(v, r, dateList);
     v.zorstartdate = *num::parse_mdy(page.dateText);
 
-    // The amount already contributed lowers what the total may be, once it is taken.
+    // The amount already contributed lowers what the total may be, once it is taken. Nothing
+    // contributed yet is a true answer here: the reminder belongs to leaving the box.
     QString alreadyRefusal;
     double already = 0;
     if (page.alreadyOpen) {
         const std::optional<double> a = shownAmount(page.alreadyText);
-        if (!a || (cents(*a) == 0 && page.zorstatus == 1))
+        if (!a)
             alreadyRefusal = kZorAlreadyMessage;
         else if (cents(*a) >= cents(page.allowance))
             alreadyRefusal = kZorInvalidData;
@@ -126,7 +127,7 @@ ZorSheetVerdict zor_sheet_verdict(const ZorSheetShown &page)
     v.zorperamt = shown == cents(share) ? share : dollars(shown);
 
     const ZorOverNet capped =
-        over_net(page.nwhichnew, v.zorperamt, page.newnet, v.zorcontrib, v.zorcount);
+        over_net(page.nwhichnew, v.zorperamt, page.newnet, v.zorcontrib, v.zorcount, cap);
     if (capped.applied == 1) {
         v.zorperamt = capped.zorperamt;
         v.zorcontrib = capped.zorcontrib;

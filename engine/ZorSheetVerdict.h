@@ -25,12 +25,11 @@ struct ZorSheetShown {
     QString dateText;          // the first deduction date as shown
     double allowance = 0;      // the underutilized total allowed (zortotal)
     bool alreadyOpen = false;  // an earlier election: the amount already contributed is asked
-    int zorstatus = 0;
-    QString alreadyText; // amount already contributed in the three-year period
-    QString totalText;   // total to contribute
-    QString periodsText; // number of deductions
-    QString amountText;  // amount per pay period
-    int nwhichnew = 0;   // 1 or 2: entered from the paycheck comparison, capped at newnet
+    QString alreadyText;       // amount already contributed in the three-year period
+    QString totalText;         // total to contribute
+    QString periodsText;       // number of deductions
+    QString amountText;        // amount per pay period
+    int nwhichnew = 0;         // 1 or 2: entered from the paycheck comparison, capped at newnet
     double newnet = 0;
 };
 

@@ -56,6 +56,32 @@ class ZorSheetPage : public CatchupFixture
     // Leaves whatever box has the focus for the Help button's neighbour, the total box.
     void leaveTo(const QString &name) { focus(name); }
 
+    // The ways to Next a user has: a click on the button or on its picture, and Enter on the
+    // button once the focus is on it.
+    static constexpr const char *kNextWays[] = {"Cmdnewnext", "picnext", "Enter"};
+    void next(const char *way)
+    {
+        if (QByteArray(way) != "Enter") {
+            click(QString::fromLatin1(way));
+            return;
+        }
+        QWidget *button = control(QStringLiteral("Cmdnewnext"));
+        button->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(focused(), QStringLiteral("Cmdnewnext"));
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_TRUE(settle());
+        TestApp::flushDeletes();
+    }
+
+    // Both pages unloaded, for the next round of a table.
+    void unloadBoth()
+    {
+        app->pages.unload(QStringLiteral("frmzorsheet1"));
+        app->pages.unload(kPage);
+        TestApp::flushDeletes();
+    }
+
   private:
     double m_zortotal;
     int m_nperiods;
@@ -130,6 +156,109 @@ TEST_F(ZorSheetPage, EarlierElectionAsksWhatWasContributedAndNarrowsTheWindow)
     EXPECT_EQ(app->messages.errors, QStringList{QStringLiteral("The data is invalid.")});
     EXPECT_EQ(text(QStringLiteral("txtalready")), QStringLiteral("0.00"));
     EXPECT_EQ(text(QStringLiteral("txtzortotal")), QStringLiteral("10000.00"));
+}
+
+// An earlier election with nothing deducted under catch-up so far: 0 is the answer, and every
+// way to Next takes it, the box left at 0 on the way included.
+TEST_F(ZorSheetPage, NothingContributedYetIsAnAnswerEveryWayToNextTakes)
+{
+    app->state.zorstartyr = 2010;
+    app->state.zorstatus = 1;
+    const char *ways[] = {"Cmdnewnext", "picnext", "Enter", "Enter in the box"};
+    for (const char *way : ways) {
+        SCOPED_TRACE(way);
+        unloadBoth();
+        open(kPage);
+        ASSERT_EQ(focused(), QStringLiteral("txtalready"));
+        ASSERT_EQ(text(QStringLiteral("txtalready")), QStringLiteral("0.00"));
+        app->messages.clear();
+        if (QByteArray(way) == "Enter in the box") {
+            // Enter moves on to Next without a word; Enter there goes on.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_TRUE(settle());
+            EXPECT_EQ(focused(), QStringLiteral("Cmdnewnext"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_TRUE(settle());
+            TestApp::flushDeletes();
+        } else {
+            next(way);
+        }
+        EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();
+        ASSERT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmzorsheet1")));
+        EXPECT_EQ(app->state.zordone, 1);
+        EXPECT_DOUBLE_EQ(app->state.zorcontrib, 10000) << "nothing taken off the allowance";
+        EXPECT_EQ(app->state.zorcount, 39);
+        double sum = 0;
+        for (const ZorSheetRow &row : rows())
+            sum += row.payamount;
+        EXPECT_NEAR(sum, 10000, 0.005);
+    }
+}
+
+// Leaving the box at 0 for another box reminds the user of it and brings the focus back, once
+// a visit: leaving it again at 0 is the answer, and the user goes where they went.
+TEST_F(ZorSheetPage, LeavingNothingContributedForAnotherBoxRemindsOnceAVisit)
+{
+    app->state.zorstartyr = 2010;
+    app->state.zorstatus = 1;
+    open(kPage);
+    const QString ask = QStringLiteral("Please input the amount previously contributed to ZOR.");
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        if (visit == 1) focus(QStringLiteral("txtalready"));
+        ASSERT_EQ(focused(), QStringLiteral("txtalready"));
+        app->messages.clear();
+        tab();
+        EXPECT_EQ(app->messages.errors, QStringList{ask});
+        EXPECT_EQ(focused(), QStringLiteral("txtalready"));
+        EXPECT_EQ(text(QStringLiteral("txtzortotal")), QStringLiteral("10000.00"));
+        app->messages.clear();
+        leaveTo(QStringLiteral("txtzortotal"));
+        EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();
+        EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
+        EXPECT_EQ(text(QStringLiteral("txtalready")), QStringLiteral("0.00"));
+    }
+}
+
+// Close and Help act at the first click and tell nothing of the box or list they leave: the
+// user is leaving the page or asking about it. Next still judges the page as it shows.
+TEST_F(ZorSheetPage, CloseAndHelpActAtTheFirstClickFromABoxAtFault)
+{
+    app->state.zorstartyr = 2010;
+    struct Case {
+        const char *box;
+        const char *typed; // nullptr: the box as the page opens
+    };
+    const Case cases[] = {{"txtalready", nullptr}, {"txtalready", "10000"}, {"txtzortotal", "abc"},
+                          {"cmbpayperiod", "abc"}, {"cmbzorstart", "abc"},  {"txtzoramt", "0"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.box << " " << (c.typed ? c.typed : "as opened"));
+        // The amount already contributed at 0 asks for it in an election still running; the
+        // other boxes are reached without that reminder on the way.
+        app->state.zorstatus = QByteArray(c.box) == "txtalready" ? 1 : 0;
+        unloadBoth();
+        open(kPage);
+        const QString box = QString::fromLatin1(c.box);
+        if (c.typed)
+            type(box, QString::fromLatin1(c.typed));
+        else
+            focus(box);
+        app->messages.clear();
+        app->help.clear();
+        click(QStringLiteral("cmdhelp"));
+        EXPECT_EQ(app->help.requests.size(), 1);
+        EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();
+        if (c.typed) {
+            EXPECT_EQ(text(box), QString::fromLatin1(c.typed)) << "nothing is undone";
+        }
+
+        focus(box);
+        app->messages.clear();
+        click(QStringLiteral("cmdclose"));
+        EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();
+        EXPECT_FALSE(app->pages.isLoaded(kPage));
+        EXPECT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmnewmn")));
+    }
 }
 
 TEST_F(ZorSheetPage, RetirementThisYearIsRefusedOnceAndAnEarlyOneShortensTheDates)
@@ -495,6 +624,81 @@ TEST_F(ZorSheetPage, PaycheckPathCapsTheAmountAtTheDesiredNetPay)
     EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("100.00"));
     EXPECT_EQ(focused(), QStringLiteral("txtzoramt"));
     EXPECT_DOUBLE_EQ(app->state.zorperamt, 100);
+}
+
+// 416.00 allowed in an election of 2012, 368.88 already contributed: 47.12 left. On the road
+// from the paycheck comparison with a desired net pay of 28.37, 37 a pay period is 2
+// deductions, above the paycheck: the cap holds the total to the 47.12 left (2 x 28.37 would be
+// 56.74), 23.56 each, with the paycheck message alone, and Next takes what the page shows.
+class ZorSheetCapWithinWhatIsLeft : public ZorSheetPage
+{
+  protected:
+    ZorSheetCapWithinWhatIsLeft() : ZorSheetPage(QDate(2013, 6, 15), 416, 26) {}
+
+    void SetUp() override
+    {
+        ZorSheetPage::SetUp();
+        app->state.zorstartyr = 2012;
+        app->state.zorstatus = 1;
+        app->state.nwhichnew = 1;
+        app->state.newnet = 28.37;
+    }
+
+    void expectHeldToWhatIsLeft()
+    {
+        EXPECT_EQ(text(QStringLiteral("txtzortotal")), QStringLiteral("47.12"));
+        EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("23.56"));
+        EXPECT_EQ(text(QStringLiteral("cmbpayperiod")), QStringLiteral("2"));
+        EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
+    }
+
+    void expectTheScheduleOfWhatIsLeft()
+    {
+        EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();
+        ASSERT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmzorsheet1")));
+        EXPECT_DOUBLE_EQ(app->state.zorcontrib, 47.12);
+        EXPECT_EQ(app->state.zorcount, 2);
+        const QList<ZorSheetRow> r = rows();
+        ASSERT_EQ(r.size(), 2);
+        EXPECT_DOUBLE_EQ(r[0].payamount, 23.56);
+        EXPECT_DOUBLE_EQ(r[1].payamount, 23.56);
+    }
+};
+
+TEST_F(ZorSheetCapWithinWhatIsLeft, TheCapIsToldOnceAndNextTakesTheTotalLeft)
+{
+    const QString cap = QStringLiteral("The ZOR dollar amount can't exceed your paycheck.");
+    for (const char *way : kNextWays) {
+        SCOPED_TRACE(way);
+        unloadBoth();
+        open(kPage);
+        type(QStringLiteral("txtalready"), QStringLiteral("368.88"));
+        type(QStringLiteral("txtzoramt"), QStringLiteral("37"));
+        EXPECT_EQ(text(QStringLiteral("txtzortotal")), QStringLiteral("47.12"));
+        app->messages.clear();
+        // The amount left for Next: Next applies the cap and tells it.
+        next(way);
+        EXPECT_EQ(app->messages.errors, QStringList{cap});
+        EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
+        expectHeldToWhatIsLeft();
+        app->messages.clear();
+        next(way);
+        expectTheScheduleOfWhatIsLeft();
+    }
+
+    // The amount left for another box: the cap is told there, once, and Next goes on.
+    unloadBoth();
+    open(kPage);
+    type(QStringLiteral("txtalready"), QStringLiteral("368.88"));
+    type(QStringLiteral("txtzoramt"), QStringLiteral("37"));
+    app->messages.clear();
+    focus(QStringLiteral("cmbretire"));
+    EXPECT_EQ(app->messages.errors, QStringList{cap});
+    EXPECT_EQ(focused(), QStringLiteral("txtzoramt"));
+    expectHeldToWhatIsLeft();
+    app->messages.clear();
+    next("Cmdnewnext");
+    expectTheScheduleOfWhatIsLeft();
 }
 
 TEST_F(ZorSheetPage, MenuPathHasNoPaycheckCap)
@@ -890,7 +1094,7 @@ TEST_F(ZorSheetLateDecember, NoPayDateLeftIsToldOnceWithTheLastYearOfDeductions)
 {
     const QString noDate =
         QStringLiteral("There is no pay date left for ZOR deductions before the end of 2028.");
-    for (const char *next : {"Cmdnewnext", "picnext", "Enter"}) {
+    for (const char *next : kNextWays) {
         SCOPED_TRACE(next);
         app->pages.unload(kPage);
         TestApp::flushDeletes();
@@ -902,21 +1106,62 @@ TEST_F(ZorSheetLateDecember, NoPayDateLeftIsToldOnceWithTheLastYearOfDeductions)
         EXPECT_EQ(app->messages.errors, QStringList{noDate});
         EXPECT_TRUE(items(QStringLiteral("cmbzorstart")).isEmpty());
         app->messages.clear();
-        if (QByteArray(next) == "Enter") {
-            // Enter goes down the page, into the empty date list and out of it: told once.
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            ASSERT_TRUE(settle());
-            ASSERT_EQ(focused(), QStringLiteral("cmbzorstart"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            ASSERT_TRUE(settle());
-        } else {
-            click(QString::fromLatin1(next));
-        }
+        this->next(next);
         EXPECT_EQ(app->messages.errors, QStringList{noDate});
         EXPECT_EQ(focused(), QStringLiteral("cmbzorstart"));
         EXPECT_FALSE(app->pages.isLoaded(QStringLiteral("frmzorsheet1")));
         EXPECT_EQ(app->state.zordone, 0);
     }
+}
+
+// The empty date list holds no one: from it the user reaches the retirement list, goes down
+// the page with Enter, asks for Help and leaves with Close, each at the first try and without a
+// word; the missing dates are told again only by Next.
+TEST_F(ZorSheetLateDecember, TheEmptyDateListLetsTheUserGo)
+{
+    const QString noDate =
+        QStringLiteral("There is no pay date left for ZOR deductions before the end of 2028.");
+    open(kPage);
+    type(QStringLiteral("txtzortotal"), QStringLiteral("4541"));
+    focus(QStringLiteral("cmbretire"));
+    choose(QStringLiteral("cmbretire"), QStringLiteral("2029"));
+    app->messages.clear();
+    next("Cmdnewnext");
+    ASSERT_EQ(app->messages.errors, QStringList{noDate});
+    ASSERT_EQ(focused(), QStringLiteral("cmbzorstart"));
+
+    app->messages.clear();
+    focus(QStringLiteral("cmbretire"));
+    EXPECT_EQ(focused(), QStringLiteral("cmbretire"));
+    // Enter down the page, into the empty lists and out of them.
+    for (const char *to : {"cmbzorstart", "cmbpayperiod", "txtzoramt"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(focused(), QString::fromLatin1(to));
+    }
+    focus(QStringLiteral("cmbzorstart"));
+    click(QStringLiteral("cmdhelp"));
+    EXPECT_EQ(app->help.requests.size(), 1);
+    EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();
+
+    focus(QStringLiteral("cmbzorstart"));
+    click(QStringLiteral("cmdclose"));
+    EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();
+    EXPECT_FALSE(app->pages.isLoaded(kPage));
+    EXPECT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmnewmn")));
+
+    // A later retirement year brings dates back, and the schedule goes through (the worksheet
+    // tells that retirement cuts the three years short).
+    open(kPage);
+    type(QStringLiteral("txtzortotal"), QStringLiteral("4541"));
+    focus(QStringLiteral("cmbretire"));
+    choose(QStringLiteral("cmbretire"), QStringLiteral("2030"));
+    EXPECT_FALSE(items(QStringLiteral("cmbzorstart")).isEmpty());
+    app->messages.clear();
+    next("Cmdnewnext");
+    EXPECT_FALSE(app->messages.errors.contains(noDate));
+    EXPECT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmzorsheet1")));
+    EXPECT_EQ(app->state.zordone, 1);
 }
 
 } // namespace

@@ -161,28 +161,51 @@ TEST(ZorPerPeriodAmount, UnchangedOrBelowOneCentChangesNothing)
 
 TEST(ZorPaycheckCap, OnlyFromThePaycheckComparisonAndOnlyAboveTheNetPay)
 {
-    ZorOverNet r = over_net(2, 400, 300, 10400, 26);
+    ZorOverNet r = over_net(2, 400, 300, 10400, 26, 10400);
     EXPECT_EQ(r.applied, 1);
     EXPECT_EQ(r.message, "The ZOR dollar amount can't exceed your paycheck.");
     EXPECT_EQ(r.zorperamt, 300);
     EXPECT_EQ(r.amountText, "300.00");
     EXPECT_EQ(r.zorcontrib, 7800);
     EXPECT_EQ(r.totalText, "7800.00");
-    EXPECT_EQ(over_net(1, 400, 300, 10400, 26).applied, 1);
+    EXPECT_EQ(over_net(1, 400, 300, 10400, 26, 10400).applied, 1);
 
     // The menu road has no cap.
-    r = over_net(0, 400, 300, 10400, 26);
+    r = over_net(0, 400, 300, 10400, 26, 10400);
     EXPECT_EQ(r.applied, 0);
     EXPECT_EQ(r.zorperamt, 400);
     EXPECT_EQ(r.zorcontrib, 10400);
     EXPECT_TRUE(r.message.isEmpty());
 
     // Equal to the cent is within the paycheck.
-    EXPECT_EQ(over_net(2, 7500.0 / 26, 288.46, 7500, 26).applied, 0);
-    EXPECT_EQ(over_net(2, 288.47, 288.46, 7500, 26).applied, 1);
-    r = over_net(2, 1000, 123.456, 5000, 5);
+    EXPECT_EQ(over_net(2, 7500.0 / 26, 288.46, 7500, 26, 7500).applied, 0);
+    EXPECT_EQ(over_net(2, 288.47, 288.46, 7500, 26, 7500).applied, 1);
+    r = over_net(2, 1000, 123.456, 5000, 5, 5000);
     EXPECT_EQ(r.zorperamt, 123.46);
     EXPECT_EQ(r.zorcontrib, 617.3);
+}
+
+TEST(ZorPaycheckCap, NeverRaisesTheTotalAboveWhatIsLeftOfTheAllowance)
+{
+    // 47.12 left; 2 deductions at the net pay of 28.37 would be 56.74.
+    ZorOverNet r = over_net(1, 37, 28.37, 47.12, 2, 47.12);
+    EXPECT_EQ(r.applied, 1);
+    EXPECT_EQ(r.message, "The ZOR dollar amount can't exceed your paycheck.");
+    EXPECT_DOUBLE_EQ(r.zorcontrib, 47.12);
+    EXPECT_DOUBLE_EQ(r.zorperamt, 23.56);
+    EXPECT_EQ(r.totalText, "47.12");
+    EXPECT_EQ(r.amountText, "23.56");
+
+    // Held to what is left, the exact share stays: 100 over 3 is shown 33.33.
+    r = over_net(2, 50, 40, 100, 3, 100);
+    EXPECT_DOUBLE_EQ(r.zorcontrib, 100);
+    EXPECT_DOUBLE_EQ(r.zorperamt, 100.0 / 3);
+    EXPECT_EQ(r.amountText, "33.33");
+
+    // Exactly what is left at the net pay each: the net pay stands.
+    r = over_net(2, 50, 40, 120, 3, 120);
+    EXPECT_DOUBLE_EQ(r.zorcontrib, 120);
+    EXPECT_DOUBLE_EQ(r.zorperamt, 40);
 }
 
 } // namespace

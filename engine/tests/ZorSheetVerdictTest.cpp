@@ -1,5 +1,6 @@
 #include "engine/ZorSheetVerdict.h"
 
+#include "engine/Numbers.h"
 #include "engine/ZorAmounts.h"
 #include "engine/ZorPayDates.h"
 
@@ -36,7 +37,6 @@ ZorSheetShown earlierElection()
     p.zorstartyr = 2010;
     p.offered = zor_paydates(QDate(2011, 7, 15), 26, 2012);
     p.alreadyOpen = true;
-    p.zorstatus = 1;
     p.alreadyText = QStringLiteral("2500.00");
     p.totalText = QStringLiteral("7500.00");
     p.periodsText = QStringLiteral("39");
@@ -201,15 +201,6 @@ TEST(ZorSheetVerdict, TheFirstThingWrongIsToldWithTheControlToPutRight)
              return p;
          },
          invalid, "txtzortotal"},
-        {"an earlier election with nothing entered as already contributed",
-         [] {
-             P p = earlierElection();
-             p.alreadyText = QStringLiteral("0.00");
-             p.totalText = QStringLiteral("10000.00");
-             p.amountText = QStringLiteral("256.41");
-             return p;
-         },
-         kZorAlreadyMessage, "txtalready"},
         {"already contributed that is no amount",
          [] {
              P p = earlierElection();
@@ -292,6 +283,45 @@ TEST(ZorSheetVerdict, TheFirstThingWrongIsToldWithTheControlToPutRight)
     }
 }
 
+// Nothing contributed yet in an earlier election is an answer Next takes; leaving the box with
+// it for another box is what reminds the user, and the rest of the box's rule still runs.
+TEST(ZorSheetVerdict, NothingContributedYetIsTakenByNextAndRemindedByLeavingTheBox)
+{
+    struct Case {
+        const char *already;
+        int zorstatus;
+        bool reminded; // leaving the box for another one
+    };
+    const Case cases[] = {
+        {"0.00", 1, true}, {"0", 1, true}, {"", 1, true}, {"-0", 1, true}, {"0.00", 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << '"' << c.already << "\" status " << c.zorstatus);
+        ZorSheetShown p = earlierElection();
+        p.alreadyText = QString::fromLatin1(c.already);
+        p.totalText = QStringLiteral("10000.00");
+        p.amountText = QStringLiteral("256.41");
+        if (p.alreadyText.isEmpty()) {
+            // An empty box is no amount: Next asks for one, as leaving it does.
+            EXPECT_EQ(zor_sheet_verdict(p).message, kZorAlreadyMessage);
+            EXPECT_EQ(zor_sheet_verdict(p).update.focus, QStringLiteral("txtalready"));
+        } else {
+            const ZorSheetVerdict v = zor_sheet_verdict(p);
+            EXPECT_TRUE(v.accepted()) << v.message.toStdString();
+            EXPECT_EQ(v.zorcontrib, 10000) << "the whole allowance, with nothing taken off";
+            EXPECT_EQ(v.zorcount, 39);
+            EXPECT_DOUBLE_EQ(v.zorperamt, 10000.0 / 39);
+            // More than the allowance is still refused with nothing taken off.
+            p.totalText = QStringLiteral("10000.01");
+            EXPECT_EQ(zor_sheet_verdict(p).message, zor_total_cap_message(10000));
+        }
+        const ZorAlready left = zor_already(QString::fromLatin1(c.already), c.zorstatus, 10000, 0);
+        EXPECT_EQ(left.askMessage, c.reminded ? kZorAlreadyMessage : QString());
+        EXPECT_EQ(left.zorcontrib, 10000);
+        EXPECT_EQ(left.totalText, QStringLiteral("10000.00"));
+    }
+}
+
 TEST(ZorSheetVerdict, ThePaycheckCapGivesTheCappedFiguresAndTexts)
 {
     ZorSheetShown p = firstElection();
@@ -313,6 +343,72 @@ TEST(ZorSheetVerdict, ThePaycheckCapGivesTheCappedFiguresAndTexts)
     p.nwhichnew = 2;
     p.newnet = 153.85;
     EXPECT_TRUE(zor_sheet_verdict(p).accepted());
+}
+
+// The cap never writes a total the page refuses: deductions at the net pay each that come to
+// more than what is left of the allowance hold the total to what is left, the amount per pay
+// period its share (below the net pay), told by the paycheck message alone; Next on the page
+// the cap wrote takes it.
+TEST(ZorSheetVerdict, ThePaycheckCapHoldsTheTotalToWhatIsLeftOfTheAllowance)
+{
+    struct Case {
+        const char *what;
+        double allowance;
+        const char *already;
+        double newnet;
+        const char *periods;
+        const char *amount;
+        double zorcontrib;     // the total the cap writes
+        const char *totalText; // and shows
+        const char *amountText;
+        double zorperamt;
+    };
+    const Case cases[] = {
+        // 416.00 allowed, 368.88 already contributed: 47.12 left; 37 a pay period is 2
+        // deductions; 2 x 28.37 = 56.74 would be more than is left.
+        {"earlier election 2012, 47.12 left", 416, "368.88", 28.37, "2", "37.00", 47.12, "47.12",
+         "23.56", 23.56},
+        {"deductions at the net pay come to exactly what is left", 1000, "914.89", 28.37, "3",
+         "40.00", 85.11, "85.11", "28.37", 28.37},
+        {"a share below the net pay by a fraction of a cent, shown as the net pay", 1000, "914.90",
+         28.37, "3", "40.00", 85.10, "85.10", "28.37", 85.10 / 3},
+        {"deductions at the net pay within what is left", 1000, "900.00", 28.37, "3", "40.00",
+         85.11, "85.11", "28.37", 28.37},
+        {"nothing already contributed, the whole allowance left", 60, "0.00", 28.37, "3", "40.00",
+         60, "60.00", "20.00", 20},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ZorSheetShown p = earlierElection();
+        p.allowance = c.allowance;
+        p.alreadyText = QString::fromLatin1(c.already);
+        p.totalText = QString::number(c.allowance - num::val(p.alreadyText), 'f', 2);
+        p.periodsText = QString::fromLatin1(c.periods);
+        p.amountText = QString::fromLatin1(c.amount);
+        p.nwhichnew = 1;
+        p.newnet = c.newnet;
+        const ZorSheetVerdict v = zor_sheet_verdict(p);
+        ASSERT_EQ(v.message, kZorPaycheckMessage);
+        EXPECT_EQ(v.update.focus, QStringLiteral("txtzortotal"));
+        EXPECT_TRUE(v.takeFigures);
+        EXPECT_DOUBLE_EQ(v.zorcontrib, c.zorcontrib);
+        EXPECT_DOUBLE_EQ(v.zorperamt, c.zorperamt);
+        EXPECT_LE(num::cents(v.zorperamt), num::cents(c.newnet));
+        ASSERT_NE(v.update.find(QStringLiteral("txtzortotal")), nullptr);
+        EXPECT_EQ(v.update.find(QStringLiteral("txtzortotal"))->text,
+                  QString::fromLatin1(c.totalText));
+        EXPECT_EQ(v.update.find(QStringLiteral("txtzoramt"))->text,
+                  QString::fromLatin1(c.amountText));
+
+        // Next again, on the page as the cap left it: the schedule is laid out from it.
+        p.totalText = v.update.find(QStringLiteral("txtzortotal"))->text;
+        p.amountText = v.update.find(QStringLiteral("txtzoramt"))->text;
+        const ZorSheetVerdict again = zor_sheet_verdict(p);
+        EXPECT_TRUE(again.accepted()) << again.message.toStdString();
+        EXPECT_DOUBLE_EQ(again.zorcontrib, c.zorcontrib);
+        EXPECT_EQ(again.zorcount, num::val(p.periodsText));
+        EXPECT_DOUBLE_EQ(again.zorperamt, c.zorperamt);
+    }
 }
 
 TEST(ZorSheetVerdict, SingleBoxRefusalsAgreeWithNext)
