@@ -2,6 +2,7 @@
 
 #include "ui/ClickLabel.h"
 #include "ui/Controls.h"
+#include "ui/FocusedWheel.h"
 #include "ui/FrameBox.h"
 #include "ui/KeyboardButtons.h"
 #include "ui/PictureBox.h"
@@ -142,8 +143,10 @@ void apply_colours(QWidget *w, const ControlSpec &ctl, bool containerHasFore)
 
 void build_controls(QWidget *page, const QList<ControlSpec> &table)
 {
-    // Every form is built here: the keyboard rules of the forms are in force from the first.
+    // Every form is built here: the keyboard and wheel rules of the forms are in force from the
+    // first.
     KeyboardButtons::install();
+    FocusedWheel::install();
     if (!page) return;
     QHash<QString, QWidget *> built; // lower-case objectName
     QSet<QWidget *> foreGiven;       // controls whose text colour was given

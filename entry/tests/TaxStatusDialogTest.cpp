@@ -1,5 +1,6 @@
 #include "entry/TaxStatusDialog.h"
 #include "entry/tests/DialogTestFixture.h"
+#include "ui/tests/WheelTurn.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -170,6 +171,36 @@ TEST_F(TaxStatusDialogTest, PickingFromTheListStoresTheCount)
     click(d->cmdmarok());
     EXPECT_EQ(state.nstexempt, 7);
     EXPECT_FALSE(d->isVisible());
+}
+
+// The wheel over a list that has not the focus changes no count and moves no focus; in the
+// list that has it, it picks the next count, stored when the list is left.
+TEST_F(TaxStatusDialogTest, TheWheelStepsOnlyTheListThatHasTheFocus)
+{
+    auto d = make();
+    open(*d);
+    QComboBox *list = d->cmbexempt(1);
+    ASSERT_EQ(list->currentText(), "0");
+    for (int notches : {-1, 1}) {
+        SCOPED_TRACE(notches);
+        ASSERT_TRUE(wheel::turn(list, notches));
+        EXPECT_TRUE(rest());
+        EXPECT_EQ(list->currentText(), "0");
+        EXPECT_EQ(focusName(), "chkmarr_0");
+        EXPECT_EQ(logicalName(), "chkmarr_0");
+    }
+
+    click(list);
+    ASSERT_EQ(logicalName(), "cmbexempt_1");
+    ASSERT_TRUE(wheel::turn(list, -1));
+    EXPECT_TRUE(rest());
+    EXPECT_EQ(list->currentText(), "1");
+    EXPECT_EQ(logicalName(), "cmbexempt_1");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(state.nstexempt, 1);
+    EXPECT_EQ(state.nfedexempt, 0);
+    EXPECT_EQ(state.ncityexempt, 0);
+    EXPECT_TRUE(messages.all.isEmpty());
 }
 
 TEST_F(TaxStatusDialogTest, OkCommitsTheCountBeingTyped)
