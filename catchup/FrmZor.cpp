@@ -269,8 +269,10 @@ void FrmZor::txtgross_LostFocus()
     if (!menuMode()) return;
     grossamt = num::val(text);
     if (grossamt != 0 && s.annsalary == 0) {
+        // No salary yet: the gross pay makes it. The box keeps the focus, and entered again
+        // it asks for the salary, offering this one.
         saldone = 0;
-        s.annsalary = s.nperiods * grossamt;
+        s.annsalary = reconcile_gross(grossamt, s.annsalary, s.nperiods).annsalary;
         m_router->requestFocus(need<QWidget>(this, QStringLiteral("txtgross")));
         return;
     }
@@ -292,7 +294,9 @@ void FrmZor::picsal_Click()
 {
     SharedState &s = ctx().state;
     grossamt = num::val(text_of(this, QStringLiteral("txtgross")));
-    if (grossamt != 0 && s.annsalary == 0) s.annsalary = s.nperiods * grossamt;
+    // No salary yet: the gross pay in the box makes the one the salary dialog offers.
+    if (s.annsalary == 0)
+        s.annsalary = reconcile_gross(grossamt, s.annsalary, s.nperiods).annsalary;
     show_sal();
     s.zorsalary = s.annsalary;
 }

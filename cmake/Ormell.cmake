@@ -105,16 +105,19 @@ endfunction()
 
 # The folder map, taken from the link lines: a folder may include its own files and those of
 # every folder its library links, directly or through another; its tests, those of every folder
-# their program links. A library whose headers include folders it does not link (the test
-# support, whose headers only the test programs that link those folders include) names them in
-# its ORMELL_HEADER_USES property. The ctest entry include_map (cmake/IncludeMap.cmake) holds
-# every #include to this map. Call it after every folder is added.
+# their program links. A target whose files include folders it does not link names them in its
+# ORMELL_HEADER_USES property: the test support, whose headers include folders that only the
+# test programs including them link, and a timing program that includes header-only files of the
+# test support. A folder of PROGRAMS (bench) has no library of its own: each of its files is held
+# to the links of the program that builds it, and may include the test files of the folders that
+# program uses, as a folder's tests do. The ctest entry include_map (cmake/IncludeMap.cmake)
+# holds every #include to this map. Call it after every folder is added.
 function(ormell_include_map)
-  cmake_parse_arguments(ARG "" "" "FOLDERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;PROGRAMS" ${ARGN})
   if(NOT ORMELL_TESTS)
     return()
   endif()
-  set(content "set(ORMELL_FOLDERS ${ARG_FOLDERS})\n")
+  set(content "set(ORMELL_FOLDERS ${ARG_FOLDERS})\nset(ORMELL_PROGRAM_FOLDERS ${ARG_PROGRAMS})\n")
   foreach(folder IN LISTS ARG_FOLDERS)
     _ormell_folders_used(${folder} "${ARG_FOLDERS}" uses)
     get_target_property(header_uses ${folder} ORMELL_HEADER_USES)
@@ -130,6 +133,37 @@ function(ormell_include_map)
       list(REMOVE_DUPLICATES tests_use)
     endif()
     string(APPEND content "set(TESTS_USE_${folder} ${tests_use})\n")
+  endforeach()
+  # A folder of programs left out of the build (bench without ORMELL_BENCH) has no link lines to
+  # hold its files to: the map says so, and the check names it as not checked.
+  get_property(added DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTY SUBDIRECTORIES)
+  foreach(folder IN LISTS ARG_PROGRAMS)
+    set(dir "${PROJECT_SOURCE_DIR}/${folder}")
+    if(NOT dir IN_LIST added)
+      continue()
+    endif()
+    get_property(programs DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+    string(APPEND content "set(PROGRAMS_${folder} ${programs})\n")
+    foreach(program IN LISTS programs)
+      _ormell_folders_used(${program} "${ARG_FOLDERS}" uses)
+      get_target_property(header_uses ${program} ORMELL_HEADER_USES)
+      if(header_uses)
+        list(APPEND uses ${header_uses})
+      endif()
+      list(PREPEND uses ${folder})
+      list(REMOVE_DUPLICATES uses)
+      string(APPEND content "set(PROGRAM_USES_${program} ${uses})\n")
+      get_target_property(sources ${program} SOURCES)
+      set(files "")
+      foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${dir}" NORMALIZE)
+        cmake_path(RELATIVE_PATH source BASE_DIRECTORY "${PROJECT_SOURCE_DIR}")
+        if(source MATCHES "^${folder}/")
+          list(APPEND files "${source}")
+        endif()
+      endforeach()
+      string(APPEND content "set(PROGRAM_FILES_${program} ${files})\n")
+    endforeach()
   endforeach()
   set(map "${CMAKE_BINARY_DIR}/include_map.cmake")
   file(WRITE "${map}" "${content}")

@@ -211,7 +211,7 @@ void PayChartPage::print_pic()
     if (!(m_chooser ? m_chooser(printer) : askForPrinter(this, printer))) return;
     const QString file = pdf_file_of(printer);
     if (file.isEmpty()) {
-        print_on(printer);
+        printOn(printer);
         return;
     }
     write_pdf_file({.path = file,
@@ -219,10 +219,10 @@ void PayChartPage::print_pic()
                     .what = QStringLiteral("The chart"),
                     .resolution = printer.resolution(),
                     .layout = printer.pageLayout()},
-                   [this](QPagedPaintDevice &device) { print_on(device); });
+                   [this](QPagedPaintDevice &device) { printOn(device); });
 }
 
-void PayChartPage::print_on(QPagedPaintDevice &device)
+void PayChartPage::printOn(QPagedPaintDevice &device)
 {
     QPainter painter;
     if (!painter.begin(&device))

@@ -27,7 +27,7 @@ class PayChartPage : public Page
     // file and why, when it cannot (the handler boundary of Print tells it).
     void print_pic();
     // Draws the page as it shows, at the device's resolution, scaled to its printable area.
-    void print_on(QPagedPaintDevice &device);
+    void printOn(QPagedPaintDevice &device);
     // Where print_pic asks for the printer: by default the print dialog. Tests put in their own,
     // which sets the printer up and says whether to print.
     void setPrinterChooser(std::function<bool(QPrinter &)> chooser);

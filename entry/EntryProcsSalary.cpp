@@ -62,7 +62,8 @@ void EntryProcs::get_gross(int mode)
     s.paygross = value;
     if (s.paygross != 0 && s.annsalary == 0) {
         s.planfocus = 0;
-        s.annsalary = s.paygross * s.nperiods;
+        // No salary yet: the gross pay makes it, by the one rule that keeps the two together.
+        s.annsalary = reconcile_gross(s.paygross, s.annsalary, s.nperiods).annsalary;
         focus(QStringLiteral("txtgross"));
         // Leaving the box: the focus comes back to it, and its set-up asks for the salary
         // again. The box keeps the focus, so that set-up is run from here.

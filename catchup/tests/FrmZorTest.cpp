@@ -300,6 +300,53 @@ TEST_F(FrmZorTest, AGrossPayLeftAsShownKeepsTheSalary)
     EXPECT_TRUE(app.messages.errors.isEmpty()) << app.messages.errors.join(u'|').toStdString();
 }
 
+// A gross pay in the box while no salary is known makes the salary, the gross pay times the pay
+// periods, by the rule the entry pages keep too; the salary dialog offers it when it next opens:
+// at once after a click on the salary picture, and when the gross box is entered again once it
+// has been left (leaving it with no salary brings the focus back to it).
+TEST_F(FrmZorTest, AGrossPayWithoutASalaryMakesTheSalary)
+{
+    struct Case {
+        const char *name;
+        std::function<void()> road;
+    };
+    const Case cases[] = {
+        {"the salary picture", [this] { clickOn(QStringLiteral("picsal")); }},
+        {"the gross box left, then entered again",
+         [this] {
+             clickOn(QStringLiteral("txtgross"));
+             EXPECT_DOUBLE_EQ(app.state.annsalary, 39000);
+             EXPECT_EQ(logical(), "txtgross");
+             clickOn(QStringLiteral("ChkPeriod"), 1);
+             clickOn(QStringLiteral("txtgross"));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        app.pages.unload(QStringLiteral("frmzor"));
+        TestApp::flushDeletes();
+        app.state.annsalary = 0;
+        app.state.nperiods = 0;
+        openFromMenu(QString()); // the salary dialog closed: no salary, biweekly
+        ASSERT_EQ(app.state.annsalary, 0);
+        ASSERT_EQ(app.state.nperiods, 26);
+        set_text(page(), QStringLiteral("txtgross"), QStringLiteral("1500"));
+        QString offered;
+        ModalAnswerer ans;
+        ans.expect(QStringLiteral("frmSalary"), [&](QDialog *d) {
+            offered = text_of(d, QStringLiteral("txtIncome"));
+            d->close();
+        });
+        c.road();
+        ASSERT_TRUE(settle([&] { return ans.done(); })) << ans.problems.join(u'\n').toStdString();
+        EXPECT_EQ(offered, "39000"); // 1,500 × 26
+        EXPECT_DOUBLE_EQ(app.state.annsalary, 39000);
+        EXPECT_DOUBLE_EQ(app.state.zorsalary, 39000);
+        EXPECT_EQ(text("txtgross"), "1500.00");
+        EXPECT_TRUE(app.messages.errors.isEmpty()) << app.messages.errors.join(u'|').toStdString();
+    }
+}
+
 class FrmZor2004Test : public FrmZorTest
 {
   protected:

@@ -67,6 +67,8 @@ TEST(ReconcileGross, KeepsTheTypedGrossAndTheSalaryTogether)
         {"an empty gross pay is the salary's", 0, 52000, 26, GrossChange::GrossFromSalary, 2000,
          52000},
         {"an empty gross pay with no salary stays 0", 0, 0, 26, GrossChange::GrossFromSalary, 0, 0},
+        {"a gross pay with no salary makes the salary", 1500, 0, 26, GrossChange::SalaryFromGross,
+         1500, 39000},
         {"the gross pay as computed keeps the salary", 2000, 52000, 26, GrossChange::None, 2000,
          52000},
         {"the gross pay as the box shows it, rounded to cents, keeps the salary", 2166.67, 52000,

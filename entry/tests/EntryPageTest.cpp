@@ -530,7 +530,7 @@ TEST_F(EntryPageTest, GrossPayTypedWithoutSalaryAsksForTheSalaryAgain)
     ASSERT_TRUE(settle([&] { return ans.done(); }, 10000));
     ASSERT_FALSE(ans.seen.isEmpty());
     EXPECT_EQ(ans.seen.first(), QStringLiteral("frmSalary"));
-    EXPECT_EQ(ans.problems.first(), QStringLiteral("unexpected frmtaxstatus"))
+    EXPECT_EQ(ans.problems.value(0), QStringLiteral("unexpected frmtaxstatus"))
         << "the tax status follows";
     EXPECT_TRUE(offered);
     EXPECT_EQ(app.state.annsalary, 52000);
