@@ -14,9 +14,7 @@
 #include <cerrno>
 #include <cstring>
 
-#ifdef Q_OS_UNIX
 #include <unistd.h>
-#endif
 
 namespace
 {
@@ -47,16 +45,9 @@ QString obstacle(const QFileInfo &target)
     return QString();
 }
 
-// The pages written out of the system's cache onto the disk too, where a disk that fills only
-// then says so: why not, or empty when they are.
-QString notOnDisk(QSaveFile &out)
+QString systemText(int error)
 {
-#ifdef Q_OS_UNIX
-    if (::fsync(out.handle()) != 0) return QString::fromLocal8Bit(std::strerror(errno));
-#else
-    Q_UNUSED(out);
-#endif
-    return QString();
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 QByteArray drawPages(const PdfFile &file, const std::function<void(QPagedPaintDevice &)> &paint)
@@ -76,6 +67,11 @@ QByteArray drawPages(const PdfFile &file, const std::function<void(QPagedPaintDe
 
 } // namespace
 
+int PdfFile::syncToDisk(int handle)
+{
+    return ::fsync(handle) == 0 ? 0 : errno;
+}
+
 void write_pdf_file(const PdfFile &file, const std::function<void(QPagedPaintDevice &)> &paint)
 {
     const QFileInfo target(file.path);
@@ -93,8 +89,9 @@ void write_pdf_file(const PdfFile &file, const std::function<void(QPagedPaintDev
             // by commit(), which would move the cut copy into place: asked for here.
             failure = out.errorString();
             out.cancelWriting();
-        } else if (const QString why = notOnDisk(out); !why.isEmpty()) {
-            failure = why;
+        } else if (const int error = file.sync(out.handle()); error != 0) {
+            // On the disk before it counts as written.
+            failure = systemText(error);
             out.cancelWriting();
         } else if (!out.commit()) {
             failure = out.errorString();
