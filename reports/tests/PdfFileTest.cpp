@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace
 {
 
 // A report of a few pages, so that its file is tens of kilobytes.
-ReportRenderer sampleReport()
+ReportRenderer sampleReport(int lines = 200)
 {
     ReportLayout layout;
     layout.name = QStringLiteral("rptTest");
@@ -36,7 +37,7 @@ ReportRenderer sampleReport()
     line.height = 285;
     layout.bands << ReportBand{BandKind::Detail, 300, {line}};
     QList<ReportRecord> rows;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < lines; ++i) {
         ReportRecord r;
         r.append(QStringLiteral("N"),
                  QStringLiteral("Line %1 of the report, printed in full.").arg(i));
@@ -132,6 +133,47 @@ TEST(PdfFile, WrittenWholeWhereThereIsRoom)
     EXPECT_EQ(disk.files(), QStringList({"report.pdf"}));
 }
 
+// A disk that fills while the file is written, though the free-space estimate found as many
+// bytes free as the file holds: on a disk of 1 KB blocks, a file of more than 12 KB also takes
+// a block that lists its others.
+TEST(PdfFile, ADiskThatFillsWhileTheFileIsWrittenIsToldFull)
+{
+    const ReportRenderer report = sampleReport(600);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    report.save_pdf(dir.filePath(QStringLiteral("report.pdf")));
+    const qint64 size = QFileInfo(dir.filePath(QStringLiteral("report.pdf"))).size();
+    ASSERT_GT(size, 12 * 1024);
+
+    SmallDisk disk(256, false, SmallDisk::Kind::SmallBlocks);
+    if (!disk.usable()) GTEST_SKIP() << disk.why().toStdString();
+    const qint64 kilobytes = (size + 1023) / 1024;
+    ASSERT_TRUE(disk.fill(kilobytes * 1024));
+    ASSERT_GE(QStorageInfo(disk.path()).bytesAvailable(), size);
+
+    const QString path = disk.filePath(QStringLiteral("report.pdf"));
+    EXPECT_EQ(saveFails(report, path),
+              cannotBeSaved(path) +
+                  QStringLiteral("the disk is full (the file needs more than the %1 KB that "
+                                 "are free).")
+                      .arg(kilobytes));
+    EXPECT_EQ(disk.files(), QStringList());
+}
+
+// Places that hold no files at all have no free space either: no full disk to tell.
+TEST(PdfFile, APlaceThatHoldsNoFilesIsNotToldFull)
+{
+    const ReportRenderer report = sampleReport();
+    for (const QString &folder : {QStringLiteral("/proc/sys"), QStringLiteral("/sys")}) {
+        SCOPED_TRACE(folder.toStdString());
+        const QString path = folder + QStringLiteral("/report.pdf");
+        const QString message = saveFails(report, path);
+        EXPECT_TRUE(message.startsWith(cannotBeSaved(path))) << message.toStdString();
+        EXPECT_FALSE(message.contains(QStringLiteral("disk is full"))) << message.toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
 // The pages count as written only once the system has them on the disk: the copy is synced
 // whole, before it takes the file's place.
 TEST(PdfFile, TheWholeCopyIsSyncedBeforeItTakesThePlace)
@@ -175,6 +217,7 @@ TEST(PdfFile, ASyncThatFailsSavesNothing)
     };
     const QList<Case> cases = {
         {EIO, systemText(EIO) + QLatin1Char('.')},
+        {ENOSPC, QStringLiteral("the disk is full")},
     };
     for (const Case &c : cases) {
         for (const bool fileBefore : {false, true}) {
