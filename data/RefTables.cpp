@@ -14,15 +14,17 @@
 namespace
 {
 
-// Where a value lies: " (row 3)"; the one record of the report row (0) needs no number.
-QString rowText(int row)
+// Where a value lies: " (row 3)", the row's rowid, the number an SQLite tool shows for it
+// (`select rowid, * from taxes`), which a deleted row before it does not change; the one
+// record of the report row (0) needs no number.
+QString rowText(qint64 rowid)
 {
-    return row > 0 ? QStringLiteral(" (row %1)").arg(row) : QString();
+    return rowid > 0 ? QStringLiteral(" (row %1)").arg(rowid) : QString();
 }
 
 // The number in a field; an empty or non-numeric field is a fault of the reference data.
 double numberOf(const QString &file, const SQLite::Column &column, const QString &table,
-                const QString &field, int row)
+                const QString &field, qint64 row)
 {
     const int type = column.getType();
     if (type != SQLITE_INTEGER && type != SQLITE_FLOAT)
@@ -39,7 +41,7 @@ double numberOf(const QString &file, const SQLite::Column &column, const QString
 // large to show, mean nothing to the rules that use them. A tax due at the start of a bracket
 // (`bounded` false) has no upper bound: the top bracket reaches far.
 double amountOf(const QString &file, const SQLite::Column &column, const QString &table,
-                const QString &field, int row, bool bounded = true)
+                const QString &field, qint64 row, bool bounded = true)
 {
     const double amount = numberOf(file, column, table, field, row);
     if (amount < 0 || (bounded && amount > RefTables::kMaxAmount))
@@ -96,7 +98,7 @@ QString rateRange()
 
 // A rate is shown as it is written and read as the number it begins with, so only a plain
 // decimal number (blanks around it aside) reads the same both ways: "4,5" would be taken as 4.
-void checkRate(const QString &file, const QString &text, int row)
+void checkRate(const QString &file, const QString &text, qint64 row)
 {
     static const QRegularExpression plain(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
     const QString trimmed = text.trimmed();
@@ -117,28 +119,31 @@ void checkRate(const QString &file, const QString &text, int row)
 // The maximums of goalflag must agree with each other: the one at 50 and over adds to the one
 // below 50, and two plans together are allowed at least what one is. A maximum of 0 would
 // refuse every contribution.
-void checkMaximums(const QString &file, const GoalRow &first, double combined, int lastRow)
+void checkMaximums(const QString &file, const GoalRow &first, qint64 firstRow, double combined,
+                   qint64 lastRow)
 {
     const auto amount = [](double a) { return QString::number(a, 'g', 15); };
     if (first.goalamount <= 0)
         Connection::failText(file, QStringLiteral("has the amount %1 in field goalamount of "
-                                                  "table goalflag (row 1); the yearly maximum "
+                                                  "table goalflag%2; the yearly maximum "
                                                   "below age 50 must be more than 0.")
-                                       .arg(amount(first.goalamount)));
+                                       .arg(amount(first.goalamount), rowText(firstRow)));
     if (first.over50 < first.goalamount)
-        Connection::failText(file, QStringLiteral("has the amount %1 in field over50 of table "
-                                                  "goalflag (row 1); the yearly maximum at 50 and "
-                                                  "over must be at least the %2 below age 50 in "
-                                                  "field goalamount.")
-                                       .arg(amount(first.over50), amount(first.goalamount)));
+        Connection::failText(
+            file, QStringLiteral("has the amount %1 in field over50 of table "
+                                 "goalflag%2; the yearly maximum at 50 and "
+                                 "over must be at least the %3 below age 50 in "
+                                 "field goalamount.")
+                      .arg(amount(first.over50), rowText(firstRow), amount(first.goalamount)));
     if (combined < first.goalamount)
         Connection::failText(file, QStringLiteral("has the amount %1 in field goalamount of "
                                                   "table goalflag (row %2); the combined maximum "
                                                   "of two plans must be at least the %3 of one "
-                                                  "plan in row 1.")
+                                                  "plan in row %4.")
                                        .arg(amount(combined))
                                        .arg(lastRow)
-                                       .arg(amount(first.goalamount)));
+                                       .arg(amount(first.goalamount))
+                                       .arg(firstRow));
 }
 
 } // namespace
@@ -147,6 +152,8 @@ void RefTables::load(SQLite::Database &db, const QString &file)
 {
     RefTables t;
     t.m_file = file;
+    // Read again after a report, a refused file leaves the tables read before in use.
+    t.m_starting = !m_loaded;
     t.readCommuteGoal(db);
     t.readGoals(db);
     t.readExempts(db);
@@ -171,23 +178,27 @@ void RefTables::readGoals(SQLite::Database &db)
 {
     const QString &file = m_file;
     SQLite::Statement query(
-        db, "SELECT goalamount, \"Year\", over50, comment FROM goalflag ORDER BY rowid");
+        db, "SELECT goalamount, \"Year\", over50, comment, rowid FROM goalflag ORDER BY rowid");
     const QString table = QStringLiteral("goalflag");
-    int row = 0;
+    int count = 0;
+    qint64 firstRow = 0;
     while (query.executeStep()) {
-        ++row;
+        ++count;
+        const qint64 row = query.getColumn(4).getInt64();
         GoalRow goal;
         goal.comment = textOf(query.getColumn(3));
         // The first row gives the maximums and the tax year; the last one the combined
         // maximum; the ones between are read by no rule.
-        if (row == 1) {
+        if (count == 1) {
+            firstRow = row;
             goal.goalamount =
                 amountOf(file, query.getColumn(0), table, QStringLiteral("goalamount"), row);
             const double year =
                 numberOf(file, query.getColumn(1), table, QStringLiteral("Year"), row);
             if (year != std::floor(year) || year < 1900 || year > 9999)
                 Connection::failText(file, QStringLiteral("has no usable tax year in field "
-                                                          "Year of table goalflag (row 1)."));
+                                                          "Year of table goalflag%1.")
+                                               .arg(rowText(row)));
             goal.year = static_cast<int>(year);
             goal.over50 = amountOf(file, query.getColumn(2), table, QStringLiteral("over50"), row);
         } else {
@@ -198,25 +209,26 @@ void RefTables::readGoals(SQLite::Database &db)
         }
         m_goals.append(goal);
     }
-    if (row < 2)
+    if (count < 2)
         Connection::failText(file, QStringLiteral("is incomplete: table goalflag needs at "
                                                   "least two rows."));
     // The last row is read again by row position for its maximum.
-    SQLite::Statement last(db, "SELECT goalamount FROM goalflag ORDER BY rowid DESC LIMIT 1");
+    SQLite::Statement last(db,
+                           "SELECT goalamount, rowid FROM goalflag ORDER BY rowid DESC LIMIT 1");
     last.executeStep();
+    const qint64 lastRow = last.getColumn(1).getInt64();
     m_goals.last().goalamount =
-        amountOf(file, last.getColumn(0), table, QStringLiteral("goalamount"), row);
-    checkMaximums(file, m_goals.first(), m_goals.last().goalamount, row);
+        amountOf(file, last.getColumn(0), table, QStringLiteral("goalamount"), lastRow);
+    checkMaximums(file, m_goals.first(), firstRow, m_goals.last().goalamount, lastRow);
 }
 
 void RefTables::readExempts(SQLite::Database &db)
 {
     SQLite::Statement query(
-        db, "SELECT id, filestatus, deduction, exemption FROM exempt ORDER BY rowid");
+        db, "SELECT id, filestatus, deduction, exemption, rowid FROM exempt ORDER BY rowid");
     const QString table = QStringLiteral("exempt");
-    int row = 0;
     while (query.executeStep()) {
-        ++row;
+        const qint64 row = query.getColumn(4).getInt64();
         Exempt e;
         e.id = textOf(query.getColumn(0));
         e.filestatus = textOf(query.getColumn(1));
@@ -231,17 +243,16 @@ void RefTables::readExempts(SQLite::Database &db)
 void RefTables::readBrackets(SQLite::Database &db)
 {
     const QString &file = m_file;
-    SQLite::Statement query(db, "SELECT id, filestatus, low, high, surtax, \"Percent\""
+    SQLite::Statement query(db, "SELECT id, filestatus, low, high, surtax, \"Percent\", rowid"
                                 " FROM taxes ORDER BY rowid");
     const QString table = QStringLiteral("taxes");
-    int row = 0;
     QHash<QString, Bracket> before; // per jurisdiction and status: the last bracket read
     while (query.executeStep()) {
-        ++row;
+        const qint64 row = query.getColumn(6).getInt64();
         Bracket b;
         b.id = textOf(query.getColumn(0));
         b.filestatus = textOf(query.getColumn(1));
-        b.tableRow = row;
+        b.rowid = row;
         b.row.low = numberOf(file, query.getColumn(2), table, QStringLiteral("low"), row);
         b.row.high = numberOf(file, query.getColumn(3), table, QStringLiteral("high"), row);
         // The tax due at a bracket's start can be large for the top bracket; it is an
@@ -266,6 +277,14 @@ void RefTables::readBrackets(SQLite::Database &db)
     }
 }
 
+QString RefTables::gapWayOut() const
+{
+    const QString wayOut =
+        QStringLiteral(" Restore the rows as they were, or delete the file and build Ormell "
+                       "again to get the tables it comes with.");
+    return m_starting ? wayOut + QStringLiteral(" Ormell closes now.") : wayOut;
+}
+
 // Brackets of one jurisdiction and status follow each other upwards, each starting where the
 // one before it ends: the bound they share belongs to the one before (the first match in table
 // order), and every income between them finds exactly one bracket.
@@ -273,12 +292,12 @@ void RefTables::checkJoin(const Bracket &before, const Bracket &next) const
 {
     const TaxBracket &a = before.row;
     const TaxBracket &b = next.row;
-    const QString rows = QStringLiteral("rows %1 and %2").arg(before.tableRow).arg(next.tableRow);
+    const QString rows = QStringLiteral("rows %1 and %2").arg(before.rowid).arg(next.rowid);
     if (b.low < a.high && b.high <= a.low)
         Connection::failText(m_file, QStringLiteral("has brackets out of order in table "
                                                     "taxes%1: its low lies below the high "
                                                     "of the bracket before it for %2 %3.")
-                                         .arg(rowText(next.tableRow), next.id, next.filestatus));
+                                         .arg(rowText(next.rowid), next.id, next.filestatus));
     if (b.low < a.high)
         Connection::failText(
             m_file, QStringLiteral("has two brackets for %1 %2 in table taxes "
@@ -287,11 +306,12 @@ void RefTables::checkJoin(const Bracket &before, const Bracket &next) const
                         .arg(next.id, next.filestatus, rows, incomeText(std::max(a.low, b.low)),
                              incomeText(std::min(a.high, b.high)), coverageRule()));
     if (b.low > a.high)
-        Connection::failText(m_file, QStringLiteral("has brackets for %1 %2 in table taxes that "
-                                                    "leave the incomes between %3 and %4 "
-                                                    "uncovered (%5); %6")
-                                         .arg(next.id, next.filestatus, incomeText(a.high),
-                                              incomeText(b.low), rows, coverageRule()));
+        Connection::failText(m_file,
+                             QStringLiteral("has brackets for %1 %2 in table taxes that "
+                                            "leave the incomes between %3 and %4 "
+                                            "uncovered (%5); %6%7")
+                                 .arg(next.id, next.filestatus, incomeText(a.high),
+                                      incomeText(b.low), rows, coverageRule(), gapWayOut()));
 }
 
 // Every jurisdiction and filing status the lookups ask for has its exemption row and brackets,
@@ -321,18 +341,18 @@ void RefTables::checkEveryKey() const
                 Connection::failText(
                     m_file, QStringLiteral("has brackets for %1 %2 in table taxes that leave "
                                            "the incomes below %3 uncovered (row %4 starts "
-                                           "there); %5")
+                                           "there); %5%6")
                                 .arg(first->id, first->filestatus, incomeText(first->row.low))
-                                .arg(first->tableRow)
-                                .arg(coverageRule()));
+                                .arg(first->rowid)
+                                .arg(coverageRule(), gapWayOut()));
             if (last.row.high < kHighestIncome)
                 Connection::failText(
                     m_file, QStringLiteral("has brackets for %1 %2 in table taxes that leave "
                                            "the incomes above %3 uncovered (row %4 ends "
-                                           "there); %5")
+                                           "there); %5%6")
                                 .arg(last.id, last.filestatus, incomeText(last.row.high))
-                                .arg(last.tableRow)
-                                .arg(coverageRule()));
+                                .arg(last.rowid)
+                                .arg(coverageRule(), gapWayOut()));
         }
     }
 }
@@ -340,13 +360,12 @@ void RefTables::checkEveryKey() const
 void RefTables::readPayDates(SQLite::Database &db)
 {
     const QString &file = m_file;
-    SQLite::Statement query(db, "SELECT paycycle, paydate FROM paydate ORDER BY rowid");
+    SQLite::Statement query(db, "SELECT paycycle, paydate, rowid FROM paydate ORDER BY rowid");
     const QString table = QStringLiteral("paydate");
     const int taxyear = m_goals.first().year;
-    int row = 0;
-    QHash<int, int> rowOf; // pay cycle -> its row
+    QHash<int, qint64> rowOf; // pay cycle -> its row
     while (query.executeStep()) {
-        ++row;
+        const qint64 row = query.getColumn(2).getInt64();
         const double number =
             numberOf(file, query.getColumn(0), table, QStringLiteral("paycycle"), row);
         // Compared as the number it is: one far outside int must not be made whole first.
@@ -406,12 +425,14 @@ void RefTables::readPayDates(SQLite::Database &db)
 void RefTables::readRates(SQLite::Database &db)
 {
     const QString &file = m_file;
-    SQLite::Statement query(db, "SELECT \"Rate\", rateid, ratemark FROM rate ORDER BY rowid");
+    SQLite::Statement query(db,
+                            "SELECT \"Rate\", rateid, ratemark, rowid FROM rate ORDER BY rowid");
     const QString table = QStringLiteral("rate");
-    int row = 0;
-    QHash<int, int> rowOf; // rate id -> its row
+    int count = 0;
+    QHash<int, qint64> rowOf; // rate id -> its row
     while (query.executeStep()) {
-        ++row;
+        ++count;
+        const qint64 row = query.getColumn(3).getInt64();
         RateRow r;
         r.rate = textOf(query.getColumn(0));
         checkRate(file, r.rate, row);
@@ -436,10 +457,10 @@ void RefTables::readRates(SQLite::Database &db)
         r.ratemark = textOf(query.getColumn(2));
         m_rates.append(r);
     }
-    if (row != RateRow::kCount)
+    if (count != RateRow::kCount)
         Connection::failText(file, QStringLiteral("has %1 rows in table rate; it needs "
                                                   "exactly %2, with rateid 1 to %2.")
-                                       .arg(row)
+                                       .arg(count)
                                        .arg(RateRow::kCount));
     // Every page takes the rates from this one list, so a rate's figures always stand
     // under its own label whatever the order of the rows in the file.

@@ -32,7 +32,10 @@ class RefTables : public RefData
     static constexpr double kHighestIncome = 1e15;
 
     // Reads and checks every reference table; throws DatabaseError naming the file, table,
-    // field and row of the first value that cannot be used. On failure nothing changes.
+    // field and row (by its rowid, as SQLite tools show it) of the first value that cannot be
+    // used. On failure nothing changes. Brackets that leave incomes uncovered are told with
+    // what the user can do and, at the first reading (the program cannot start without the
+    // tables), that the program closes.
     void load(SQLite::Database &db, const QString &file);
     // Forgets the tables (the file was closed): lookups then throw DatabaseError.
     void clear();
@@ -58,7 +61,7 @@ class RefTables : public RefData
         QString id;
         QString filestatus;
         TaxBracket row;
-        int tableRow = 0; // its place in the table, from 1, for the messages
+        qint64 rowid = 0; // for the messages: the number the file itself gives the row
     };
 
     // The readers of load(), one per table, each refusing the first value it cannot use.
@@ -73,11 +76,14 @@ class RefTables : public RefData
     // its brackets reach from kLowestIncome to kHighestIncome.
     void checkJoin(const Bracket &before, const Bracket &next) const;
     void checkEveryKey() const;
+    // What the user can do about brackets that leave incomes uncovered, said last.
+    QString gapWayOut() const;
 
     void requireLoaded() const;
 
     QString m_file;
     bool m_loaded = false;
+    bool m_starting = false; // read as the program starts: a refused file closes it
     double m_commutegoal = 0;
     QList<Exempt> m_exempts;   // table order
     QList<Bracket> m_brackets; // table order

@@ -14,9 +14,7 @@
 #include <cerrno>
 #include <cstring>
 
-#ifdef Q_OS_UNIX
 #include <unistd.h>
-#endif
 
 namespace
 {
@@ -47,16 +45,40 @@ QString obstacle(const QFileInfo &target)
     return QString();
 }
 
-// The pages written out of the system's cache onto the disk too, where a disk that fills only
-// then says so: why not, or empty when they are.
-QString notOnDisk(QSaveFile &out)
+// Writes all of `data` at the open file `handle`: 0, or the system's error number when it
+// refused the rest (ENOSPC when the disk filled on the way).
+int writeAll(int handle, const QByteArray &data)
 {
-#ifdef Q_OS_UNIX
-    if (::fsync(out.handle()) != 0) return QString::fromLocal8Bit(std::strerror(errno));
-#else
-    Q_UNUSED(out);
-#endif
-    return QString();
+    qint64 done = 0;
+    while (done < data.size()) {
+        const ssize_t n =
+            ::write(handle, data.constData() + done, static_cast<size_t>(data.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return EIO; // nothing taken, and no reason given
+        done += n;
+    }
+    return 0;
+}
+
+QString systemText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// The disk ran out of room, told with what the file needs and what is free. A file may need
+// more than its own bytes (the disk keeps a list of its blocks): then the free room was too
+// little all the same.
+QString diskFull(qint64 needed, const QStorageInfo &disk)
+{
+    if (!disk.isValid()) return QStringLiteral("the disk is full");
+    const qint64 free = disk.bytesAvailable();
+    if (free < needed)
+        return QStringLiteral("the disk is full (the file needs %1 KB, %2 KB are free)")
+            .arg((needed + 1023) / 1024)
+            .arg(free / 1024);
+    return QStringLiteral("the disk is full (the file needs more than the %1 KB that are free)")
+        .arg(free / 1024);
 }
 
 QByteArray drawPages(const PdfFile &file, const std::function<void(QPagedPaintDevice &)> &paint)
@@ -76,6 +98,11 @@ QByteArray drawPages(const PdfFile &file, const std::function<void(QPagedPaintDe
 
 } // namespace
 
+int PdfFile::syncToDisk(int handle)
+{
+    return ::fsync(handle) == 0 ? 0 : errno;
+}
+
 void write_pdf_file(const PdfFile &file, const std::function<void(QPagedPaintDevice &)> &paint)
 {
     const QFileInfo target(file.path);
@@ -83,18 +110,17 @@ void write_pdf_file(const PdfFile &file, const std::function<void(QPagedPaintDev
 
     const QByteArray pages = drawPages(file, paint);
     bool written = false;
+    int error = 0; // the system's reason a write or the sync failed
     QString failure;
     {
         QSaveFile out(target.absoluteFilePath());
         if (!out.open(QIODevice::WriteOnly)) {
             failure = out.errorString();
-        } else if (out.write(pages) != pages.size() || !out.flush()) {
-            // A write refused while the last of the pages leave the file's buffer is not seen
-            // by commit(), which would move the cut copy into place: asked for here.
-            failure = out.errorString();
-            out.cancelWriting();
-        } else if (const QString why = notOnDisk(out); !why.isEmpty()) {
-            failure = why;
+        } else if ((error = writeAll(out.handle(), pages)) != 0 ||
+                   (error = file.sync(out.handle())) != 0) {
+            // Written at the handle, not through the file's buffer, whose refusal of the last of
+            // the pages says neither that nor why; and on the disk before it counts as written.
+            failure = systemText(error);
             out.cancelWriting();
         } else if (!out.commit()) {
             failure = out.errorString();
@@ -106,13 +132,13 @@ void write_pdf_file(const PdfFile &file, const std::function<void(QPagedPaintDev
     }
     if (written) return;
 
-    // A write that ran out of room: told as such, with what would have been needed.
+    // A write that ran out of room: told as such, with what would have been needed. A place
+    // that holds no files at all (/proc, /sys) has no room either, and is no full disk.
     QStorageInfo disk(target.absolutePath());
     disk.refresh();
-    if (disk.isValid() && disk.bytesAvailable() < pages.size())
-        refuse(file, QStringLiteral("the disk is full (the file needs %1 KB, %2 KB are free)")
-                         .arg((pages.size() + 1023) / 1024)
-                         .arg(disk.bytesAvailable() / 1024));
+    const bool holdsFiles = disk.isValid() && disk.bytesTotal() > 0;
+    if (error == ENOSPC || (holdsFiles && disk.bytesAvailable() < pages.size()))
+        refuse(file, diskFull(pages.size(), disk));
     if (const QString why = obstacle(target); !why.isEmpty()) refuse(file, why);
     refuse(file, failure.isEmpty() ? QStringLiteral("the file could not be written") : failure);
 }

@@ -65,7 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "with filing status S and M."},
         BadRows{"UPDATE exempt SET filestatus = 'X' WHERE id = 'QVL' AND filestatus = 'M';",
                 "has no row for QVL M in table exempt; it needs one for each of FED, QV and QVL "
-                "with filing status S and M."}),
+                "with filing status S and M."},
+        // After a deletion, named by its rowid.
+        BadRows{"DELETE FROM exempt WHERE rowid = 1;"
+                "UPDATE exempt SET deduction = NULL WHERE id = 'QVL' AND filestatus = 'S';",
+                "has no number in field deduction of table exempt (row 3)."}),
     [](const auto &info) { return case_name(info.index, info.param.what); });
 
 // The shipped brackets, changed: rows 1-7 FED S, 8-14 FED M, 15-18 QV S, 19-22 QV M, 23-25
@@ -74,6 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
 #define COVER                                                                                      \
     "; the brackets of each tax id and filing status must cover every income from -1e+15 to "      \
     "1e+15 without a gap or an overlap, each starting where the one before it ends."
+// What the user can do about incomes left uncovered; as the program starts, also that it
+// closes.
+#define RESTORE                                                                                    \
+    " Restore the rows as they were, or delete the file and build Ormell again to get the "        \
+    "tables it comes with."
+#define WAY_OUT RESTORE " Ormell closes now."
 
 INSTANTIATE_TEST_SUITE_P(
     Brackets, RefusedReferenceRows,
@@ -82,30 +92,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadRows{"DELETE FROM taxes WHERE rowid NOT IN"
                 " (SELECT min(rowid) FROM taxes GROUP BY id, filestatus);",
                 "has brackets for FED S in table taxes that leave the incomes above 0 "
-                "uncovered (row 1 ends there)" COVER,
+                "uncovered (row 1 ends there)" COVER WAY_OUT,
                 SHIPPED},
         BadRows{"DELETE FROM taxes WHERE id = 'FED' AND filestatus = 'S' AND low = 8500;",
                 "has brackets for FED S in table taxes that leave the incomes between 8500 and "
-                "34500 uncovered (rows 2 and 3)" COVER,
+                "34500 uncovered (rows 2 and 4)" COVER WAY_OUT,
                 SHIPPED},
         BadRows{"UPDATE taxes SET low = 8500.01 WHERE id = 'FED' AND filestatus = 'S'"
                 " AND low = 8500;",
                 "has brackets for FED S in table taxes that leave the incomes between 8500 and "
-                "8500.01 uncovered (rows 2 and 3)" COVER,
+                "8500.01 uncovered (rows 2 and 3)" COVER WAY_OUT,
                 SHIPPED},
         BadRows{"UPDATE taxes SET high = 500000 WHERE id = 'QV' AND filestatus = 'M'"
                 " AND high = 1e15;",
                 "has brackets for QV M in table taxes that leave the incomes above 500000 "
-                "uncovered (row 22 ends there)" COVER,
+                "uncovered (row 22 ends there)" COVER WAY_OUT,
                 SHIPPED},
         BadRows{"DELETE FROM taxes WHERE id = 'QVL' AND filestatus = 'S' AND low < 0;",
                 "has brackets for QVL S in table taxes that leave the incomes below 0 "
-                "uncovered (row 23 starts there)" COVER,
+                "uncovered (row 24 starts there)" COVER WAY_OUT,
                 SHIPPED},
         BadRows{"UPDATE taxes SET high = 1e14 WHERE id = 'FED' AND filestatus = 'M'"
                 " AND high = 1e15;",
                 "has brackets for FED M in table taxes that leave the incomes above "
-                "100000000000000 uncovered (row 14 ends there)" COVER,
+                "100000000000000 uncovered (row 14 ends there)" COVER WAY_OUT,
                 SHIPPED},
         BadRows{"UPDATE taxes SET low = 30000 WHERE id = 'FED' AND filestatus = 'S'"
                 " AND low = 34500;",
@@ -121,15 +131,77 @@ INSTANTIATE_TEST_SUITE_P(
         BadRows{"INSERT INTO taxes VALUES ('T', 'S', 0, 100, 0, 0.1),"
                 " ('T', 'S', 200, 300, 10, 0.1);",
                 "has brackets for T S in table taxes that leave the incomes between 100 and "
-                "200 uncovered (rows 29 and 30)" COVER,
+                "200 uncovered (rows 29 and 30)" COVER WAY_OUT,
                 SHIPPED},
         // A key written in other cases is the same key.
         BadRows{"UPDATE taxes SET id = 'qv', filestatus = 's', high = 30000"
                 " WHERE id = 'QV' AND filestatus = 'S' AND low = 10000;",
                 "has brackets for QV S in table taxes that leave the incomes between 30000 and "
-                "40000 uncovered (rows 17 and 18)" COVER,
+                "40000 uncovered (rows 17 and 18)" COVER WAY_OUT,
                 SHIPPED}),
     [](const auto &info) { return case_name(info.index, info.param.sql); });
+
+// Rows deleted before a gap: the message names the rows by the numbers the file gives them,
+// which an SQLite tool shows (`select rowid, * from taxes`), not by their places in the table,
+// which the deletions moved.
+#define FED_S_ROW_GONE                                                                             \
+    "DELETE FROM taxes WHERE id = 'FED' AND filestatus = 'S' AND low = 8500;"                      \
+    "UPDATE taxes SET low = 8500 WHERE id = 'FED' AND filestatus = 'S' AND low = 34500;"
+#define QV_M_ROW_GONE "DELETE FROM taxes WHERE id = 'QV' AND filestatus = 'M' AND low = 20000;"
+
+std::string messageOf(Database &db)
+{
+    SharedState state;
+    try {
+        db.open_db(state);
+    } catch (const DatabaseError &e) {
+        return e.what();
+    }
+    return "the file was opened";
+}
+
+TEST(BracketGap, NamesTheRowsAsTheFileNumbersThemAndWhatTheUserCanDo)
+{
+    TestDatabase file({QStringLiteral(SHIPPED)}, FED_S_ROW_GONE QV_M_ROW_GONE);
+    // The brackets on either side of the gap, as a user finds them with an SQLite tool: their
+    // rowids are not their places in the table any more.
+    {
+        SQLite::Database db(file.path().toStdString(), SQLite::OPEN_READONLY);
+        SQLite::Statement rows(db, "SELECT rowid, low, high,"
+                                   " (SELECT count(*) FROM taxes AS t WHERE t.rowid <= taxes.rowid)"
+                                   " FROM taxes WHERE id = 'QV' AND filestatus = 'M'"
+                                   " AND (high = 20000 OR low = 80000) ORDER BY rowid");
+        ASSERT_TRUE(rows.executeStep());
+        EXPECT_EQ(rows.getColumn(0).getInt64(), 20);
+        EXPECT_EQ(rows.getColumn(3).getInt64(), 19);
+        ASSERT_TRUE(rows.executeStep());
+        EXPECT_EQ(rows.getColumn(0).getInt64(), 22);
+        EXPECT_EQ(rows.getColumn(3).getInt64(), 20);
+    }
+    Database db(file.path());
+    EXPECT_EQ(messageOf(db),
+              "The database file " + file.path().toStdString() +
+                  " has brackets for QV M in table taxes that leave the incomes "
+                  "between 20000 and 80000 uncovered (rows 20 and 22)" COVER WAY_OUT);
+    EXPECT_FALSE(db.isOpen());
+}
+
+// Read again after a report, a gap leaves the program running with the tables read before: the
+// message says what the user can do, and nothing of closing.
+TEST(BracketGap, ReadAgainItDoesNotSayTheProgramCloses)
+{
+    TestDatabase file({QStringLiteral(SHIPPED)});
+    Database db(file.path());
+    SharedState state;
+    db.open_db(state);
+    db.suspend();
+    file.exec(QStringLiteral(QV_M_ROW_GONE));
+    EXPECT_EQ(messageOf(db),
+              "The database file " + file.path().toStdString() +
+                  " has brackets for QV M in table taxes that leave the incomes "
+                  "between 20000 and 80000 uncovered (rows 20 and 22)" COVER RESTORE);
+    EXPECT_TRUE(db.ref().bracket(QStringLiteral("QV"), QStringLiteral("M"), 50000).has_value());
+}
 
 INSTANTIATE_TEST_SUITE_P(
     RateRows, RefusedReferenceRows,
@@ -165,6 +237,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadRows{LOOSE_RATE FOUR_RATES "('7', 2, 'd');",
                 "has the id 2 twice in field rateid of table rate (rows 2 and 4); each of 1 to 4 "
                 "must be used once."},
+        // After a deletion, rows are named by their rowids, not their places in the table.
+        BadRows{LOOSE_RATE FOUR_RATES "('7', 4, 'd'); DELETE FROM rate WHERE rateid = 1;"
+                                      "INSERT INTO rate VALUES ('7', 2, 'e');",
+                "has the id 2 twice in field rateid of table rate (rows 2 and 5); each of 1 to 4 "
+                "must be used once."},
+        BadRows{"DELETE FROM rate WHERE rateid = 1; INSERT INTO rate VALUES ('3', 1, 'low');"
+                "UPDATE rate SET \"Rate\" = 'six' WHERE rateid = 2;",
+                "has the rate \"six\" in field Rate of table rate (row 2)" RATE_TEXT},
         BadRows{"UPDATE rate SET \"Rate\" = NULL WHERE rateid = 3;",
                 "has no rate in field Rate of table rate (row 3)" RATE_TEXT},
         BadRows{"UPDATE rate SET \"Rate\" = '  ' WHERE rateid = 1;",
@@ -209,7 +289,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "maximum below age 50 must be more than 0."},
         BadRows{"UPDATE goalflag SET goalamount = 1000 WHERE rowid = 2;",
                 "has the amount 1000 in field goalamount of table goalflag (row 2); the combined "
-                "maximum of two plans must be at least the 16500 of one plan in row 1."}),
+                "maximum of two plans must be at least the 16500 of one plan in row 1."},
+        // The first and the last row named by their rowids.
+        BadRows{"DELETE FROM goalflag; INSERT INTO goalflag (rowid, goalamount, \"Year\", over50)"
+                " VALUES (5, 16500, 2011, 22000), (9, 1000, 2011, 2000);",
+                "has the amount 1000 in field goalamount of table goalflag (row 9); the combined "
+                "maximum of two plans must be at least the 16500 of one plan in row 5."},
+        BadRows{"DELETE FROM goalflag; INSERT INTO goalflag (rowid, goalamount, \"Year\", over50)"
+                " VALUES (5, 16500, 2011, 0), (9, 33000, 2011, 44000);",
+                "has the amount 0 in field over50 of table goalflag (row 5); the yearly maximum "
+                "at 50 and over must be at least the 16500 below age 50 in field goalamount."}),
     [](const auto &info) { return case_name(info.index, info.param.sql); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -261,6 +350,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "goalflag."},
         BadRows{"UPDATE paydate SET paydate = '2011-01-14' WHERE paycycle = 24;",
                 "has the pay date 2011-01-14 for pay cycle 24 in table paydate (row 1); a "
+                "semi-monthly pay date must be a 15th, a 30th or February 28."},
+        // After a deletion, by its rowid.
+        BadRows{"DELETE FROM paydate WHERE paycycle = 24;"
+                "INSERT INTO paydate VALUES (24, '2011-01-14');",
+                "has the pay date 2011-01-14 for pay cycle 24 in table paydate (row 6); a "
                 "semi-monthly pay date must be a 15th, a 30th or February 28."},
         BadRows{"UPDATE paydate SET paydate = '2011-02-15' WHERE paycycle = 24;"
                 "UPDATE paydate SET paydate = NULL WHERE paycycle = 27;",
