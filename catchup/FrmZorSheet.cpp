@@ -377,11 +377,10 @@ int FrmZorSheet::over_net()
 {
     // A box left for Next leaves the cap to Next, whose verdict applies it and tells it; one
     // left for Help or Close has it applied there too, if the user comes back to Next.
-    if (leftUntold()) return 0;
+    if (leftUntold() || m_holdCap) return 0;
     SharedState &s = ctx().state;
-    const double left = num::dollars(num::cents(s.zortotal) - num::cents(m_already));
     const ZorOverNet cap =
-        ::over_net(s.nwhichnew, s.zorperamt, s.newnet, s.zorcontrib, s.zorcount, left);
+        ::over_net(s.nwhichnew, s.zorperamt, s.newnet, s.zorcontrib, s.zorcount, left());
     if (cap.applied != 1) return 0;
     tell(cap.message);
     s.zorperamt = cap.zorperamt;
@@ -449,17 +448,30 @@ void FrmZorSheet::takeDate(const QDate &date)
 
 bool FrmZorSheet::leftUntold() const
 {
-    return m_router->leavingForOneOf({QStringLiteral("Cmdnewnext"), QStringLiteral("picnext"),
-                                      QStringLiteral("cmdhelp"), QStringLiteral("cmdclose")});
+    return leftForNext() ||
+           m_router->leavingForOneOf({QStringLiteral("cmdhelp"), QStringLiteral("cmdclose")});
 }
 
 bool FrmZorSheet::headingForNext()
 {
-    if (m_router->leavingForOneOf({QStringLiteral("Cmdnewnext"), QStringLiteral("picnext")}))
-        return true;
     const QWidget *to = m_router->pending();
-    return to && (to == find_control(this, QStringLiteral("Cmdnewnext")) ||
-                  to == find_control(this, QStringLiteral("picnext")));
+    return leftForNext() || (to && (to == find_control(this, QStringLiteral("Cmdnewnext")) ||
+                                    to == find_control(this, QStringLiteral("picnext"))));
+}
+
+bool FrmZorSheet::leftForNext() const
+{
+    return m_router->leavingForOneOf({QStringLiteral("Cmdnewnext"), QStringLiteral("picnext")});
+}
+
+bool FrmZorSheet::noDateOffered()
+{
+    return !zor_no_date_refusal(shown()).isEmpty();
+}
+
+double FrmZorSheet::left() const
+{
+    return num::dollars(num::cents(ctx().state.zortotal) - num::cents(m_already));
 }
 
 void FrmZorSheet::tell(const QString &message)
@@ -511,10 +523,9 @@ void FrmZorSheet::cmbzorstart_LostFocus()
     const QString text = m_start->currentText();
     const std::optional<QDate> d = num::parse_mdy(text);
     if (d && *d == m_goodDate) return;
-    const QString noDate = zor_no_date_refusal(shown());
     // With no date to offer the list is empty for a reason told when it arose and told again by
     // Next: leaving it is no fault, and it holds no one back from the retirement year or Close.
-    if (!noDate.isEmpty()) return;
+    if (noDateOffered()) return;
     const QString refusal =
         zor_date_refusal(text, offered(), ctx().clock.today().year(), lastYear());
     if (!refusal.isEmpty() && (leftUntold() || !d)) {
@@ -531,7 +542,7 @@ void FrmZorSheet::cmbpayperiod_LostFocus()
 {
     Action action(*this);
     // No date offered leaves no number to choose; that was told with the dates.
-    if (!zor_no_date_refusal(shown()).isEmpty()) return;
+    if (noDateOffered()) return;
     const QString refusal = zor_periods_refusal(m_periods->currentText(), m_maxperiod);
     if (!refusal.isEmpty()) {
         // Refused each time the box is left with it, so that no number outside the list passes
@@ -561,7 +572,8 @@ void FrmZorSheet::txtalready_LostFocus()
     tell(remind ? a.askMessage : a.invalidMessage);
     if (a.setErrshown) m_errshown = 1;
     set_text(this, box, a.text);
-    if (remind || a.setErrshown || !a.invalidMessage.isEmpty()) m_router->requestFocus(box);
+    const bool back = remind || a.setErrshown || !a.invalidMessage.isEmpty();
+    if (back) m_router->requestFocus(box);
     if (a.amount != 0 && m_retireyr != ctx().clock.today().year()) {
         m_yrsleft = 2 - (ctx().clock.today().year() - s.zorstartyr);
         get_firstpd();
@@ -572,7 +584,12 @@ void FrmZorSheet::txtalready_LostFocus()
     m_already = a.amount;
     s.zorcontrib = a.zorcontrib;
     set_text(this, QStringLiteral("txtzortotal"), a.totalText);
+    // A box that sends the focus back, or is on its way to Next, leaves the paycheck cap to the
+    // next move: its own message is this action's one, and the focus goes where it sends it.
+    const bool holdCap = m_holdCap;
+    m_holdCap = holdCap || back || headingForNext();
     txtzortotal_LostFocus();
+    m_holdCap = holdCap;
 }
 
 void FrmZorSheet::txtzortotal_LostFocus()
@@ -580,7 +597,7 @@ void FrmZorSheet::txtzortotal_LostFocus()
     Action action(*this);
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtzortotal");
-    const double cap = num::dollars(num::cents(s.zortotal) - num::cents(m_already));
+    const double cap = left();
     if (leftUntold()) {
         // Next judges a total it cannot take; one it can is taken as leaving would take it.
         if (!zor_total_refusal(text_of(this, box), cap).isEmpty()) return;
@@ -608,7 +625,7 @@ void FrmZorSheet::txtzoramt_LostFocus()
     SharedState &s = ctx().state;
     const QString box = QStringLiteral("txtzoramt");
     // No date offered leaves nothing to pay an amount on; that was told with the dates.
-    if (!zor_no_date_refusal(shown()).isEmpty()) return;
+    if (noDateOffered()) return;
     if (const QString refusal = zor_amount_refusal(text_of(this, box)); !refusal.isEmpty()) {
         refuseAsShown(refusal, box);
         return;

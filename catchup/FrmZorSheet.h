@@ -80,9 +80,17 @@ class FrmZorSheet : public Page
     // Whether the running LostFocus leaves its box for Next (the button or its picture), Help or
     // Close: the box tells nothing and holds no one back; Next judges the page as it shows.
     bool leftUntold() const;
+    // Whether the running LostFocus leaves its box for Next, the button or its picture.
+    bool leftForNext() const;
     // Whether the running LostFocus leaves its box on the way to Next: for it, or moved there by
     // Enter.
     bool headingForNext();
+    // No first deduction date can be offered (none on file, or none left): the lists below it
+    // and the amount have nothing to hold the user for; that was told when it arose.
+    bool noDateOffered();
+    // What is left of the allowance after the amount already contributed: the most the total
+    // may be, and the most the paycheck cap may make it.
+    double left() const;
     // Shows a message, unless this action has told one already or the box is left untold.
     void tell(const QString &message);
     // A box's text refused where it stands: told, errshown set and the focus sent back, unless
@@ -108,6 +116,7 @@ class FrmZorSheet : public Page
     QDate m_goodDate;     // the last accepted first deduction date
     double m_already = 0; // the amount already contributed, as last taken
     bool m_reminded = false; // this visit of that box has been reminded of it once
+    bool m_holdCap = false;  // the paycheck cap waits for the user's next move
     class Action;
     int m_actionDepth = 0;
     bool m_told = false; // the running action has shown its message

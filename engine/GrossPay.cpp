@@ -22,7 +22,8 @@ GrossSalary reconcile_gross(double gross, double annsalary, int nperiods)
     if (gross == 0) {
         r.change = GrossChange::GrossFromSalary;
         r.gross = fromSalary;
-    } else if (std::floor(fromSalary) != std::floor(gross)) {
+    } else if (annsalary == 0 || std::floor(fromSalary) != std::floor(gross)) {
+        // With no salary yet any gross pay makes it, cents alone included.
         r.change = GrossChange::SalaryFromGross;
         r.annsalary = gross * nperiods;
     }

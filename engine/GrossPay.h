@@ -22,6 +22,7 @@ struct GrossSalary {
 };
 
 // The entry pages and the catch-up eligibility page keep the typed gross pay and the annual
-// salary together this way. Cents alone do not change the salary: the box shows the gross pay
-// rounded to cents, and leaving it as shown must not move the salary.
+// salary together this way. Cents alone do not change a known salary: the box shows the gross
+// pay rounded to cents, and leaving it as shown must not move the salary. With no salary yet,
+// any gross pay makes it.
 GrossSalary reconcile_gross(double gross, double annsalary, int nperiods);

@@ -309,6 +309,10 @@ TEST_F(FrmZorTest, AGrossPayWithoutASalaryMakesTheSalary)
     struct Case {
         const char *name;
         std::function<void()> road;
+        const char *gross = "1500";
+        double salary = 39000; // the gross pay x 26
+        const char *offered = "39000";
+        const char *shown = "1500.00";
     };
     const Case cases[] = {
         {"the salary picture", [this] { clickOn(QStringLiteral("picsal")); }},
@@ -320,6 +324,16 @@ TEST_F(FrmZorTest, AGrossPayWithoutASalaryMakesTheSalary)
              clickOn(QStringLiteral("ChkPeriod"), 1);
              clickOn(QStringLiteral("txtgross"));
          }},
+        // Cents alone make a salary too: the box lets the user go the second time.
+        {"cents alone, the gross box left, then entered again",
+         [this] {
+             clickOn(QStringLiteral("txtgross"));
+             EXPECT_DOUBLE_EQ(app.state.annsalary, 13);
+             EXPECT_EQ(logical(), "txtgross");
+             clickOn(QStringLiteral("ChkPeriod"), 1);
+             clickOn(QStringLiteral("txtgross"));
+         },
+         "0.50", 13, "13", "0.50"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -330,7 +344,7 @@ TEST_F(FrmZorTest, AGrossPayWithoutASalaryMakesTheSalary)
         openFromMenu(QString()); // the salary dialog closed: no salary, biweekly
         ASSERT_EQ(app.state.annsalary, 0);
         ASSERT_EQ(app.state.nperiods, 26);
-        set_text(page(), QStringLiteral("txtgross"), QStringLiteral("1500"));
+        set_text(page(), QStringLiteral("txtgross"), QString::fromLatin1(c.gross));
         QString offered;
         ModalAnswerer ans;
         ans.expect(QStringLiteral("frmSalary"), [&](QDialog *d) {
@@ -339,10 +353,10 @@ TEST_F(FrmZorTest, AGrossPayWithoutASalaryMakesTheSalary)
         });
         c.road();
         ASSERT_TRUE(settle([&] { return ans.done(); })) << ans.problems.join(u'\n').toStdString();
-        EXPECT_EQ(offered, "39000"); // 1,500 × 26
-        EXPECT_DOUBLE_EQ(app.state.annsalary, 39000);
-        EXPECT_DOUBLE_EQ(app.state.zorsalary, 39000);
-        EXPECT_EQ(text("txtgross"), "1500.00");
+        EXPECT_EQ(offered, QString::fromLatin1(c.offered));
+        EXPECT_DOUBLE_EQ(app.state.annsalary, c.salary);
+        EXPECT_DOUBLE_EQ(app.state.zorsalary, c.salary);
+        EXPECT_EQ(text("txtgross"), QString::fromLatin1(c.shown));
         EXPECT_TRUE(app.messages.errors.isEmpty()) << app.messages.errors.join(u'|').toStdString();
     }
 }

@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/tests/ScheduleReportRecord.h"
 #include "engine/CatchupStore.h"
+#include "engine/Numbers.h"
 #include "testsupport/CaseNames.h"
 
 #include <QLabel>
@@ -699,6 +700,54 @@ TEST_F(ZorSheetCapWithinWhatIsLeft, TheCapIsToldOnceAndNextTakesTheTotalLeft)
     app->messages.clear();
     next("Cmdnewnext");
     expectTheScheduleOfWhatIsLeft();
+}
+
+// On the paycheck road with the amount per pay period above the desired net pay, leaving the
+// amount already contributed at 0 tells the reminder alone and brings the focus back, the cap
+// waiting for the next move; that move applies it, told once. On the way to Next the cap is
+// Next's, and Enter leads there without a word.
+TEST_F(ZorSheetCapWithinWhatIsLeft, TheReminderComesBackFirstAndTheCapAfter)
+{
+    app->state.newnet = 5;
+    const QString ask = QStringLiteral("Please input the amount previously contributed to ZOR.");
+    const QString cap = QStringLiteral("The ZOR dollar amount can't exceed your paycheck.");
+    open(kPage);
+    ASSERT_EQ(focused(), QStringLiteral("txtalready"));
+    const QString total = text(QStringLiteral("txtzortotal"));
+    const QString amount = text(QStringLiteral("txtzoramt"));
+    ASSERT_GT(num::val(amount), 5);
+    app->messages.clear();
+    tab();
+    EXPECT_EQ(app->messages.errors, QStringList{ask});
+    EXPECT_EQ(focused(), QStringLiteral("txtalready"));
+    EXPECT_EQ(text(QStringLiteral("txtzortotal")), total) << "the cap waits";
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), amount);
+
+    app->messages.clear();
+    tab();
+    EXPECT_EQ(app->messages.errors, QStringList{cap});
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("5.00"));
+    EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
+
+    // Enter from the box at 0 goes to Next without a word; Next tells the cap, then goes on.
+    unloadBoth();
+    open(kPage);
+    app->messages.clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();
+    EXPECT_EQ(focused(), QStringLiteral("Cmdnewnext"));
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), amount);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(app->messages.errors, QStringList{cap});
+    EXPECT_EQ(focused(), QStringLiteral("txtzortotal"));
+    EXPECT_EQ(text(QStringLiteral("txtzoramt")), QStringLiteral("5.00"));
+    app->messages.clear();
+    next("Enter");
+    EXPECT_TRUE(app->messages.errors.isEmpty()) << app->messages.errors.join('|').toStdString();
+    EXPECT_EQ(app->pages.top(), app->pages.page(QStringLiteral("frmzorsheet1")));
+    EXPECT_DOUBLE_EQ(app->state.zorperamt, 5);
 }
 
 TEST_F(ZorSheetPage, MenuPathHasNoPaycheckCap)

@@ -69,6 +69,8 @@ TEST(ReconcileGross, KeepsTheTypedGrossAndTheSalaryTogether)
         {"an empty gross pay with no salary stays 0", 0, 0, 26, GrossChange::GrossFromSalary, 0, 0},
         {"a gross pay with no salary makes the salary", 1500, 0, 26, GrossChange::SalaryFromGross,
          1500, 39000},
+        {"cents alone with no salary make the salary", 0.5, 0, 26, GrossChange::SalaryFromGross,
+         0.5, 13},
         {"the gross pay as computed keeps the salary", 2000, 52000, 26, GrossChange::None, 2000,
          52000},
         {"the gross pay as the box shows it, rounded to cents, keeps the salary", 2166.67, 52000,
