@@ -28,7 +28,7 @@ QWidget *findNamed(QWidget *root, const QString &name)
 // expected next while this action still runs.
 void letEventsRun()
 {
-    eventqueue::round(2000);
+    eventqueue::round();
 }
 
 } // namespace
