@@ -62,13 +62,24 @@ QString describe(const QObject *object)
            (name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name));
 }
 
-// Whose timer fired, counted over a drain: the object, or for QTimer::singleShot, which makes a
-// new object of the event dispatcher for every shot, any such object.
-QString timerKey(const QObject *object)
+// A timer as its fires are counted over a drain: its interval and its object, or for
+// QTimer::singleShot, which makes a new object of the event dispatcher for every shot, any such
+// object. A timer started again gets a new id, so the id says nothing.
+QString timerKey(const QObject *object, qint64 interval)
 {
-    const QString name = describe(object);
+    const QString name = QString::number(interval) + u' ' + describe(object);
     if (object->parent() && object->parent() == QAbstractEventDispatcher::instance()) return name;
     return QString::number(quintptr(object), 16) + u' ' + name;
+}
+
+// The interval of a timer of `object` that is still registered, or -1.
+qint64 intervalOf(QObject *object, int timerId)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) return -1;
+    for (const auto &info : dispatcher->registeredTimers(object))
+        if (info.timerId == timerId) return info.interval;
+    return -1;
 }
 
 // Work of one round: an event type delivered to one object, how often, and as it is named in a
@@ -102,7 +113,7 @@ class Watch : public QObject
     long work = 0;
     QString lastWork;   // the last work delivered, for a queue that never comes to rest
     QList<Fired> fired; // timers that fired since the drain began
-    // How often the timers of each object (timerKey) fired since the drain began.
+    // How often each timer (timerKey) fired since the drain began.
     QHash<QString, int> timerFires;
     bool watchingTimers = false;
     // The work delivered in the round that runs, by receiver and event type.
@@ -124,7 +135,7 @@ class Watch : public QObject
         if (type == QEvent::Timer && watchingTimers) {
             const int id = static_cast<QTimerEvent *>(event)->timerId();
             if (!hasFired(receiver, id)) fired.append({receiver, receiver, id});
-            ++timerFires[timerKey(receiver)];
+            ++timerFires[timerKey(receiver, intervalOf(receiver, id))];
         } else if (type != marker && isWork(type)) {
             ++work;
             const char *key = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
@@ -198,7 +209,8 @@ std::optional<Waiting> shortTimerWaiting(Watch &w)
         for (const auto &info : dispatcher->registeredTimers(object)) {
             if (info.interval > kShortTimerMs) continue;
             if (singleShot || !w.hasFired(object, info.timerId))
-                return Waiting{describe(object), timerKey(object), int(info.interval)};
+                return Waiting{describe(object), timerKey(object, info.interval),
+                               int(info.interval)};
         }
     }
     return std::nullopt;
