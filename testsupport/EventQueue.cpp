@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QList>
 #include <QMetaEnum>
 #include <QObject>
@@ -15,6 +16,7 @@
 #include <climits>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 
 namespace eventqueue
 {
@@ -60,6 +62,34 @@ QString describe(const QObject *object)
            (name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(name));
 }
 
+// A timer as its fires are counted over a drain: its interval and its object, or for
+// QTimer::singleShot, which makes a new object of the event dispatcher for every shot, any such
+// object. A timer started again gets a new id, so the id says nothing.
+QString timerKey(const QObject *object, qint64 interval)
+{
+    const QString name = QString::number(interval) + u' ' + describe(object);
+    if (object->parent() && object->parent() == QAbstractEventDispatcher::instance()) return name;
+    return QString::number(quintptr(object), 16) + u' ' + name;
+}
+
+// The interval of a timer of `object` that is still registered, or -1.
+qint64 intervalOf(QObject *object, int timerId)
+{
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) return -1;
+    for (const auto &info : dispatcher->registeredTimers(object))
+        if (info.timerId == timerId) return info.interval;
+    return -1;
+}
+
+// Work of one round: an event type delivered to one object, how often, and as it is named in a
+// failure.
+using WorkKey = std::pair<const QObject *, int>;
+struct Delivered {
+    int count = 0;
+    QString what;
+};
+
 // A timer that fired during the drain. The object is watched, so that a timer of a new object
 // that happens to get the address and the id of a deleted one is not taken for it.
 struct Fired {
@@ -83,7 +113,11 @@ class Watch : public QObject
     long work = 0;
     QString lastWork;   // the last work delivered, for a queue that never comes to rest
     QList<Fired> fired; // timers that fired since the drain began
+    // How often each timer (timerKey) fired since the drain began.
+    QHash<QString, int> timerFires;
     bool watchingTimers = false;
+    // The work delivered in the round that runs, by receiver and event type.
+    QHash<WorkKey, Delivered> roundWork;
 
     bool hasFired(const QObject *object, int timerId)
     {
@@ -101,12 +135,16 @@ class Watch : public QObject
         if (type == QEvent::Timer && watchingTimers) {
             const int id = static_cast<QTimerEvent *>(event)->timerId();
             if (!hasFired(receiver, id)) fired.append({receiver, receiver, id});
+            ++timerFires[timerKey(receiver, intervalOf(receiver, id))];
         } else if (type != marker && isWork(type)) {
             ++work;
             const char *key = QMetaEnum::fromType<QEvent::Type>().valueToKey(type);
             lastWork = QStringLiteral("%1 to %2")
                            .arg(key ? QString::fromLatin1(key) : QString::number(int(type)),
                                 describe(receiver));
+            Delivered &delivered = roundWork[{receiver, int(type)}];
+            ++delivered.count;
+            delivered.what = lastWork;
         }
         return false;
     }
@@ -139,12 +177,20 @@ int serverQuietMs()
     return QGuiApplication::platformName() == QLatin1String("offscreen") ? 0 : 50;
 }
 
+// A short timer the drain waits for.
+struct Waiting {
+    QString owner; // the description of the object whose timer it is
+    QString key;   // its timerKey
+    int interval;
+    QString what() const { return QStringLiteral("a %1 ms timer of %2").arg(interval).arg(owner); }
+};
+
 // A short timer that can still set something off: one of the objects of the application (its
 // windows and everything in them, the objects of the application and of the event dispatcher,
 // which owns the timers of QTimer::singleShot) has a timer of at most kShortTimerMs that has not
 // fired since the drain began, or a single-shot QTimer that is still running (started again by
 // its own handler).
-std::optional<QString> shortTimerWaiting(Watch &w)
+std::optional<Waiting> shortTimerWaiting(Watch &w)
 {
     QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
     if (!dispatcher) return std::nullopt;
@@ -163,19 +209,63 @@ std::optional<QString> shortTimerWaiting(Watch &w)
         for (const auto &info : dispatcher->registeredTimers(object)) {
             if (info.interval > kShortTimerMs) continue;
             if (singleShot || !w.hasFired(object, info.timerId))
-                return QStringLiteral("a %1 ms timer of %2")
-                    .arg(info.interval)
-                    .arg(describe(object));
+                return Waiting{describe(object), timerKey(object, info.interval),
+                               int(info.interval)};
         }
     }
     return std::nullopt;
 }
 
-} // namespace
+// Tells a queue that keeps itself busy from one whose work takes long but ends, by what comes
+// back round after round.
+class Restlessness
+{
+  public:
+    // After a round with work: the work that has now come back kRestlessRounds times.
+    std::optional<QString> afterWork(const QHash<WorkKey, Delivered> &round)
+    {
+        int total = 0;
+        for (const Delivered &d : round)
+            total += d.count;
+        // Fewer deliveries than the round before: work that thins out is ending, and its rounds
+        // do not count against it.
+        const bool thinning = total < m_lastTotal;
+        m_lastTotal = total;
+        QHash<WorkKey, int> streaks;
+        for (auto it = round.cbegin(); it != round.cend(); ++it) {
+            const int before = m_streaks.value(it.key());
+            const int now = thinning ? std::max(before, 1) : before + 1;
+            streaks.insert(it.key(), now);
+            if (now >= kRestlessRounds)
+                return QStringLiteral("%1 came back in %2 rounds in a row").arg(it->what).arg(now);
+        }
+        m_streaks = std::move(streaks); // work that missed a round starts again from nothing
+        return std::nullopt;
+    }
 
-bool round(int timeoutMs)
+    // When the drain waits for a short timer: whether it has fired kRestlessFires times since
+    // the drain began and is to fire once more.
+    std::optional<QString> waitingFor(const Waiting &timer, const Watch &w) const
+    {
+        const int fires = w.timerFires.value(timer.key);
+        if (fires < kRestlessFires) return std::nullopt;
+        return QStringLiteral("%1 fired %2 times and is to fire again")
+            .arg(timer.what())
+            .arg(fires);
+    }
+
+  private:
+    QHash<WorkKey, int> m_streaks; // rounds in a row each work has come back in
+    int m_lastTotal = 0;
+};
+
+// One round (see round()); the work delivered in it goes to `work`. A round may run inside
+// another one (a dialog's answer waits for a round while the drain's round opened the dialog):
+// what the inner one delivered was delivered in the outer one too.
+bool runRound(int guardMs, QHash<WorkKey, Delivered> &work)
 {
     Watch &w = watch();
+    QHash<WorkKey, Delivered> outer = std::exchange(w.roundWork, {});
     const long before = w.work;
     w.markerBack = false;
     // Events posted later at the normal priority are sorted in before the marker: it comes back
@@ -184,47 +274,80 @@ bool round(int timeoutMs)
     QElapsedTimer clock;
     clock.start();
     pump();
-    while (!w.markerBack && clock.elapsed() < timeoutMs) {
+    while (!w.markerBack && clock.elapsed() < guardMs) {
         QTest::qSleep(1);
         pump();
     }
     pump(); // window system events queued by the last delivered ones
+    work = std::exchange(w.roundWork, std::move(outer));
+    for (auto it = work.cbegin(); it != work.cend(); ++it) {
+        Delivered &d = w.roundWork[it.key()];
+        d.count += it->count;
+        d.what = it->what;
+    }
     return w.work != before || !w.markerBack;
 }
 
-bool drain(int timeoutMs)
+} // namespace
+
+bool round(int guardMs)
+{
+    QHash<WorkKey, Delivered> work;
+    return runRound(guardMs, work);
+}
+
+bool drain(int guardMs)
 {
     Watch &w = watch();
-    w.fired.clear();
-    w.watchingTimers = true;
+    // A drain inside another one (in a dialog's answer) keeps the timers of its own; the outer
+    // one sees the timers that fired meanwhile as fired.
+    const bool outerWatching = std::exchange(w.watchingTimers, true);
+    QList<Fired> outerFired = std::exchange(w.fired, {});
+    QHash<QString, int> outerFires = std::exchange(w.timerFires, {});
     const int quietMs = serverQuietMs();
+    Restlessness restlessness;
+    QHash<WorkKey, Delivered> work;
     QElapsedTimer clock;
     clock.start();
     QElapsedTimer quiet;
     quiet.start();
     bool atRest = false;
     QString waitingFor;
-    while (clock.elapsed() < timeoutMs) {
-        if (round(timeoutMs - int(clock.elapsed()))) {
+    std::optional<QString> restless;
+    while (!restless && clock.elapsed() < guardMs) {
+        if (runRound(guardMs - int(clock.elapsed()), work)) {
             quiet.restart();
             waitingFor = w.lastWork;
+            restless = restlessness.afterWork(work);
             continue;
         }
         if (quiet.elapsed() >= quietMs) {
-            const std::optional<QString> timer = shortTimerWaiting(w);
+            const std::optional<Waiting> timer = shortTimerWaiting(w);
             if (!timer) {
                 atRest = true;
                 break;
             }
-            waitingFor = *timer;
+            waitingFor = timer->what();
+            restless = restlessness.waitingFor(*timer, w);
+            if (restless) break;
         }
         QTest::qSleep(1);
     }
-    w.watchingTimers = false;
-    w.fired.clear();
+    if (outerWatching) {
+        for (const Fired &f : std::as_const(w.fired))
+            if (!f.object.isNull()) outerFired.append(f);
+        for (auto it = w.timerFires.cbegin(); it != w.timerFires.cend(); ++it)
+            outerFires[it.key()] += it.value();
+    }
+    w.watchingTimers = outerWatching;
+    w.fired = std::move(outerFired);
+    w.timerFires = std::move(outerFires);
     if (atRest) return true;
-    ADD_FAILURE() << "The event queue did not come to rest within " << timeoutMs
-                  << " ms; still busy with " << waitingFor.toStdString() << ".";
+    if (restless)
+        ADD_FAILURE() << "The event queue did not come to rest: " << restless->toStdString() << ".";
+    else
+        ADD_FAILURE() << "The event queue did not come to rest within " << guardMs
+                      << " ms; still busy with " << waitingFor.toStdString() << ".";
     return false;
 }
 

@@ -28,7 +28,7 @@ QWidget *findNamed(QWidget *root, const QString &name)
 // expected next while this action still runs.
 void letEventsRun()
 {
-    eventqueue::round(2000);
+    eventqueue::round();
 }
 
 } // namespace
@@ -86,12 +86,14 @@ void ModalAnswerer::tick()
     if (modal != m_current) {
         m_current = modal;
         m_since.start();
+        m_ticks = 0;
     }
+    ++m_ticks;
     const QString name = modal->objectName();
     auto *dialog = qobject_cast<QDialog *>(modal);
 
     if (dialog && m_acting.contains(dialog)) return; // its answer is running, not left open
-    if (m_since.elapsed() > watchdogMs) {
+    if (m_since.elapsed() > watchdogMs && m_ticks > watchdogMs / m_timer.interval()) {
         problem(QStringLiteral("left open %1").arg(name));
         if (dialog) dialog->reject();
         modal->close();

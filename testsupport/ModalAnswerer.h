@@ -23,7 +23,9 @@ class QWidget;
 //
 // A dialog that nobody expects (the queue is empty, or another name comes) is recorded in
 // `problems` and rejected: that is how a dialog opened twice shows, quickly and without a hang.
-// A watchdog rejects any modal window left on top for longer than watchdogMs and records it.
+// A watchdog rejects any modal window left on top for longer than watchdogMs and records it;
+// the time counts in the answerer's own ticks too, so that a process starved of the CPU, whose
+// loop comes round to the answerer less often, is not taken for one that nobody answers.
 // An answer waits until its dialog is the active window, as a user's keys and clicks do; a
 // dialog that does not become active within activeWithinMs is recorded ("never active X"),
 // fails the running test whatever failOnProblems says, and is rejected unanswered.
@@ -55,7 +57,9 @@ class ModalAnswerer : public QObject
     // X", "never active X"
     QStringList problems;
     bool failOnProblems = true;
-    int watchdogMs = 3000; // counted while no answer of the dialog runs
+    // Counted while no answer of the dialog runs: the dialog is left open once this time has
+    // passed and the answerer has ticked as often as it does in that time in a process at ease.
+    int watchdogMs = 3000;
     int activeWithinMs = 5000;
     // Whether a dialog has the keyboard; a test of the answerer stands in for a window system
     // that gives it late, or never.
@@ -89,8 +93,9 @@ class ModalAnswerer : public QObject
 
     QTimer m_timer;
     QQueue<Expected> m_queue;
-    QPointer<QWidget> m_current; // modal window on top, and since when
+    QPointer<QWidget> m_current; // modal window on top, since when and for how many ticks
     QElapsedTimer m_since;
+    int m_ticks = 0;
     QPointer<QDialog> m_answered;      // the dialog answered last
     QList<QPointer<QDialog>> m_acting; // dialogs whose action is running (maybe nested)
 };

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
-#include <algorithm>
 #include <functional>
 
 // Waits until every form's focus handling is at rest (no handler running, nothing pending, no
@@ -15,7 +14,9 @@
 // message put off by a timer or a dialog that opens again is set off by something still
 // waiting there, so it has shown by then. Returns whether all of that still holds at the end.
 // A queue that never comes to rest fails the running test (the drain reports it), whatever
-// the caller does with the result.
+// the caller does with the result. timeoutMs bounds only the wait for the condition: the
+// drain after it runs until the queue is at rest (or keeps coming back to the same work),
+// however slowly a loaded machine gets through it, and the condition is judged after that.
 //
 // A broken focus chain fails fast: when everything has been at rest for stallMs and the
 // condition still does not hold, nothing is left that could make it hold (no handler, no
@@ -25,16 +26,13 @@ inline bool settle(const std::function<bool()> &condition = {}, int timeoutMs = 
 {
     auto quiet = [] { return FocusRouter::allIdle() && !QApplication::activeModalWidget(); };
     auto atRest = [&] { return quiet() && (!condition || condition()); };
-    // The queue gets time of its own to come to rest, also after a short wait for a condition
-    // that is not expected to hold.
-    const int drainMs = std::max(timeoutMs, 2000);
     QElapsedTimer total;
     total.start();
     QElapsedTimer still; // how long everything has been quiet without the condition
     while (total.elapsed() < timeoutMs) {
         if (atRest()) {
             // At rest now; it counts once the queue has nothing left that could undo it.
-            if (!eventqueue::drain(drainMs)) return false;
+            if (!eventqueue::drain()) return false;
             if (atRest()) return true;
             continue;
         }
@@ -46,5 +44,5 @@ inline bool settle(const std::function<bool()> &condition = {}, int timeoutMs = 
             break;
         QTest::qWait(1);
     }
-    return eventqueue::drain(drainMs) && atRest();
+    return eventqueue::drain() && atRest();
 }

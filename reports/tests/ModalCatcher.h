@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -12,7 +13,8 @@
 // Answers the modal windows a test opens: every modal window that comes up is recorded (title,
 // and the text of a message box) and closed - a message box by its OK button, any other dialog
 // by reject(). Armed before the action; stops when destroyed. A watchdog closes whatever is
-// left after the time given, so a failing test cannot hang.
+// left after the time given, so a failing test cannot hang; each new window caught starts it
+// again, so that a test that opens several previews in a row gives each of them that time.
 class ModalCatcher
 {
   public:
@@ -27,7 +29,8 @@ class ModalCatcher
             while (QWidget *w = QApplication::activeModalWidget())
                 w->close();
         });
-        m_watchdog.start(watchdogMs);
+        m_watchdog.setInterval(watchdogMs);
+        m_watchdog.start();
     }
 
     std::function<void(QWidget *)> inspect; // runs on each window before it is closed
@@ -41,6 +44,10 @@ class ModalCatcher
     {
         QWidget *w = QApplication::activeModalWidget();
         if (!w || !w->isVisible()) return;
+        if (w != m_caught) { // a window caught again is one that would not close
+            m_caught = w;
+            m_watchdog.start();
+        }
         titles << w->windowTitle();
         kinds << QString::fromLatin1(w->metaObject()->className());
         if (inspect) inspect(w);
@@ -61,4 +68,5 @@ class ModalCatcher
 
     QTimer m_timer;
     QTimer m_watchdog;
+    QPointer<QWidget> m_caught; // the window caught last
 };

@@ -1,6 +1,8 @@
 // The waits every GUI test relies on: a test that waits with settle() or the event queue's
 // drain sees everything its action set off, also what comes one event or one short timer later,
-// and a queue that never comes to rest fails the test instead of letting it pass.
+// and a queue that never comes to rest fails the test instead of letting it pass. A queue is
+// told to be restless by the work that keeps coming back, not by how long it takes: work that
+// keeps it busy for a long time but ends passes, also in a process starved of the CPU.
 
 #include "testsupport/EventQueue.h"
 #include "testsupport/Settle.h"
@@ -12,8 +14,18 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <atomic>
+#include <ctime>
+#include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <optional>
+#include <pthread.h>
+#include <sched.h>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace
 {
@@ -123,6 +135,8 @@ class Restless : public QObject
     // Among the application's objects, as a page's timer is among the page's.
     explicit Restless(bool byTimer) : QObject(qApp), m_byTimer(byTimer), m_timer(new QTimer(this))
     {
+        setObjectName(QStringLiteral("restless"));
+        m_timer->setObjectName(QStringLiteral("restless"));
         m_timer->setSingleShot(true);
         m_timer->setInterval(20);
         connect(m_timer, &QTimer::timeout, this, [this] { m_timer->start(); });
@@ -172,6 +186,215 @@ TEST(EventQueueWait, AQueueThatNeverComesToRestFailsTheTestThatWaits)
         EXPECT_FALSE(drained);
         restless.stop();
         EXPECT_TRUE(settle());
+    }
+}
+
+// The wall-time limit the drain once had: a queue still busy after it was taken for one that
+// never comes to rest.
+constexpr qint64 kOldLimitMs = 5000;
+
+// The CPU time the calling thread has used, in ms.
+qint64 threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+// Work that takes `ms` of the thread's own CPU time: in a process starved of the CPU it takes
+// longer on the clock, as the program's own work does on a loaded machine.
+void computeFor(qint64 ms)
+{
+    const qint64 until = threadCpuMs() + ms;
+    while (threadCpuMs() < until) {
+    }
+}
+
+// Starves the test's thread: it and a thread that computes without end share one CPU, so the
+// test's work gets about half of it. Undone when destroyed.
+class Starved
+{
+  public:
+    Starved()
+    {
+        if (pthread_getaffinity_np(pthread_self(), sizeof m_before, &m_before) != 0) return;
+        int cpu = sched_getcpu();
+        if (cpu < 0 || !CPU_ISSET(cpu, &m_before)) return;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(cpu, &one);
+        if (pthread_setaffinity_np(pthread_self(), sizeof one, &one) != 0) return;
+        m_pinned = true;
+        m_hog = std::thread([this, one] {
+            pthread_setaffinity_np(pthread_self(), sizeof one, &one);
+            while (!m_stop.load(std::memory_order_relaxed)) {
+            }
+        });
+    }
+    ~Starved()
+    {
+        m_stop = true;
+        if (m_hog.joinable()) m_hog.join();
+        if (m_pinned) pthread_setaffinity_np(pthread_self(), sizeof m_before, &m_before);
+    }
+    Starved(const Starved &) = delete;
+    Starved &operator=(const Starved &) = delete;
+
+    bool usable() const { return m_pinned; }
+
+  private:
+    cpu_set_t m_before{};
+    bool m_pinned = false;
+    std::atomic<bool> m_stop{false};
+    std::thread m_hog;
+};
+
+// Queued work that ends: each event computes for a while (a chart laid out again, a report
+// drawn) and may ask for a further event, as a step of the program queues the next.
+class QueuedWork : public QObject
+{
+  public:
+    explicit QueuedWork(qint64 msEach = 0) : QObject(qApp), m_msEach(msEach)
+    {
+        setObjectName(QStringLiteral("work"));
+    }
+
+    // An event that asks for `further` more after it.
+    void post(int further = 0) { QCoreApplication::postEvent(this, new Step(further)); }
+
+    int handled = 0;
+
+  protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        ++handled;
+        computeFor(m_msEach);
+        if (const int further = static_cast<Step *>(e)->further; further > 0) post(further - 1);
+        return true;
+    }
+
+  private:
+    struct Step : QEvent {
+        explicit Step(int f) : QEvent(QEvent::User), further(f) {}
+        int further;
+    };
+
+    qint64 m_msEach;
+};
+
+// Seventy events of 100 ms each keep the queue busy for longer than any wall-time limit short
+// enough to catch a restless queue quickly; they end, and the wait sees them end, also when the
+// process is starved and they take much longer.
+TEST(EventQueueWait, WorkThatEndsPassesHoweverLongItKeepsTheQueueBusy)
+{
+    const struct {
+        const char *name;
+        bool starved;
+        std::function<bool()> wait;
+    } cases[] = {
+        {"settle, at ease", false, [] { return settle(); }},
+        {"drain, in a starved process", true, [] { return eventqueue::drain(); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<Starved> starved;
+        if (c.starved) {
+            starved.emplace();
+            ASSERT_TRUE(starved->usable());
+        }
+        QueuedWork work(100);
+        for (int i = 0; i < 70; ++i)
+            work.post();
+        QElapsedTimer waited;
+        waited.start();
+        const qint64 cpuBefore = threadCpuMs();
+        EXPECT_TRUE(c.wait());
+        const qint64 cpu = threadCpuMs() - cpuBefore;
+        EXPECT_EQ(work.handled, 70);
+        EXPECT_GT(waited.elapsed(), kOldLimitMs);
+        // The process was slowed indeed: its work took far longer on the clock than on the CPU.
+        if (c.starved) {
+            EXPECT_GT(waited.elapsed(), cpu * 3 / 2) << cpu << " ms of CPU";
+        }
+    }
+}
+
+// The same event to the same object keeps coming back, for far more rounds than
+// kRestlessRounds (a round runs one or two of its generations), but each generation brings one
+// event fewer than the one before: the work thins out and ends.
+TEST(EventQueueWait, WorkThatComesBackButThinsOutEveryRoundPasses)
+{
+    const int first = 3 * eventqueue::kRestlessRounds; // events of the first generation
+    QueuedWork work;
+    // Generation g has first - g events: each event but one asks for one of the next.
+    for (int i = 0; i < first; ++i)
+        work.post(i);
+    EXPECT_TRUE(eventqueue::drain());
+    EXPECT_EQ(work.handled, first * (first + 1) / 2);
+}
+
+// What keeps a queue busy for ever is named, and it is caught by what comes back, long before
+// the last guard: at ease and in a starved process alike.
+TEST(EventQueueWait, ARestlessQueueIsToldByTheWorkThatComesBack)
+{
+    for (bool starve : {false, true}) {
+        for (bool byTimer : {false, true}) {
+            SCOPED_TRACE(
+                std::string(starve ? "starved, " : "at ease, ") +
+                (byTimer ? "a timer that starts itself again" : "an event that posts itself"));
+            std::optional<Starved> starved;
+            if (starve) {
+                starved.emplace();
+                ASSERT_TRUE(starved->usable());
+            }
+            Restless restless(byTimer);
+            restless.start();
+            testing::TestPartResultArray failures;
+            bool drained = true;
+            {
+                testing::ScopedFakeTestPartResultReporter reporter(
+                    testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
+                    &failures);
+                drained = eventqueue::drain();
+            }
+            restless.stop();
+            EXPECT_FALSE(drained);
+            ASSERT_EQ(failures.size(), 1);
+            const std::string told = failures.GetTestPartResult(0).message();
+            const std::string expected =
+                byTimer ? "The event queue did not come to rest: a 20 ms timer of QTimer "
+                          "\"restless\" fired " +
+                              std::to_string(eventqueue::kRestlessFires) +
+                              " times and is to fire again."
+                        : "The event queue did not come to rest: User to QObject \"restless\" "
+                          "came back in " +
+                              std::to_string(eventqueue::kRestlessRounds) + " rounds in a row.";
+            EXPECT_THAT(told, testing::HasSubstr(expected));
+            EXPECT_TRUE(settle());
+        }
+    }
+}
+
+// A starved process still sees a message shown twice, one event or one short timer late, and
+// a message shown once passes.
+TEST(EventQueueWait, AStarvedProcessStillTellsALateMessage)
+{
+    Starved starved;
+    ASSERT_TRUE(starved.usable());
+    for (const auto &w : kWaits) {
+        SCOPED_TRACE(w.name);
+        {
+            TellForm form(Again::Never);
+            form.show();
+            clickShowsOneMessage(form, w.wait);
+        }
+        for (Again again : {Again::OneEventLater, Again::OneTimerLater}) {
+            TellForm form(again);
+            form.show();
+            EXPECT_NONFATAL_FAILURE(clickShowsOneMessage(form, w.wait), "form.messages");
+            EXPECT_EQ(form.messages.size(), 2);
+        }
     }
 }
 
