@@ -295,7 +295,7 @@ void FrmZor::picsal_Click()
     SharedState &s = ctx().state;
     grossamt = num::val(text_of(this, QStringLiteral("txtgross")));
     // No salary yet: the gross pay in the box makes the one the salary dialog offers.
-    if (s.annsalary == 0)
+    if (grossamt != 0 && s.annsalary == 0)
         s.annsalary = reconcile_gross(grossamt, s.annsalary, s.nperiods).annsalary;
     show_sal();
     s.zorsalary = s.annsalary;

@@ -28,6 +28,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <cmath>
 
 namespace
@@ -454,9 +455,9 @@ bool FrmZorSheet::leftUntold() const
 
 bool FrmZorSheet::headingForNext()
 {
+    // The picture takes no focus: only the button can be where a move of the code's goes.
     const QWidget *to = m_router->pending();
-    return leftForNext() || (to && (to == find_control(this, QStringLiteral("Cmdnewnext")) ||
-                                    to == find_control(this, QStringLiteral("picnext"))));
+    return leftForNext() || (to && to == find_control(this, QStringLiteral("Cmdnewnext")));
 }
 
 bool FrmZorSheet::leftForNext() const
@@ -586,10 +587,8 @@ void FrmZorSheet::txtalready_LostFocus()
     set_text(this, QStringLiteral("txtzortotal"), a.totalText);
     // A box that sends the focus back, or is on its way to Next, leaves the paycheck cap to the
     // next move: its own message is this action's one, and the focus goes where it sends it.
-    const bool holdCap = m_holdCap;
-    m_holdCap = holdCap || back || headingForNext();
+    const QScopedValueRollback<bool> holdCap(m_holdCap, m_holdCap || back || headingForNext());
     txtzortotal_LostFocus();
-    m_holdCap = holdCap;
 }
 
 void FrmZorSheet::txtzortotal_LostFocus()

@@ -314,26 +314,23 @@ TEST_F(FrmZorTest, AGrossPayWithoutASalaryMakesTheSalary)
         const char *offered = "39000";
         const char *shown = "1500.00";
     };
+    // Leaving the box makes the salary and brings the focus back; it is entered again after a
+    // click elsewhere.
+    const auto leftThenEnteredAgain = [this](double salary) {
+        return [this, salary] {
+            clickOn(QStringLiteral("txtgross"));
+            EXPECT_DOUBLE_EQ(app.state.annsalary, salary);
+            EXPECT_EQ(logical(), "txtgross");
+            clickOn(QStringLiteral("ChkPeriod"), 1);
+            clickOn(QStringLiteral("txtgross"));
+        };
+    };
     const Case cases[] = {
         {"the salary picture", [this] { clickOn(QStringLiteral("picsal")); }},
-        {"the gross box left, then entered again",
-         [this] {
-             clickOn(QStringLiteral("txtgross"));
-             EXPECT_DOUBLE_EQ(app.state.annsalary, 39000);
-             EXPECT_EQ(logical(), "txtgross");
-             clickOn(QStringLiteral("ChkPeriod"), 1);
-             clickOn(QStringLiteral("txtgross"));
-         }},
+        {"the gross box left, then entered again", leftThenEnteredAgain(39000)},
         // Cents alone make a salary too: the box lets the user go the second time.
-        {"cents alone, the gross box left, then entered again",
-         [this] {
-             clickOn(QStringLiteral("txtgross"));
-             EXPECT_DOUBLE_EQ(app.state.annsalary, 13);
-             EXPECT_EQ(logical(), "txtgross");
-             clickOn(QStringLiteral("ChkPeriod"), 1);
-             clickOn(QStringLiteral("txtgross"));
-         },
-         "0.50", 13, "13", "0.50"},
+        {"cents alone, the gross box left, then entered again", leftThenEnteredAgain(13), "0.50",
+         13, "13", "0.50"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
