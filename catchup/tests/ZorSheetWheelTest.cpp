@@ -1,5 +1,5 @@
 #include "catchup/tests/CatchupFixture.h"
-#include "ui/tests/WheelTurn.h"
+#include "testsupport/WheelTurn.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #include "entry/TaxStatusDialog.h"
 #include "entry/tests/DialogTestFixture.h"
-#include "ui/tests/WheelTurn.h"
+#include "testsupport/WheelTurn.h"
 
 #include <QCheckBox>
 #include <QComboBox>

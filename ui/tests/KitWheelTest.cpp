@@ -1,7 +1,7 @@
+#include "testsupport/WheelTurn.h"
 #include "ui/ControlTable.h"
 #include "ui/Controls.h"
 #include "ui/FocusRouter.h"
-#include "ui/tests/WheelTurn.h"
 
 #include "testsupport/Activation.h"
 #include "testsupport/Settle.h"
